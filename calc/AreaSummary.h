@@ -1,0 +1,13 @@
+#pragma once
+
+namespace calc {
+
+// What the area stage hands to the masonry stage. Perimeter and Height are 0
+// when the walls are given as a total area.
+struct AreaSummary {
+    double Perimeter = 0;    // m
+    double Height = 0;       // m
+    double NetWallArea = 0;  // m2
+};
+
+}  // namespace calc

@@ -1,0 +1,2 @@
+#include "ArithmeticMode.h"
+namespace calc { void SetArithmeticMode() {} }

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace calc {
+
+// Puts the calling thread's floating-point unit into the mode the calculation
+// assumes: 64-bit significand, rounding to nearest. Called once at start and
+// again after every fault.
+void SetArithmeticMode();
+
+}  // namespace calc

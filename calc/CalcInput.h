@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace calc {
+
+// The window's values as the calculation reads them: one field per input
+// control, named as the control. Texts are kept exactly as typed; counts are
+// the whole-number value of a count field (not clamped); check boxes are their
+// check state; ComboBox_Masonrymesh is the selected item index.
+// Each field starts at the value the window shows when it opens.
+struct CalcInput {
+    std::string Edit_b = "7";
+    std::string Edit_a = "8";
+    std::string Edit_h = "3";
+    std::string Edit_S = "0";
+    bool CheckBox_S = false;
+
+    std::int32_t CSpinEdit_FrontCount = 0;
+    std::string Edit_FrontWidth = "0";
+    std::string Edit_FrontLong = "0";
+    std::string Edit_FrontS = "0";
+    bool CheckBox_FrontS = false;
+
+    std::int32_t CSpinEdit_WindowCount = 0;
+    std::string Edit_WindowHeight = "0";
+    std::string Edit_WindowWidth = "0";
+    std::string Edit_WindowS = "0";
+    bool CheckBox_WindowS = false;
+
+    std::int32_t CSpinEdit_DoorCount = 0;
+    std::string Edit_DoorHeight = "0";
+    std::string Edit_DoorWidth = "0";
+    std::string Edit_DoorS = "0";
+    bool CheckBox_DoorS = false;
+
+    std::string ComboBox_WallThickness = "0,5";
+    std::string ComboBox_SolutionThickness = "10";
+    std::string Edit_BrickLong = "625";
+    std::string Edit_BrickWidth = "75";
+    std::string Edit_BrickHeight = "250";
+    std::string Edit_BrickWeight = "6.3";
+    std::string Edit_BrickPrice = "0";
+    int ComboBox_Masonrymesh = 5;
+};
+
+}  // namespace calc

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "AreaSummary.h"
+#include "CalcInput.h"
+#include "CalcReport.h"
+
+namespace calc {
+
+// The whole calculation: the area section, then the masonry section.
+// A floating-point fault (an EMathError) propagates to the caller; the lines
+// appended before it stay in the report.
+void CalculateReport(const CalcInput& input, CalcReport& report);
+
+// First stage: perimeter, wall, gable, window and door areas.
+AreaSummary CalculateAreas(const CalcInput& input, CalcReport& report);
+
+// Second stage: blocks, mortar, weights, rows, mesh and foundation load.
+void CalculateMasonry(const CalcInput& input, const AreaSummary& areas, CalcReport& report);
+
+}  // namespace calc

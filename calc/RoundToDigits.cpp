@@ -1,0 +1,2 @@
+#include "NumberText.h"
+namespace calc { Extended RoundToDigits(Extended v, int) { return v; } }

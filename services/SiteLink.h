@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+#include <QString>
+
+namespace services {
+
+// The maker's web address as the link label shows it: the bare domain name.
+QString SiteCaption();
+
+// The maker's address with the tracking query, ending in the version text.
+QString SiteLinkAddress(const std::string& versionText);
+
+// Hands the address, unchanged, to the desktop's URL opener. The result is
+// not examined.
+void OpenSiteLink(const std::string& versionText);
+
+}  // namespace services

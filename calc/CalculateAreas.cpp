@@ -1,2 +1,97 @@
+#include <cstdint>
+
 #include "Calculation.h"
-namespace calc { AreaSummary CalculateAreas(const CalcInput&, CalcReport& r) { r.Append("stub"); return {}; } }
+#include "NumberText.h"
+#include "ReportLine.h"
+
+namespace calc {
+
+namespace {
+
+// Gables, windows and doors share one rule: a count, the two sizes of one
+// item, and a typed total that may replace count x item.
+struct AreaSection {
+    std::int32_t CalcInput::*count;
+    std::string CalcInput::*firstSize;
+    std::string CalcInput::*secondSize;
+    std::string CalcInput::*typedTotal;
+    bool CalcInput::*useTypedTotal;
+    long double shapeFactor;  // one item's area = (shapeFactor x first) x second
+    const char* countLabel;
+    const char* itemLabel;
+    const char* totalLabel;
+};
+
+// A gable is a triangle: half its base times its height.
+const AreaSection Gables{
+    &CalcInput::CSpinEdit_FrontCount, &CalcInput::Edit_FrontWidth, &CalcInput::Edit_FrontLong,
+    &CalcInput::Edit_FrontS, &CalcInput::CheckBox_FrontS, 0.5L,
+    "Фронтоны: ", "Площадь фронтона: ", "Общая площадь фронтонов: "};
+const AreaSection Windows{
+    &CalcInput::CSpinEdit_WindowCount, &CalcInput::Edit_WindowHeight, &CalcInput::Edit_WindowWidth,
+    &CalcInput::Edit_WindowS, &CalcInput::CheckBox_WindowS, 1.0L,
+    "Окна: ", "Площадь окна: ", "Общая площадь окон: "};
+const AreaSection Doors{
+    &CalcInput::CSpinEdit_DoorCount, &CalcInput::Edit_DoorHeight, &CalcInput::Edit_DoorWidth,
+    &CalcInput::Edit_DoorS, &CalcInput::CheckBox_DoorS, 1.0L,
+    "Двери: ", "Площадь двери: ", "Общая площадь дверей: "};
+
+Extended Read(const std::string& text) { return ParseNumber(text); }
+
+// Appends the section's lines when its count is above 0 and returns its
+// total area. Every value is formed whatever the count and the check box.
+Extended SectionTotal(const CalcInput& input, const AreaSection& section, CalcReport& report) {
+    Extended count = static_cast<long double>(input.*section.count);
+    Extended first = Read(input.*section.firstSize);
+    Extended second = Read(input.*section.secondSize);
+    Extended typedTotal = Read(input.*section.typedTotal);
+    Extended itemArea = Hold((Extended(section.shapeFactor) * first) * second);
+    Extended total = Hold(itemArea * count);
+
+    if (count.Value() > 0) {
+        if (input.*section.useTypedTotal) {
+            total = typedTotal;
+        } else {
+            report.Append(UnroundedLine(section.countLabel, count, " шт"));
+            report.Append(RoundedLine(section.itemLabel, itemArea, Hundredths, " м2"));
+        }
+        report.Append(RoundedLine(section.totalLabel, total, Hundredths, " м2"));
+        report.Append("");
+    }
+    return total;
+}
+
+}  // namespace
+
+AreaSummary CalculateAreas(const CalcInput& input, CalcReport& report) {
+    Extended length = Read(input.Edit_b);
+    Extended width = Read(input.Edit_a);
+    Extended height = Read(input.Edit_h);
+    Extended typedWallArea = Read(input.Edit_S);
+
+    Extended perimeter = Hold((width + length) * 2.0L);
+    Extended wallArea = Hold(perimeter * height);
+    if (input.CheckBox_S) perimeter = wallArea = height = 0.0L;
+
+    report.Append(RoundedLine("Периметр ограждающих конструкций: ", perimeter, Hundredths, " м"));
+    report.Append(RoundedLine("Площадь стен: ", wallArea, Hundredths, " м2"));
+    report.Append("");
+
+    Extended gables = SectionTotal(input, Gables, report);
+    Extended windows = SectionTotal(input, Windows, report);
+    Extended doors = SectionTotal(input, Doors, report);
+
+    // With a typed wall area the gables are listed but neither added nor
+    // taken off. The outline's wall area is formed anew from P and h rather
+    // than taken from the rounded W.
+    Extended netWallArea = input.CheckBox_S
+        ? Hold((typedWallArea - windows) - doors)
+        : Hold(((perimeter * height + gables) - windows) - doors);
+
+    report.Append(RoundedLine("Общая площадь стен: ", netWallArea, Hundredths, " м2"));
+    report.Append("");
+    return {static_cast<double>(perimeter.Value()), static_cast<double>(height.Value()),
+            static_cast<double>(netWallArea.Value())};
+}
+
+}  // namespace calc

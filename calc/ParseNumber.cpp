@@ -1,3 +1,159 @@
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include "MathErrors.h"
 #include "NumberText.h"
-#include <cstdlib>
-namespace calc { double ParseNumber(std::string_view t) { return std::strtod(std::string(t).c_str(), nullptr); } }
+#include "PowerOfTen.h"
+
+namespace calc {
+
+namespace {
+
+// The largest written exponent the extended format can reach.
+constexpr int LargestDecimalExponent = 4932;
+// Digits beyond these are dropped (not rounded) but still place the point.
+constexpr int SignificantDigits = 19;
+
+// Number text is read byte by byte. The texts are UTF-8: every byte of a
+// non-ASCII character is 128 or above, and such a byte is neither white
+// space nor part of a number, just as in an 8-bit code page.
+class NumberReader {
+public:
+    explicit NumberReader(std::string_view text) : text_(text) {}
+
+    double Read();
+
+private:
+    char Peek() const { return pos_ < text_.size() ? Comma(text_[pos_]) : '\0'; }
+    static char Comma(char c) { return c == ',' ? '.' : c; }
+    static bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+    bool Accept(char c);
+    bool AcceptWord(std::string_view word);
+    void SkipWhiteSpace();
+    bool ReadSign();
+    bool ReadMantissa();
+    void ReadExponent();
+    double Value() const;
+
+    std::string_view text_;
+    std::size_t pos_ = 0;
+    bool negative_ = false;
+    std::uint64_t significand_ = 0;  // M: the leading significant digits
+    int significandDigits_ = 0;
+    int pointShift_ = 0;             // digits of M after the point, less dropped digits
+    int writtenExponent_ = 0;        // clamped beyond the extended range
+};
+
+bool NumberReader::Accept(char c) {
+    if (Peek() != c) return false;
+    ++pos_;
+    return true;
+}
+
+bool NumberReader::AcceptWord(std::string_view word) {
+    if (text_.substr(pos_, word.size()) != word) return false;
+    pos_ += word.size();
+    return true;
+}
+
+void NumberReader::SkipWhiteSpace() {
+    while (Peek() == ' ' || (Peek() >= '\t' && Peek() <= '\r')) ++pos_;
+}
+
+bool NumberReader::ReadSign() {
+    if (Accept('-')) return negative_ = true;
+    return Accept('+');
+}
+
+// A run of digits with at most one point; at least one digit.
+bool NumberReader::ReadMantissa() {
+    bool anyDigit = false;
+    bool afterPoint = false;
+    for (;; ++pos_) {
+        char c = Peek();
+        if (c == '.' && !afterPoint) {
+            afterPoint = true;
+            continue;
+        }
+        if (!IsDigit(c)) break;
+        anyDigit = true;
+        if (c == '0' && significandDigits_ == 0) {
+            if (afterPoint) ++pointShift_;
+            continue;
+        }
+        if (significandDigits_ < SignificantDigits) {
+            significand_ = significand_ * 10 + static_cast<unsigned>(c - '0');
+            ++significandDigits_;
+            if (afterPoint) ++pointShift_;
+        } else if (!afterPoint) {
+            --pointShift_;
+        }
+    }
+    return anyDigit;
+}
+
+// "e" with no digits after it, or after its sign, counts as exponent 0.
+void NumberReader::ReadExponent() {
+    if (!Accept('e') && !Accept('E')) return;
+    bool negative = Accept('-');
+    if (!negative) Accept('+');
+    int exponent = 0;
+    while (IsDigit(Peek())) {
+        if (exponent <= LargestDecimalExponent) exponent = exponent * 10 + (Peek() - '0');
+        ++pos_;
+    }
+    writtenExponent_ = negative ? -exponent : exponent;
+}
+
+double NumberReader::Value() const {
+    constexpr long double Infinity = std::numeric_limits<long double>::infinity();
+    if (significand_ == 0) return 0.0;
+
+    long double magnitude;
+    int power = writtenExponent_ - pointShift_;
+    if (writtenExponent_ > LargestDecimalExponent || power > LargestDecimalExponent) {
+        magnitude = Infinity;
+    } else if (writtenExponent_ < -LargestDecimalExponent || power < -LargestDecimalExponent) {
+        magnitude = 0.0L;
+    } else if (power >= 0) {
+        magnitude = static_cast<long double>(significand_) * PowerOfTen(power);
+        if (std::isinf(magnitude)) throw EOverflow();
+    } else {
+        magnitude = static_cast<long double>(significand_) / PowerOfTen(-power);
+    }
+
+    double result;
+    if (magnitude >= std::ldexp(1.0L, 1024)) {
+        result = std::numeric_limits<double>::infinity();
+    } else if (magnitude > DBL_MAX) {
+        result = DBL_MAX;
+    } else if (magnitude < std::numeric_limits<double>::denorm_min()) {
+        result = 0.0;
+    } else {
+        result = static_cast<double>(magnitude);
+    }
+    return negative_ ? -result : result;
+}
+
+double NumberReader::Read() {
+    SkipWhiteSpace();
+    bool signWritten = ReadSign();
+    if (signWritten && AcceptWord("INF")) {
+        return negative_ ? -std::numeric_limits<double>::infinity()
+                         : std::numeric_limits<double>::infinity();
+    }
+    if (signWritten && AcceptWord("NAN")) return std::numeric_limits<double>::quiet_NaN();
+    if (!ReadMantissa()) return 0.0;
+    ReadExponent();
+    return Value();
+}
+
+}  // namespace
+
+double ParseNumber(std::string_view text) {
+    return NumberReader(text).Read();
+}
+
+}  // namespace calc

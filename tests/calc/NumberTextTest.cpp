@@ -1,1 +1,124 @@
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "MathErrors.h"
+#include "NumberText.h"
+
+using namespace calc;
+
+namespace {
+
+constexpr double Inf = std::numeric_limits<double>::infinity();
+
+struct ParseCase {
+    const char* text;
+    double value;
+};
+
+class ParseNumberTest : public ::testing::TestWithParam<ParseCase> {};
+
+TEST_P(ParseNumberTest, ReadsLeadingNumber) {
+    const ParseCase& c = GetParam();
+    double value = ParseNumber(c.text);
+    EXPECT_EQ(value, c.value) << "text \"" << c.text << "\"";
+    EXPECT_FALSE(std::signbit(value) && value == 0) << "zero must not be negative";
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, ParseNumberTest, ::testing::Values(
+    ParseCase{"", 0}, ParseCase{"   12", 12}, ParseCase{"\t\n\v\f\r 3", 3},
+    ParseCase{"12abc", 12}, ParseCase{"abc", 0}, ParseCase{"1,5", 1.5}, ParseCase{"-0,25", -0.25},
+    ParseCase{"1,5,3", 1.5}, ParseCase{"1.000,5", 1}, ParseCase{"1 000", 1}, ParseCase{".5", 0.5},
+    ParseCase{"5.", 5}, ParseCase{".", 0}, ParseCase{"+", 0}, ParseCase{"-", 0}, ParseCase{"2e3", 2000},
+    ParseCase{"2E-3", 0.002}, ParseCase{"2e", 2}, ParseCase{"2e+", 2}, ParseCase{"0x1A", 0},
+    ParseCase{"+INF", Inf}, ParseCase{"+INFINITY", Inf}, ParseCase{"-INF", -Inf}, ParseCase{"INF", 0},
+    ParseCase{"+inf", 0}, ParseCase{"1e400", Inf}, ParseCase{"-1e400", -Inf}, ParseCase{"1e-400", 0},
+    ParseCase{"\xC2\xA0" "5", 0}, ParseCase{"1\xD0\xB5" "5", 1}, ParseCase{"-0", 0},
+    ParseCase{"0e5000", 0}, ParseCase{"9e4933", Inf}, ParseCase{"1e-5000", 0},
+    ParseCase{"0.1", 0.1}, ParseCase{"1.15", 1.15}, ParseCase{"6.3", 6.3},
+    ParseCase{"0.000000000000000000000000000001", 1e-30},
+    // Digits past the 19th are dropped, not rounded, but still place the point.
+    ParseCase{"12345678901234567891", 12345678901234567890.0},
+    ParseCase{"00012.50", 12.5}, ParseCase{"1.7976931348623157e308", 1.7976931348623157e308},
+    ParseCase{"1.7976931348623159e308", 1.7976931348623157e308},  // above the largest double, below 2^1024
+    // Below the smallest double reads as 0 rather than rounding up to it.
+    ParseCase{"5e-324", 4.9406564584124654e-324}, ParseCase{"4.9e-324", 0}));
+
+TEST(ParseNumber, NanAfterExplicitSign) {
+    EXPECT_TRUE(std::isnan(ParseNumber("+NAN")));
+    EXPECT_TRUE(std::isnan(ParseNumber("-NANx")));
+    EXPECT_EQ(ParseNumber("NAN"), 0);
+}
+
+TEST(ParseNumber, BeyondExtendedRangeOverflows) {
+    EXPECT_THROW(ParseNumber("9e4932"), EOverflow);
+    EXPECT_THROW(ParseNumber("-12e4931"), EOverflow);
+    EXPECT_EQ(ParseNumber("1e4932"), Inf);
+}
+
+struct RoundCase {
+    double value;
+    int digit;
+    const char* printed;
+};
+
+class RoundToDigitsTest : public ::testing::TestWithParam<RoundCase> {};
+
+TEST_P(RoundToDigitsTest, RoundsHalfAwayFromZeroOnStoredValue) {
+    const RoundCase& c = GetParam();
+    EXPECT_EQ(FormatNumber(RoundToDigits(c.value, c.digit)), c.printed) << c.value << " at " << c.digit;
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, RoundToDigitsTest, ::testing::Values(
+    RoundCase{2.675, -2, "2.67"}, RoundCase{1.115, -2, "1.11"}, RoundCase{2.345, -2, "2.35"},
+    RoundCase{0.125, -2, "0.13"}, RoundCase{-0.125, -2, "-0.13"}, RoundCase{1234.5678, -2, "1234.57"},
+    RoundCase{0.0005, -3, "0.001"}, RoundCase{2.5, 0, "3"}, RoundCase{-2.5, 0, "-3"},
+    RoundCase{-0.4, 0, "0"}, RoundCase{9.2e16, -2, "9.2E16"}, RoundCase{545.45, 0, "545"},
+    RoundCase{-60.6, 0, "-61"}, RoundCase{1.9 * 1.15, -2, "2.18"}, RoundCase{125, 1, "130"}));
+
+TEST(RoundToDigits, NegativeRoundingToZeroIsPositiveZero) {
+    EXPECT_FALSE(std::signbit(RoundToDigits(-0.4, 0).Value()));
+}
+
+TEST(RoundToDigits, UnroundableValuesAreInvalid) {
+    for (double value : {9.3e16, -9.3e16, Inf, -Inf, std::numeric_limits<double>::quiet_NaN()}) {
+        EXPECT_THROW(RoundToDigits(value, -2), EInvalidOp) << value;
+    }
+    EXPECT_THROW(RoundToDigits(9.3e18, 0), EInvalidOp);
+    EXPECT_THROW(RoundToDigits(9.3e15, -3), EInvalidOp);
+    EXPECT_NO_THROW(RoundToDigits(9.2e18, 0));
+}
+
+struct FormatCase {
+    long double value;
+    const char* text;
+};
+
+class FormatNumberTest : public ::testing::TestWithParam<FormatCase> {};
+
+TEST_P(FormatNumberTest, ShortestWithFifteenDigits) {
+    EXPECT_EQ(FormatNumber(GetParam().value), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, FormatNumberTest, ::testing::Values(
+    FormatCase{100, "100"}, FormatCase{0.5, "0.5"}, FormatCase{-2.5, "-2.5"},
+    FormatCase{0.0001, "0.0001"}, FormatCase{0.00001, "1E-5"}, FormatCase{0.000012345, "1.2345E-5"},
+    FormatCase{1.5e-7, "1.5E-7"}, FormatCase{123456789012345.0L, "123456789012345"},
+    FormatCase{1e15L, "1E15"}, FormatCase{1234567890123456.0L, "1.23456789012346E15"},
+    FormatCase{1e20L, "1E20"}, FormatCase{1.0L / 3, "0.333333333333333"},
+    FormatCase{2.0L / 3, "0.666666666666667"}, FormatCase{0.1 + 0.2, "0.3"}, FormatCase{12.345, "12.345"},
+    FormatCase{99999.99999, "99999.99999"}, FormatCase{0.0L, "0"}, FormatCase{-0.0L, "0"},
+    FormatCase{std::numeric_limits<long double>::infinity(), "INF"},
+    FormatCase{-std::numeric_limits<long double>::infinity(), "-INF"},
+    FormatCase{999999999999999.5L, "1E15"},  // rounding carries into a new leading digit
+    FormatCase{0.625, "0.625"}, FormatCase{0.075, "0.075"}, FormatCase{0.001 * 10, "0.01"},
+    FormatCase{-1e-300L, "-1E-300"}, FormatCase{1e4000L, "1E4000"}));
+
+TEST(FormatNumber, NanWhateverItsSign) {
+    EXPECT_EQ(FormatNumber(std::numeric_limits<long double>::quiet_NaN()), "NAN");
+    EXPECT_EQ(FormatNumber(-std::numeric_limits<long double>::quiet_NaN()), "NAN");
+}
+
+}  // namespace

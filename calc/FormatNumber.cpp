@@ -1,4 +1,5 @@
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -9,64 +10,140 @@ namespace calc {
 
 namespace {
 
-constexpr int LeadingDigits = 18;  // exact decimal digits taken from the value
-constexpr int PrintedDigits = 15;  // digits left after rounding for print
+using uint128 = unsigned __int128;
+
+constexpr int LeadingDigits = 18;   // exact decimal digits taken from the value
+constexpr int PrintedDigits = 15;   // digits left after rounding for print
 constexpr int SmallestPlainExponent = -3;
 constexpr int LargestPlainExponent = 15;
+constexpr std::uint64_t SmallestLeading = 100000000000000000ULL;  // 10^17
+constexpr std::uint64_t SmallestPrinted = 100000000000000ULL;     // 10^14
 
-// |value| ~ 0.d1 d2 ... dn x 10^exponent, with dn not 0.
-struct DecimalDigits {
-    std::string digits;
+constexpr uint128 Pow10(int n) {
+    uint128 p = 1;
+    while (n-- > 0) p *= 10;
+    return p;
+}
+
+// |value| ~ 0.d1 d2 ... x 10^exponent, the digits held as an integer.
+struct Decimal {
+    std::uint64_t digits = 0;
     int exponent = 0;
 };
 
-// The 18 leading digits of |value|, correctly rounded (the C library prints
-// long doubles exactly, ties to even); a carry into a 19th digit shows as a
-// larger exponent.
-DecimalDigits LeadingDigitsOf(long double magnitude) {
+// Rounds the integer n / 2^shift (or n / divisor) to nearest, ties to even.
+uint128 RoundHalfEven(uint128 quotient, uint128 remainder, uint128 half) {
+    if (remainder > half || (remainder == half && (quotient & 1) != 0)) ++quotient;
+    return quotient;
+}
+
+// The 18 leading digits when the value is an integer below 2^127.
+bool LeadingDigitsOfInteger(std::uint64_t significand, int binaryExponent, Decimal& out) {
+    uint128 n = static_cast<uint128>(significand) << binaryExponent;
+    int digitCount = 1;
+    while (digitCount < 39 && n >= Pow10(digitCount)) ++digitCount;
+    out.exponent = digitCount;
+    if (digitCount <= LeadingDigits) {
+        out.digits = static_cast<std::uint64_t>(n * Pow10(LeadingDigits - digitCount));
+        return true;
+    }
+    uint128 divisor = Pow10(digitCount - LeadingDigits);
+    uint128 q = RoundHalfEven(n / divisor, n % divisor, divisor / 2);
+    out.digits = static_cast<std::uint64_t>(q);
+    return true;
+}
+
+// The 18 leading digits of significand x 2^-shift for values from 0.01 up:
+// significand x 10^k fits 128 bits for k up to 19, so the scaling is exact.
+bool LeadingDigitsOfFraction(std::uint64_t significand, int shift, int estimatedExponent, Decimal& out) {
+    for (int exponent = estimatedExponent;;) {
+        int scale = LeadingDigits - exponent;
+        if (scale < 0 || scale > 19 || shift >= 128) return false;
+        uint128 scaled = static_cast<uint128>(significand) * Pow10(scale);
+        uint128 truncated = scaled >> shift;
+        if (truncated >= Pow10(LeadingDigits)) {
+            ++exponent;
+            continue;
+        }
+        if (truncated < SmallestLeading) {
+            --exponent;
+            continue;
+        }
+        uint128 mask = (static_cast<uint128>(1) << shift) - 1;
+        uint128 half = static_cast<uint128>(1) << (shift - 1);
+        out.digits = static_cast<std::uint64_t>(RoundHalfEven(truncated, scaled & mask, half));
+        out.exponent = exponent;
+        return true;
+    }
+}
+
+// Any other magnitude: the C library prints long doubles exactly, ties to even.
+Decimal LeadingDigitsByLibrary(long double magnitude) {
     char text[48];
     std::snprintf(text, sizeof text, "%.*Le", LeadingDigits - 1, magnitude);
-    DecimalDigits result;
-    result.digits.reserve(LeadingDigits);
+    Decimal out;
     const char* p = text;
     for (; *p != 'e'; ++p) {
-        if (*p != '.') result.digits.push_back(*p);
+        if (*p != '.') out.digits = out.digits * 10 + static_cast<std::uint64_t>(*p - '0');
     }
-    result.exponent = std::atoi(p + 1) + 1;
-    return result;
+    out.exponent = std::atoi(p + 1) + 1;
+    return out;
 }
 
-// Rounds half up to 15 digits and drops trailing zeros.
-void RoundToPrintedDigits(DecimalDigits& number) {
-    std::string& d = number.digits;
-    bool roundUp = d[PrintedDigits] >= '5';
-    d.resize(PrintedDigits);
-    if (roundUp) {
-        int i = PrintedDigits - 1;
-        while (i >= 0 && d[i] == '9') d[i--] = '0';
-        if (i >= 0) {
-            ++d[i];
-        } else {
-            d = "1";
-            ++number.exponent;
-        }
+// The 18 leading significant digits of |value|, rounded to nearest; a carry
+// into a 19th digit drops the last digit and raises the exponent.
+Decimal LeadingDigitsOf(long double magnitude) {
+    int binaryExponent;
+    long double fraction = std::frexp(magnitude, &binaryExponent);
+    auto significand = static_cast<std::uint64_t>(std::ldexp(fraction, 64));
+    int exponent2 = binaryExponent - 64;  // magnitude = significand x 2^exponent2
+
+    Decimal out;
+    bool exact = false;
+    if (exponent2 >= 0 && exponent2 <= 63) {
+        exact = LeadingDigitsOfInteger(significand, exponent2, out);
+    } else if (exponent2 < 0) {
+        int estimate = static_cast<int>(std::floor((binaryExponent - 1) * 0.30102999566398120)) + 1;
+        exact = LeadingDigitsOfFraction(significand, -exponent2, estimate, out);
     }
-    d.erase(d.find_last_not_of('0') + 1);
+    if (!exact) out = LeadingDigitsByLibrary(magnitude);
+    if (out.digits == static_cast<std::uint64_t>(Pow10(LeadingDigits))) {
+        out.digits = SmallestLeading;
+        ++out.exponent;
+    }
+    return out;
 }
 
-std::string PlainNotation(const DecimalDigits& number) {
-    const std::string& d = number.digits;
-    const int e = number.exponent;
+// Rounds half up at the 16th digit; a carry out of the first digit leaves
+// the single digit 1.
+Decimal RoundToPrintedDigits(Decimal number) {
+    constexpr std::uint64_t DroppedScale = 1000;  // 10^(18 - 15)
+    std::uint64_t sixteenth = number.digits / (DroppedScale / 10) % 10;
+    number.digits /= DroppedScale;
+    if (sixteenth >= 5) ++number.digits;
+    if (number.digits == SmallestPrinted * 10) {
+        number.digits = SmallestPrinted;
+        ++number.exponent;
+    }
+    return number;
+}
+
+// The printed digits, without trailing zeros.
+std::string DigitText(std::uint64_t digits) {
+    while (digits % 10 == 0) digits /= 10;
+    return std::to_string(digits);
+}
+
+std::string PlainNotation(const std::string& d, int e) {
     if (e <= 0) return "0." + std::string(-e, '0') + d;
     if (static_cast<int>(d.size()) <= e) return d + std::string(e - d.size(), '0');
     return d.substr(0, e) + "." + d.substr(e);
 }
 
-std::string ScientificNotation(const DecimalDigits& number) {
-    const std::string& d = number.digits;
+std::string ScientificNotation(const std::string& d, int e) {
     std::string text(1, d[0]);
     if (d.size() > 1) text += "." + d.substr(1);
-    return text + "E" + std::to_string(number.exponent - 1);
+    return text + "E" + std::to_string(e - 1);
 }
 
 }  // namespace
@@ -77,11 +154,11 @@ std::string FormatNumber(Extended value) {
     if (std::isnan(v)) return "NAN";
     if (std::isinf(v)) return v < 0 ? "-INF" : "INF";
 
-    DecimalDigits number = LeadingDigitsOf(std::fabs(v));
-    RoundToPrintedDigits(number);
-    std::string sign = v < 0 ? "-" : "";
+    Decimal number = RoundToPrintedDigits(LeadingDigitsOf(std::fabs(v)));
+    std::string digits = DigitText(number.digits);
     bool plain = number.exponent >= SmallestPlainExponent && number.exponent <= LargestPlainExponent;
-    return sign + (plain ? PlainNotation(number) : ScientificNotation(number));
+    std::string text = plain ? PlainNotation(digits, number.exponent) : ScientificNotation(digits, number.exponent);
+    return v < 0 ? "-" + text : text;
 }
 
 }  // namespace calc

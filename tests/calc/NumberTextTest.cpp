@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
 #include <limits>
 #include <string>
 
@@ -119,6 +122,55 @@ INSTANTIATE_TEST_SUITE_P(Values, FormatNumberTest, ::testing::Values(
 TEST(FormatNumber, NanWhateverItsSign) {
     EXPECT_EQ(FormatNumber(std::numeric_limits<long double>::quiet_NaN()), "NAN");
     EXPECT_EQ(FormatNumber(-std::numeric_limits<long double>::quiet_NaN()), "NAN");
+}
+
+}  // namespace
+
+namespace {
+
+// An independent path to the printed text: the C library's exact 18 digits,
+// then the 15-digit rounding done on the decimal string.
+std::string ReferenceFormat(long double value) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.17Le", std::fabs(value));
+    std::string digits;
+    const char* p = text;
+    for (; *p != 'e'; ++p) {
+        if (*p != '.') digits += *p;
+    }
+    int exponent = std::atoi(p + 1) + 1;
+    bool up = digits[15] >= '5';
+    digits.resize(15);
+    for (int i = 14; up && i >= 0; --i) {
+        up = digits[i] == '9';
+        digits[i] = up ? '0' : static_cast<char>(digits[i] + 1);
+    }
+    if (up) {
+        digits = "1";
+        ++exponent;
+    }
+    digits.erase(digits.find_last_not_of('0') + 1);
+    std::string out = value < 0 ? "-" : "";
+    if (exponent >= -3 && exponent <= 15) {
+        if (exponent <= 0) return out + "0." + std::string(-exponent, '0') + digits;
+        if (static_cast<int>(digits.size()) <= exponent) return out + digits + std::string(exponent - digits.size(), '0');
+        return out + digits.substr(0, exponent) + "." + digits.substr(exponent);
+    }
+    out += digits.substr(0, 1);
+    if (digits.size() > 1) out += "." + digits.substr(1);
+    return out + "E" + std::to_string(exponent - 1);
+}
+
+TEST(FormatNumber, AgreesWithTheLibraryAcrossTheRange) {
+    std::mt19937_64 random(20261217);
+    std::uniform_int_distribution<int> exponents(-40, 40);
+    std::uniform_real_distribution<double> unit(-1, 1);
+    for (int i = 0; i < 200000; ++i) {
+        long double value = std::ldexp(static_cast<long double>(unit(random)), exponents(random));
+        if (i % 3 == 1) value = static_cast<double>(value);             // a held quantity
+        if (i % 3 == 2 && std::fabs(value) < 1e12L) value = RoundToDigits(value, -3).Value();  // a printed value
+        ASSERT_EQ(FormatNumber(value), ReferenceFormat(value)) << static_cast<double>(value);
+    }
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ struct CalcInput {
     std::string Edit_BrickHeight = "250";
     std::string Edit_BrickWeight = "6.3";
     std::string Edit_BrickPrice = "0";
-    int ComboBox_Masonrymesh = 5;
+    std::int32_t ComboBox_Masonrymesh = 5;
 };
 
 }  // namespace calc

@@ -10,11 +10,10 @@
 namespace calc {
 
 // One CalcInput field: its name (the control's name) and where it lives.
-// The kinds are the four kinds of input control: text, count, check box and
-// list index.
+// Texts are strings, check boxes booleans; counts and the list index are
+// both whole numbers.
 struct CalcInputField {
-    using Member = std::variant<std::string CalcInput::*, std::int32_t CalcInput::*,
-                                bool CalcInput::*, int CalcInput::*>;
+    using Member = std::variant<std::string CalcInput::*, std::int32_t CalcInput::*, bool CalcInput::*>;
     const char* name;
     Member member;
 };

@@ -11,7 +11,8 @@
 #                                                state and the capture backend
 #
 # The server keeps all its state in STATE_DIR and listens only on the socket
-# STATE_DIR/cups.sock: clients reach it with CUPS_SERVER=STATE_DIR/cups.sock.
+# STATE_DIR/socket/cups.sock, which only root can reach: clients use
+# CUPS_SERVER=STATE_DIR/socket/cups.sock.
 # It never touches the system's own print server or its queues. The one file
 # outside STATE_DIR is the capture backend, which the server can only run from
 # its backend folder; it is removed again by "stop".
@@ -23,7 +24,6 @@ readonly capture_printer=BlockcalcCapture
 readonly idle_printer=BlockcalcIdle
 readonly pdf_ppd=/usr/share/ppd/cupsfilters/Generic-PDF_Printer-PDF.ppd
 readonly backend_dir=/usr/lib/cups/backend
-readonly backend_name=blockcalc-capture
 
 usage() {
     echo "usage: $0 start|start-without-default|stop STATE_DIR" >&2
@@ -32,15 +32,24 @@ usage() {
 
 [ $# -eq 2 ] || usage
 command=$1
+if [ "$command" != stop ] && [ "$(id -u)" -ne 0 ]; then
+    echo "$0: the print server needs root" >&2
+    exit 1
+fi
 state=$(realpath -m "$2")
-export CUPS_SERVER="$state/cups.sock"
+export CUPS_SERVER="$state/socket/cups.sock"
+# One backend per state folder, so that the servers of several build folders
+# can run side by side and each removes only its own.
+backend_name=blockcalc-capture-$(printf '%s' "$state" | md5sum | cut -c1-8)
 
 write_configuration() {
-    mkdir -p "$state"/{etc,spool,cache,state,tmp,log,jobs}
+    mkdir -p "$state"/{etc,spool,cache,state,tmp,log,jobs,socket}
     # Filters run as the unprivileged print user and read the spooled files.
     chmod 755 "$state" "$state/etc" "$state/log"
     chmod 1777 "$state/tmp"
     chmod 700 "$state/jobs"
+    # Anyone who can reach the server may set up printers, so only root may.
+    chmod 700 "$state/socket"
     cat >"$state/etc/cups-files.conf" <<EOF
 ServerRoot $state/etc
 RequestRoot $state/spool
@@ -53,7 +62,7 @@ PageLog $state/log/page_log
 SystemGroup root
 EOF
     cat >"$state/etc/cupsd.conf" <<EOF
-Listen $state/cups.sock
+Listen $CUPS_SERVER
 LogLevel warn
 Browsing No
 WebInterface No
@@ -99,10 +108,10 @@ install_capture_backend() {
     cat >"$backend_dir/$backend_name" <<'EOF'
 #!/bin/sh
 if [ $# -eq 0 ]; then
-    echo 'direct blockcalc-capture "Unknown" "Job capture for tests"'
+    echo "direct ${0##*/} \"Unknown\" \"Job capture for tests\""
     exit 0
 fi
-folder=${DEVICE_URI#blockcalc-capture:}
+folder=${DEVICE_URI#*:}
 if [ $# -ge 6 ]; then cat "$6"; else cat; fi >"$folder/$1.part" || exit 1
 mv "$folder/$1.part" "$folder/$1.pdf"
 EOF
@@ -110,6 +119,15 @@ EOF
     # into the state folder.
     chmod 700 "$backend_dir/$backend_name"
     touch "$state/backend-installed"
+}
+
+# lpadmin warns on every call that printer drivers are deprecated; its other
+# messages are shown when it fails.
+add_printer() {
+    lpadmin "$@" 2>"$state/log/lpadmin.err" || {
+        cat "$state/log/lpadmin.err" >&2
+        exit 1
+    }
 }
 
 stop_server() {
@@ -132,15 +150,15 @@ start)
     write_configuration
     install_capture_backend
     start_server
-    lpadmin -p "$capture_printer" -E -v "$backend_name:$state/jobs" -P "$pdf_ppd" 2>/dev/null
-    lpadmin -d "$capture_printer"
+    add_printer -p "$capture_printer" -E -v "$backend_name:$state/jobs" -P "$pdf_ppd"
+    add_printer -d "$capture_printer"
     ;;
 start-without-default)
     stop_server
     rm -rf "$state"
     write_configuration
     start_server
-    lpadmin -p "$idle_printer" -E -v socket://127.0.0.1:9 -P "$pdf_ppd" 2>/dev/null
+    add_printer -p "$idle_printer" -E -v socket://127.0.0.1:9 -P "$pdf_ppd"
     ;;
 stop)
     stop_server

@@ -1,0 +1,63 @@
+#include "ArgumentInput.h"
+
+#include <charconv>
+#include <cstdint>
+#include <string>
+#include <type_traits>
+#include <variant>
+
+#include "FieldByName.h"
+#include "InputError.h"
+
+namespace reporttool {
+
+namespace {
+
+std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+std::int32_t ReadWholeNumber(std::string_view name, std::string_view text) {
+    // from_chars takes no plus sign, but "+3" is a plain way to write 3.
+    std::string_view digits = text;
+    if (digits.size() > 1 && digits.front() == '+' && digits[1] != '-') digits.remove_prefix(1);
+    std::int32_t value = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (error != std::errc() || end != digits.data() + digits.size())
+        throw InputError(std::string(name) + ": " + Quoted(text) +
+                         " is not a whole number from -2147483648 to 2147483647");
+    return value;
+}
+
+bool ReadCheckState(std::string_view name, std::string_view text) {
+    if (text == "1" || text == "true") return true;
+    if (text == "0" || text == "false") return false;
+    throw InputError(std::string(name) + ": " + Quoted(text) + " is not 0, 1, true or false");
+}
+
+void SetField(calc::CalcInput& input, std::string_view name, std::string_view text) {
+    std::visit(
+        [&](auto member) {
+            using Value = std::remove_reference_t<decltype(input.*member)>;
+            if constexpr (std::is_same_v<Value, std::string>)
+                input.*member = std::string(text);
+            else if constexpr (std::is_same_v<Value, bool>)
+                input.*member = ReadCheckState(name, text);
+            else
+                input.*member = ReadWholeNumber(name, text);
+        },
+        FieldByName(name).member);
+}
+
+}  // namespace
+
+calc::CalcInput ReadArgumentInput(std::span<const std::string_view> arguments) {
+    calc::CalcInput input;
+    for (std::string_view argument : arguments) {
+        const auto equals = argument.find('=');
+        if (equals == std::string_view::npos)
+            throw InputError("argument " + Quoted(argument) + " is not FIELD=VALUE");
+        SetField(input, argument.substr(0, equals), argument.substr(equals + 1));
+    }
+    return input;
+}
+
+}  // namespace reporttool

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "CalcInput.h"
+
+namespace reporttool {
+
+// The CalcInput described by FIELD=VALUE arguments, each setting one field by
+// its name; fields not named keep their defaults and a later argument wins
+// over an earlier one. Texts are taken as given, counts and the mesh index
+// as whole numbers in the int32 range, check boxes as 0, 1, true or false.
+// Throws an InputError naming the first argument it cannot use.
+calc::CalcInput ReadArgumentInput(std::span<const std::string_view> arguments);
+
+}  // namespace reporttool

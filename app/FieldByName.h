@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string_view>
+
+#include "CalcInputFields.h"
+
+namespace reporttool {
+
+// The CalcInput field called name; an InputError for a name no field has.
+const calc::CalcInputField& FieldByName(std::string_view name);
+
+}  // namespace reporttool

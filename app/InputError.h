@@ -1,0 +1,15 @@
+#pragma once
+
+#include <stdexcept>
+
+namespace reporttool {
+
+// Input the tool cannot use: an unknown field name, a value of the wrong kind
+// or a line that is not a JSON object. The message names the culprit and fits
+// on one line.
+class InputError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+}  // namespace reporttool

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string_view>
+
+#include "CalcInput.h"
+
+namespace reporttool {
+
+// The CalcInput described by one JSON object whose keys are field names:
+// texts as JSON strings, counts and the mesh index as JSON integers in the
+// int32 range, check boxes as JSON booleans. A missing key keeps its default.
+// Throws an InputError (without a line number) for a blank line, bad JSON,
+// anything but an object, an unknown key or a value of the wrong type.
+calc::CalcInput ReadJsonLineInput(std::string_view line);
+
+}  // namespace reporttool

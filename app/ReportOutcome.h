@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "CalcInput.h"
+
+namespace reporttool {
+
+// What one calculation produced: the report lines and, when an arithmetic
+// fault ended it, the fault's message with its full stop. The lines are then
+// those appended before the fault.
+struct ReportOutcome {
+    std::vector<std::string> lines;
+    std::optional<std::string> fault;
+};
+
+// Runs the calculation on input. After a fault the arithmetic mode is set
+// again, so the next calculation starts as the first one did.
+ReportOutcome CalculateOutcome(const calc::CalcInput& input);
+
+}  // namespace reporttool

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <iosfwd>
+#include <span>
+#include <string_view>
+
+namespace reporttool {
+
+// The command-line front end to the calculation: picks the mode from the
+// arguments, runs it on the given streams and returns the exit status.
+class ReportTool {
+public:
+    static constexpr int ExitSuccess = 0;
+    static constexpr int ExitFault = 1;
+    static constexpr int ExitInputError = 2;
+
+    ReportTool(std::istream& in, std::ostream& out, std::ostream& err);
+
+    // arguments: the command line without the program's name.
+    int Run(std::span<const std::string_view> arguments);
+
+private:
+    int ReportFromArguments(std::span<const std::string_view> arguments);
+    int ReportEachJsonLine();
+    int PrintUsage();
+    int RejectInput(std::string_view message);
+
+    std::istream& in_;
+    std::ostream& out_;
+    std::ostream& err_;
+};
+
+}  // namespace reporttool

@@ -1,0 +1,56 @@
+#pragma once
+
+namespace reporttool {
+
+// What --help prints.
+inline constexpr const char* UsageText = R"(Usage:
+  blockcalc-report [FIELD=VALUE ...]
+  blockcalc-report --jsonl
+  blockcalc-report --help
+
+Calculates the wall report of the blockcalc window from the command line.
+Every field starts at the value the window shows when it opens; FIELD is the
+name of a window control (Edit_b, CSpinEdit_WindowCount, CheckBox_S,
+ComboBox_Masonrymesh, ...).
+
+FIELD=VALUE ...
+  Each argument sets one field; a later argument for the same field wins.
+  Texts (Edit_..., ComboBox_WallThickness, ComboBox_SolutionThickness) are
+  taken exactly as given and read as the window reads them. Counts
+  (CSpinEdit_...) and the mesh item index ComboBox_Masonrymesh are whole
+  numbers from -2147483648 to 2147483647; check boxes (CheckBox_...) are
+  0, 1, false or true.
+  The report goes to standard output, one line per report line, in UTF-8.
+  Exit status:
+    0  the report is complete
+    1  an arithmetic fault ended the calculation: the lines produced before
+       it are on standard output and the fault's message (for example
+       "Floating point division by zero.") on standard error
+    2  an unknown field, an argument without "=", or a count, index or check
+       box that cannot be read: a one-line error on standard error and no
+       report
+
+--jsonl
+  Batch mode. Each line of standard input is one JSON object whose keys are
+  field names: texts as JSON strings, counts and ComboBox_Masonrymesh as JSON
+  integers from -2147483648 to 2147483647, check boxes as JSON booleans.
+  A missing key keeps its start value; of a repeated key the last counts.
+  Each input line gets exactly one output line, in input order, written
+  as soon as it is ready:
+    {"report":[...]}                       the complete report
+    {"report":[...],"error":"MESSAGE."}    the lines before an arithmetic
+                                           fault, and the fault's message
+    {"input_error":"line N: ..."}          a line that is not such an object
+                                           (bad JSON, an unknown key, a value
+                                           of the wrong type or out of range)
+  A blank line (empty or white space only) is an input error too
+  ("line N: empty line"), so the output keeps one line per input line.
+  Lines are numbered from 1. The run always reads to the end of input.
+  Exit status: 2 if any line had an input error, otherwise 0 (arithmetic
+  faults do not change it).
+
+--help, -h
+  Prints this text.
+)";
+
+}  // namespace reporttool

@@ -1,0 +1,143 @@
+#include "ReportPrinter.h"
+
+#include <memory>
+
+#include <QAbstractTextDocumentLayout>
+#include <QCoreApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QTextDocument>
+
+namespace services {
+
+namespace {
+
+const QString JobName = QStringLiteral("Расчет");
+
+const char NoDefaultPrinterMessage[] = "There is no default printer currently selected";
+const char InvalidPrinterMessage[] = "Printer selected is not valid";
+const char PrintingInProgressMessage[] = "Printing in progress";
+
+// The report is laid out as on a screen of this resolution and scaled to the
+// printer, so a font given in pixels prints at the size it shows.
+constexpr int LayoutDpi = 96;
+
+// Events are handled between pages, so a second request can arrive while a
+// job is still being sent; it is refused rather than started inside the first.
+bool printing = false;
+
+class PrintingFlag {
+public:
+    PrintingFlag() { printing = true; }
+    ~PrintingFlag() { printing = false; }
+    PrintingFlag(const PrintingFlag&) = delete;
+    PrintingFlag& operator=(const PrintingFlag&) = delete;
+};
+
+// The text area is the printable area itself: margins equal to the printer's
+// unprintable edges, nothing added.
+void UsePrintableAreaAsTextArea(QPrinter& printer)
+{
+    printer.setFullPage(false);
+    const QPageLayout layout = printer.pageLayout();
+    printer.setPageMargins(layout.minimumMargins(), layout.units());
+}
+
+// A device that only tells the layout which resolution to assume.
+QImage LayoutResolutionDevice()
+{
+    QImage device(1, 1, QImage::Format_RGB32);
+    const int dotsPerMeter = qRound(LayoutDpi / 0.0254);
+    device.setDotsPerMeterX(dotsPerMeter);
+    device.setDotsPerMeterY(dotsPerMeter);
+    return device;
+}
+
+struct PrintScale {
+    qreal x;
+    qreal y;
+};
+
+PrintScale ScaleToPrinter(const QPrinter& printer)
+{
+    return {qreal(printer.logicalDpiX()) / LayoutDpi, qreal(printer.logicalDpiY()) / LayoutDpi};
+}
+
+// A copy of the report paginated for the printable area; the document shown
+// on the screen keeps its own layout.
+std::unique_ptr<QTextDocument> PaginatedCopy(const QTextDocument& document,
+                                             QPaintDevice& layoutDevice, QSizeF pageSize)
+{
+    std::unique_ptr<QTextDocument> copy(document.clone());
+    copy->documentLayout()->setPaintDevice(&layoutDevice);
+    copy->setDocumentMargin(0);
+    copy->setPageSize(pageSize);
+    return copy;
+}
+
+// The layout draws every line that touches the clip rectangle, even one that
+// only touches its edge and so belongs to the neighbouring page. Such a line
+// would be clipped away on paper but still sent to the printer twice, so the
+// lines are chosen from an area a fraction of a pixel smaller than the page.
+constexpr qreal PageEdgeTolerance = 0.5;
+
+void PrintPage(const QTextDocument& copy, int pageIndex, PrintScale scale, QPainter& painter)
+{
+    const QSizeF page = copy.pageSize();
+    const QRectF pageArea(QPointF(0, pageIndex * page.height()), page);
+    painter.save();
+    painter.scale(scale.x, scale.y);
+    painter.translate(0, -pageArea.top());
+    painter.setClipRect(pageArea);
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.clip = pageArea.adjusted(0, PageEdgeTolerance, 0, -PageEdgeTolerance);
+    copy.documentLayout()->draw(&painter, context);
+    painter.restore();
+}
+
+void PrintPages(const QTextDocument& copy, QPrinter& printer, PrintScale scale, QPainter& painter)
+{
+    const int pageCount = copy.pageCount();
+    for (int pageIndex = 0; pageIndex < pageCount; ++pageIndex) {
+        if (pageIndex > 0) {
+            QCoreApplication::processEvents();
+            printer.newPage();
+        }
+        PrintPage(copy, pageIndex, scale, painter);
+    }
+}
+
+}  // namespace
+
+void PrintReport(const QTextDocument& document)
+{
+    if (printing)
+        throw PrintError(PrintingInProgressMessage);
+    PrintingFlag flag;
+
+    const QPrinterInfo defaultPrinter = QPrinterInfo::defaultPrinter();
+    if (defaultPrinter.isNull())
+        throw PrintError(NoDefaultPrinterMessage);
+    QPrinter printer(defaultPrinter, QPrinter::HighResolution);
+    if (!printer.isValid())
+        throw PrintError(InvalidPrinterMessage);
+    printer.setDocName(JobName);
+    UsePrintableAreaAsTextArea(printer);
+
+    const PrintScale scale = ScaleToPrinter(printer);
+    const QSizeF printableArea = printer.pageRect(QPrinter::DevicePixel).size();
+    QImage layoutDevice = LayoutResolutionDevice();
+    const auto copy = PaginatedCopy(
+        document, layoutDevice,
+        QSizeF(printableArea.width() / scale.x, printableArea.height() / scale.y));
+
+    QPainter painter;
+    if (!painter.begin(&printer))
+        throw PrintError(InvalidPrinterMessage);
+    PrintPages(*copy, printer, scale, painter);
+    painter.end();
+}
+
+}  // namespace services

@@ -1,0 +1,129 @@
+// "Печать" in the window: the pane's report goes to the default printer, and
+// a printing error reaches the window's error box.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStringList>
+#include <QTest>
+
+#include "CalcApplication.h"
+#include "CapturePrinter.h"
+#include "ExceptionDisplay.h"
+#include "TRichEdit.h"
+#include "Unit_zede_voder.h"
+
+void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+void PrintTo(const QStringList& lines, std::ostream* out)
+{
+    *out << "\n";
+    for (const QString& line : lines)
+        *out << "  " << line.toStdString() << "\n";
+}
+
+namespace {
+
+// The calculator's window as the user meets it, with error boxes recorded
+// instead of shown.
+class WindowTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ExceptionDisplay::presenter = [this](const QString&, const QString& text) {
+            boxTexts_ << text;
+        };
+        static_cast<CalcApplication*>(QCoreApplication::instance())->CreateForm(FormCalc);
+        form_ = FormCalc;
+        form_->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form_));
+    }
+
+    void TearDown() override
+    {
+        delete form_;
+        FormCalc = nullptr;
+    }
+
+    void Click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+
+    QStringList PaneLines() const
+    {
+        QStringList lines;
+        for (const QString& line : form_->RichEdit->toPlainText().split('\n'))
+            if (!line.trimmed().isEmpty())
+                lines << line.trimmed();
+        return lines;
+    }
+
+    TFormCalc* form_ = nullptr;
+    QStringList boxTexts_;
+};
+
+using PrintFromWindowTest = WindowTest;
+
+TEST_F(PrintFromWindowTest, PrintsTheReportShownInThePane)
+{
+    CapturePrinter printer;
+    Click(form_->ButtonCalc);
+    const QString report = form_->RichEdit->toPlainText();
+    ASSERT_FALSE(report.isEmpty());
+    const int scrollPosition = form_->RichEdit->verticalScrollBar()->value();
+
+    const auto previous = printer.LastCompletedJob();
+    Click(form_->ButtonPrint);
+    const auto job = printer.WaitForJobAfter(previous);
+    ASSERT_TRUE(job);
+
+    EXPECT_TRUE(boxTexts_.isEmpty()) << boxTexts_.join('\n').toStdString();
+    EXPECT_EQ(job->name, QStringLiteral("Расчет"));
+    EXPECT_EQ(CapturePrinter::TextLines(job->pdfPath), PaneLines());
+    const QString paneFont = form_->RichEdit->document()->defaultFont().family();
+    EXPECT_TRUE(CapturePrinter::FontList(job->pdfPath).contains(QString(paneFont).remove(' ')))
+        << "printed without the pane's font " << paneFont.toStdString();
+    EXPECT_EQ(form_->RichEdit->toPlainText(), report);
+    EXPECT_EQ(form_->RichEdit->verticalScrollBar()->value(), scrollPosition);
+}
+
+TEST_F(PrintFromWindowTest, PrintsOneBlankPageBeforeAnyCalculation)
+{
+    CapturePrinter printer;
+    const auto previous = printer.LastCompletedJob();
+    Click(form_->ButtonPrint);
+    const auto job = printer.WaitForJobAfter(previous);
+    ASSERT_TRUE(job);
+
+    EXPECT_TRUE(boxTexts_.isEmpty()) << boxTexts_.join('\n').toStdString();
+    EXPECT_EQ(job->name, QStringLiteral("Расчет"));
+    EXPECT_EQ(CapturePrinter::PageCount(job->pdfPath), 1);
+    EXPECT_TRUE(CapturePrinter::TextLines(job->pdfPath).isEmpty());
+}
+
+using PrintFromWindowWithoutDefaultPrinterTest = WindowTest;
+
+TEST_F(PrintFromWindowWithoutDefaultPrinterTest, ShowsTheErrorAndKeepsTheReport)
+{
+    Click(form_->ButtonCalc);
+    const QString report = form_->RichEdit->toPlainText();
+
+    Click(form_->ButtonPrint);
+
+    EXPECT_EQ(boxTexts_, QStringList{"There is no default printer currently selected."});
+    EXPECT_EQ(form_->RichEdit->toPlainText(), report);
+    // The window works on.
+    Click(form_->ButtonCalc);
+    EXPECT_EQ(form_->RichEdit->toPlainText(), report);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    CalcApplication application(argc, argv);
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

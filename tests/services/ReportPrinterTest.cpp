@@ -1,0 +1,265 @@
+// Printing the report on a real print server: the job's name, its pages and
+// the text and placement the printer receives.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <QApplication>
+#include <QFont>
+#include <QPageLayout>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QTextDocument>
+#include <QTimer>
+
+#include "CapturePrinter.h"
+#include "ReportPrinter.h"
+
+// Readable failure messages for Qt texts.
+void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+void PrintTo(const QStringList& lines, std::ostream* out)
+{
+    *out << "\n";
+    for (const QString& line : lines)
+        *out << "  " << line.toStdString() << "\n";
+}
+
+namespace {
+
+const QString JobName = QStringLiteral("Расчет");
+
+QStringList ReportExample()
+{
+    return {"Периметр ограждающих конструкций: 30 м",
+            "Площадь стен: 90 м2",
+            "",
+            "Общая площадь стен: 90 м2",
+            "",
+            "Размер блока: 0.625х0.075х0.25 м"};
+}
+
+// Numbered lines, so that a lost or repeated line shows.
+QStringList LongReport(int lineCount)
+{
+    QStringList lines;
+    for (int line = 1; line <= lineCount; ++line)
+        lines << QString("Строка %1: количество блоков %2 шт").arg(line).arg(line * 7);
+    return lines;
+}
+
+QFont PointSizeFont()
+{
+    return QFont("DejaVu Serif", 12);
+}
+
+QFont PixelSizeFont()
+{
+    QFont font("DejaVu Serif");
+    font.setPixelSize(16);
+    return font;
+}
+
+struct ReportCase {
+    const char* name;
+    QStringList lines;
+    QFont font;
+    int minPages;
+    int maxPages;
+};
+
+void PrintTo(const ReportCase& report, std::ostream* out)
+{
+    *out << report.name;
+}
+
+QStringList NonEmpty(const QStringList& lines)
+{
+    QStringList kept;
+    for (const QString& line : lines)
+        if (!line.trimmed().isEmpty())
+            kept << line.trimmed();
+    return kept;
+}
+
+// The printable area's top-left corner on the paper, in points.
+QPointF PrintableAreaCorner()
+{
+    QPageLayout layout = QPrinter(QPrinterInfo::defaultPrinter()).pageLayout();
+    layout.setUnits(QPageLayout::Point);
+    const QMarginsF margins = layout.minimumMargins();
+    return {margins.left(), margins.top()};
+}
+
+std::vector<ReportCase> ReportsWithText()
+{
+    return {{"OnePage", ReportExample(), PointSizeFont(), 1, 1},
+            {"FontInPixels", ReportExample(), PixelSizeFont(), 1, 1},
+            {"SeveralPages", LongReport(150), PointSizeFont(), 3, 5}};
+}
+
+std::vector<ReportCase> AllReports()
+{
+    std::vector<ReportCase> reports = ReportsWithText();
+    reports.push_back({"Empty", {}, PointSizeFont(), 1, 1});
+    return reports;
+}
+
+class PrintOnDefaultPrinterTest : public testing::TestWithParam<ReportCase> {
+protected:
+    CapturePrinter printer_;
+};
+
+using PrintedTextPlacementTest = PrintOnDefaultPrinterTest;
+
+TEST_P(PrintOnDefaultPrinterTest, PrintsTheWholeReportAsOneNamedJob)
+{
+    const ReportCase& report = GetParam();
+    QTextDocument document;
+    document.setDefaultFont(report.font);
+    document.setPlainText(report.lines.join('\n'));
+    const QSizeF pageSizeBefore = document.pageSize();
+    const qreal marginBefore = document.documentMargin();
+    const QString textBefore = document.toPlainText();
+    const bool modifiedBefore = document.isModified();
+
+    const auto previous = printer_.LastCompletedJob();
+    services::PrintReport(document);
+    const auto job = printer_.WaitForJobAfter(previous);
+    ASSERT_TRUE(job);
+
+    EXPECT_EQ(job->name, JobName);
+    EXPECT_EQ(job->state, "completed");
+    const int pages = CapturePrinter::PageCount(job->pdfPath);
+    EXPECT_GE(pages, report.minPages);
+    EXPECT_LE(pages, report.maxPages);
+    EXPECT_EQ(CapturePrinter::TextLines(job->pdfPath), NonEmpty(report.lines));
+
+    EXPECT_EQ(document.toPlainText(), textBefore);
+    EXPECT_EQ(document.pageSize(), pageSizeBefore);
+    EXPECT_EQ(document.documentMargin(), marginBefore);
+    EXPECT_EQ(document.isModified(), modifiedBefore);
+}
+
+TEST_P(PrintedTextPlacementTest, SetsTheTextInTheFontFromThePrintableAreaCorner)
+{
+    const ReportCase& report = GetParam();
+    QTextDocument document;
+    document.setDefaultFont(report.font);
+    document.setPlainText(report.lines.join('\n'));
+
+    const auto previous = printer_.LastCompletedJob();
+    services::PrintReport(document);
+    const auto job = printer_.WaitForJobAfter(previous);
+    ASSERT_TRUE(job);
+
+    EXPECT_TRUE(CapturePrinter::FontList(job->pdfPath).contains("DejaVuSerif"));
+    const auto words = CapturePrinter::FirstPageWords(job->pdfPath);
+    ASSERT_FALSE(words.empty());
+    const QRectF first = words.front().box;
+    const QPointF corner = PrintableAreaCorner();
+    // 12 pt type: a word's box is about a line high, and it starts at the
+    // corner itself, with no margin of its own.
+    EXPECT_NEAR(first.left(), corner.x(), 1.0);
+    EXPECT_GE(first.top(), corner.y() - 0.5);
+    EXPECT_LT(first.top(), corner.y() + 4.0);
+    EXPECT_GT(first.height(), 10.0);
+    EXPECT_LT(first.height(), 16.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Reports, PrintOnDefaultPrinterTest, testing::ValuesIn(AllReports()),
+                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Reports, PrintedTextPlacementTest, testing::ValuesIn(ReportsWithText()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PrintWhilePrintingTest, SecondRequestIsRefusedAndFirstJobCompletes)
+{
+    CapturePrinter printer;
+    QTextDocument longReport;
+    longReport.setPlainText(LongReport(150).join('\n'));
+    QTextDocument shortReport;
+    shortReport.setPlainText(ReportExample().join('\n'));
+
+    std::optional<std::string> refusal;
+    // Runs when events are handled between the first job's pages.
+    QTimer::singleShot(0, [&] {
+        try {
+            services::PrintReport(shortReport);
+            refusal = "";
+        } catch (const services::PrintError& error) {
+            refusal = error.what();
+        }
+    });
+    const auto previous = printer.LastCompletedJob();
+    services::PrintReport(longReport);
+    ASSERT_TRUE(refusal);
+    EXPECT_EQ(*refusal, "Printing in progress");
+
+    const auto job = printer.WaitForJobAfter(previous);
+    ASSERT_TRUE(job);
+    EXPECT_EQ(job->id, previous ? previous->id + 1 : 1);
+    EXPECT_EQ(CapturePrinter::TextLines(job->pdfPath), LongReport(150));
+
+    // Once the first job is sent, printing works again.
+    services::PrintReport(shortReport);
+    const auto next = printer.WaitForJobAfter(job);
+    ASSERT_TRUE(next);
+    EXPECT_EQ(CapturePrinter::TextLines(next->pdfPath), NonEmpty(ReportExample()));
+}
+
+// The job is spooled to a temporary file before it is sent; when that file
+// cannot be created the printer cannot be opened.
+TEST(PrintWhenThePrinterCannotBeOpenedTest, ReportsThePrinterAsNotValidAndThenPrintsAgain)
+{
+    CapturePrinter printer;
+    QTextDocument document;
+    document.setPlainText(ReportExample().join('\n'));
+    const auto previous = printer.LastCompletedJob();
+
+    const QByteArray temporaryFolder = qgetenv("TMPDIR");
+    qputenv("TMPDIR", "/nonexistent/folder");
+    try {
+        services::PrintReport(document);
+        ADD_FAILURE() << "printed on a printer that cannot be opened";
+    } catch (const services::PrintError& error) {
+        EXPECT_STREQ(error.what(), "Printer selected is not valid");
+    }
+    if (temporaryFolder.isNull())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", temporaryFolder);
+
+    services::PrintReport(document);
+    const auto job = printer.WaitForJobAfter(previous);
+    ASSERT_TRUE(job);
+    EXPECT_EQ(job->id, previous ? previous->id + 1 : 1) << "the failed attempt sent a job";
+    EXPECT_EQ(CapturePrinter::TextLines(job->pdfPath), NonEmpty(ReportExample()));
+}
+
+TEST(PrintWithoutDefaultPrinterTest, ReportsThatNoPrinterIsSelected)
+{
+    ASSERT_FALSE(QPrinterInfo::availablePrinterNames().isEmpty())
+        << "the test server should offer a printer that is not the default";
+    QTextDocument document;
+    document.setPlainText(ReportExample().join('\n'));
+    try {
+        services::PrintReport(document);
+        FAIL() << "printed without a default printer";
+    } catch (const services::PrintError& error) {
+        EXPECT_STREQ(error.what(), "There is no default printer currently selected");
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

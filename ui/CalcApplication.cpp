@@ -1,0 +1,82 @@
+#include "CalcApplication.h"
+
+#include "ApplicationStyle.h"
+#include "ExceptionDisplay.h"
+
+#include <QFile>
+#include <QFontDatabase>
+#include <QHelpEvent>
+#include <QToolTip>
+#include <QWidget>
+
+namespace {
+
+// The window's face; where it is missing the font matcher picks a
+// comparable sans-serif face for the family name.
+constexpr const char* TahomaFile = "/usr/share/wine/fonts/tahoma.ttf";
+
+void LoadTahoma()
+{
+    if (QFile::exists(QString::fromLatin1(TahomaFile)))
+        QFontDatabase::addApplicationFont(QString::fromLatin1(TahomaFile));
+}
+
+} // namespace
+
+CalcApplication::CalcApplication(int& argc, char** argv)
+    : QApplication(argc, argv)
+    , style_(new ApplicationStyle)
+{
+    setStyle(style_);
+    LoadTahoma();
+}
+
+CalcApplication::~CalcApplication()
+{
+    for (const QPointer<QWidget>& form : forms_)
+        delete form.data();
+}
+
+void CalcApplication::SetHintPause(int milliseconds)
+{
+    style_->SetHintPause(milliseconds);
+}
+
+void CalcApplication::SetHintHidePause(int milliseconds)
+{
+    hintHidePause_ = milliseconds;
+}
+
+int CalcApplication::Run()
+{
+    if (!forms_.empty() && forms_.front())
+        forms_.front()->show();
+    return exec();
+}
+
+bool CalcApplication::notify(QObject* receiver, QEvent* event)
+{
+    try {
+        return ShowHint(receiver, event) || QApplication::notify(receiver, event);
+    } catch (...) {
+        ExceptionDisplay::Show(std::current_exception());
+        return false;
+    }
+}
+
+bool CalcApplication::ShowHint(QObject* receiver, QEvent* event) const
+{
+    if (event->type() != QEvent::ToolTip)
+        return false;
+    // A hint request goes up from the widget under the mouse (the text part
+    // of a count field, say) to the first one with a hint, within its window.
+    for (auto* widget = qobject_cast<QWidget*>(receiver); widget;
+         widget = widget->isWindow() ? nullptr : widget->parentWidget()) {
+        if (!widget->toolTip().isEmpty()) {
+            const auto* help = static_cast<QHelpEvent*>(event);
+            QToolTip::showText(help->globalPos(), widget->toolTip(), widget, {}, hintHidePause_);
+            return true;
+        }
+    }
+    return false;
+}

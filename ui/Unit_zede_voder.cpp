@@ -1,0 +1,520 @@
+#include "Unit_zede_voder.h"
+
+#include "BlockCatalogue.h"
+#include "CalcApplication.h"
+#include "Calculation.h"
+#include "ExceptionDisplay.h"
+#include "FormCalcLayout.h"
+#include "OpeningPresets.h"
+#include "ReportPrinter.h"
+#include "RichEditLines.h"
+#include "SiteLink.h"
+#include "TCSpinEdit.h"
+#include "TLabel.h"
+#include "TRichEdit.h"
+#include "TScrollBox.h"
+#include "VersionText.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTextDocument>
+
+#include <array>
+#include <string>
+
+TFormCalc* FormCalc = nullptr;
+
+namespace {
+
+using namespace FormCalcLayout;
+
+constexpr const char* LayoutCaption = "Калькулятор газобетонных блоков";
+constexpr const char* VersionSeparator = ". Версия ";
+constexpr const char* OwnSizesItem = "Свои размеры";
+
+constexpr int ButtonPanelHeight = 37;
+constexpr QMargins LeftColumnPadding{5, 5, 5, 5};
+constexpr QMargins RightColumnPadding{0, 5, 5, 5};
+
+// Open heights of the counted sections; closed they are ClosedSectionHeight.
+constexpr int FrontOpenHeight = 125;
+constexpr int WindowOpenHeight = 152;
+constexpr int DoorOpenHeight = 152;
+
+// Hint timing: a hint shows after 250 ms and stays up for 5 s.
+constexpr int HintPause = 250;
+constexpr int HintHidePause = 5000;
+
+// Hints set at start, by control name, in the order they are set. Lines are
+// joined by a bare line feed; the dash is an em dash.
+struct StartHint {
+    const char* control;
+    const char* text;
+};
+
+const StartHint StartHints[] = {
+    {"Edit_a", "Введите параметр ширина строения (по наружной стороне стены).\n"
+               "Единицы измерения — метры."},
+    {"Edit_b", "Введите параметр длина строения (по наружной стороне стены).\n"
+               "Единицы измерения — метры."},
+    {"Edit_h", "Введите параметр высота конструкции по углам.\n"
+               "В случае если высота стен разная, укажите среднюю высоту (сложите высоты стен и "
+               "поделите на их количество).\n"
+               "Единицы измерения — метры."},
+    {"ComboBox_SolutionThickness", "Выберите толщину раствора в кладке.\n"
+                                   "Зависти от геометрии блока (на сколько он ровный) и вида кладки."},
+    {"ComboBox_Masonrymesh", "Кладочная сетка необходима для усиления несущей способности стены.\n"
+                             "Не обязательный параметр.\n"
+                             "По умолчнанию расчитывается через каждые 5 рядов."},
+    {"CSpinEdit_FrontCount", "При желании учесть фронтоны введите их количестово, если фронтоны "
+                             "учитывать не надо, оставьте значение \"0\"."},
+    {"Edit_FrontWidth", "Введите параметр ширина фронтона.\nЕдиницы измерения — метры."},
+    {"Edit_FrontLong", "Введите параметр длина фронтона.\nЕдиницы измерения — метры."},
+    {"CSpinEdit_WindowCount", "При желании учесть окна введите их количестово, если окна учитывать "
+                              "не надо, оставьте значение \"0\"."},
+    {"ComboBox_Window", "Выберете размеры окон.\n"
+                        "Если необходимых размеров нет, введите свои значения ниже.\n"
+                        "Единицы измерения — метры."},
+    {"CSpinEdit_DoorCount", "При желании учесть дверные проемы введите их количестово, если дверные "
+                            "проемы учитывать не надо, оставьте значение \"0\"."},
+    {"ComboBox_Door", "Выберете размеры дверных проемов.\n"
+                      "Если необходимых размеров нет, введите свои значения ниже.\n"
+                      "Единицы измерения — метры."},
+};
+
+QFont TahomaFont(int pixels)
+{
+    QFont font(QStringLiteral("Tahoma"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(pixels);
+    return font;
+}
+
+// The table entry that list item `item` stands for: item k is entry k-1,
+// item 0 ("Свои размеры") and "no selection" stand for none.
+template <class Entry, std::size_t Size>
+const Entry* EntryForItem(const std::array<Entry, Size>& table, int item)
+{
+    if (item < 1 || item > static_cast<int>(Size))
+        return nullptr;
+    return &table[static_cast<std::size_t>(item - 1)];
+}
+
+std::string TextOf(const QLineEdit* edit)
+{
+    return edit->text().toStdString();
+}
+
+std::string TextOf(const QComboBox* list)
+{
+    return list->currentText().toStdString();
+}
+
+// Connects a control's event to a handler. An error escaping the handler is
+// shown by the application's error display, so that it never unwinds through
+// the toolkit's own code.
+template <class Control, class Signal>
+void Wire(TFormCalc* form, Control* control, Signal signal, void (TFormCalc::*handler)(QObject*))
+{
+    QObject::connect(control, signal, form, [form, control, handler] {
+        ExceptionDisplay::Guard([&] { (form->*handler)(control); });
+    });
+}
+
+} // namespace
+
+TFormCalc::TFormCalc(QWidget* parent)
+    : QWidget(parent)
+{
+    LoadLayout();
+    RebuildBlockList();
+}
+
+void TFormCalc::LoadLayout()
+{
+    setObjectName(QStringLiteral("FormCalc"));
+    setWindowTitle(QString::fromUtf8(LayoutCaption));
+    setFont(TahomaFont(WindowFontPixels));
+    CreateColumns();
+    CreateSections();
+    CreateControls();
+    CreateButtonPanel();
+    CreateResultPane();
+    SetTabOrder();
+    WireHandlers();
+    resize(ClientWidth, ClientHeight);
+    move(WindowLeft, WindowTop);
+    // The columns take their places now, not only when the window shows.
+    layout()->activate();
+}
+
+void TFormCalc::CreateColumns()
+{
+    ScrollBox1 = new TScrollBox(this);
+    ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
+    ScrollBox1->SetPadding(LeftColumnPadding);
+    ScrollBox1->setFixedWidth(LeftColumnWidth);
+
+    ScrollBox2 = new TScrollBox(this);
+    ScrollBox2->setObjectName(QStringLiteral("ScrollBox2"));
+    ScrollBox2->SetPadding(RightColumnPadding);
+
+    auto* columns = new QHBoxLayout(this);
+    columns->setContentsMargins(0, 0, 0, 0);
+    columns->setSpacing(0);
+    columns->addWidget(ScrollBox1);
+    columns->addWidget(ScrollBox2, 1);
+}
+
+void TFormCalc::CreateSections()
+{
+    for (const Section& row : Sections) {
+        auto* section = new QGroupBox(QString::fromUtf8(row.caption), ScrollBox1->Content());
+        section->setObjectName(QString::fromLatin1(row.name));
+        section->resize(section->width(), row.height);
+        ScrollBox1->AlignTop(section);
+        this->*row.member = section;
+    }
+    Panel1 = new QWidget(ScrollBox1->Content());
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->resize(Panel1->width(), ButtonPanelHeight);
+    ScrollBox1->AlignTop(Panel1);
+}
+
+void TFormCalc::CreateControls()
+{
+    const auto parentNamed = [this](const char* name) {
+        return findChild<QWidget*>(QString::fromLatin1(name));
+    };
+    for (const Caption& row : Captions) {
+        auto* label = new TLabel(parentNamed(row.parent));
+        label->setObjectName(QString::fromLatin1(row.name));
+        label->setText(QString::fromUtf8(row.caption));
+        // A caption label is as wide as its caption.
+        label->setGeometry(CaptionLeft, row.top, label->sizeHint().width(), CaptionHeight);
+        this->*row.member = label;
+    }
+    for (const Unit& row : Units) {
+        auto* label = new TLabel(parentNamed(row.parent));
+        label->setObjectName(QString::fromLatin1(row.name));
+        label->setText(QString::fromUtf8(row.caption));
+        label->setGeometry(UnitLeft, row.top, UnitWidth, CaptionHeight);
+        this->*row.member = label;
+    }
+    for (const Edit& row : Edits) {
+        auto* edit = new QLineEdit(QString::fromUtf8(row.text), parentNamed(row.parent));
+        edit->setObjectName(QString::fromLatin1(row.name));
+        edit->setGeometry(FieldLeft, row.top, FieldWidth, EditHeight);
+        this->*row.member = edit;
+    }
+    for (const CheckBox& row : CheckBoxes) {
+        auto* box = new QCheckBox(QString::fromUtf8(TotalAreaCaption), parentNamed(row.parent));
+        box->setObjectName(QString::fromLatin1(row.name));
+        box->setGeometry(CaptionLeft, row.top, CheckBoxWidth, CheckBoxHeight);
+        box->setToolTip(QString::fromUtf8(row.hint));
+        this->*row.member = box;
+    }
+    for (const Count& row : Counts) {
+        auto* count = new TCSpinEdit(parentNamed(row.parent));
+        count->setObjectName(QString::fromLatin1(row.name));
+        count->setGeometry(FieldLeft, CountTop, FieldWidth, CountHeight);
+        count->SetMinValue(CountMin);
+        count->SetMaxValue(CountMax);
+        count->SetIncrement(1);
+        this->*row.member = count;
+    }
+    for (const List& row : Lists) {
+        auto* list = new QComboBox(parentNamed(row.parent));
+        list->setObjectName(QString::fromLatin1(row.name));
+        list->setGeometry(row.left, row.top, row.width, row.height);
+        list->setMaxVisibleItems(ListVisibleItems);
+        for (const char* item : row.items)
+            list->addItem(QString::fromUtf8(item));
+        list->setCurrentIndex(row.selected);
+        this->*row.member = list;
+    }
+    Bevel1 = new QFrame(GroupBox6);
+    Bevel1->setObjectName(QStringLiteral("Bevel1"));
+    Bevel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Bevel1->setGeometry(CaptionLeft, 176, 284, 2);
+}
+
+void TFormCalc::CreateButtonPanel()
+{
+    ButtonCalc = new QPushButton(QStringLiteral("Расчитать"), Panel1);
+    ButtonCalc->setObjectName(QStringLiteral("ButtonCalc"));
+    ButtonCalc->setGeometry(10, 8, 75, 25);
+    // The default button; a focused button takes Enter itself.
+    ButtonCalc->setDefault(true);
+    ButtonCalc->setAutoDefault(true);
+
+    ButtonPrint = new QPushButton(QStringLiteral("Печать"), Panel1);
+    ButtonPrint->setObjectName(QStringLiteral("ButtonPrint"));
+    ButtonPrint->setGeometry(95, 8, 75, 25);
+    ButtonPrint->setAutoDefault(true);
+
+    LabelSite = new TLabel(Panel1);
+    LabelSite->setObjectName(QStringLiteral("LabelSite"));
+    LabelSite->setText(services::SiteCaption());
+    LabelSite->setFont(TahomaFont(WindowFontPixels));
+    QPalette blue = LabelSite->palette();
+    blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
+    LabelSite->setPalette(blue);
+    LabelSite->setCursor(Qt::PointingHandCursor);
+    LabelSite->setGeometry(200, 13, LabelSite->sizeHint().width(), CaptionHeight);
+}
+
+void TFormCalc::CreateResultPane()
+{
+    RichEdit = new TRichEdit(ScrollBox2->Content());
+    RichEdit->setObjectName(QStringLiteral("RichEdit"));
+    RichEdit->setFont(TahomaFont(PaneFontPixels));
+    ScrollBox2->AlignClient(RichEdit);
+}
+
+void TFormCalc::SetTabOrder()
+{
+    // Section by section; in the window and door sections the height field
+    // comes before the width field, although the width field stands above.
+    QWidget* const order[] = {
+        Edit_b, Edit_a, Edit_h, CheckBox_S, Edit_S,
+        ComboBox_Brick, Edit_BrickLong, Edit_BrickWidth, Edit_BrickHeight, Edit_BrickWeight,
+        Edit_BrickPrice, ComboBox_WallThickness, ComboBox_SolutionThickness, ComboBox_Masonrymesh,
+        CSpinEdit_FrontCount, Edit_FrontWidth, Edit_FrontLong, CheckBox_FrontS, Edit_FrontS,
+        CSpinEdit_WindowCount, ComboBox_Window, Edit_WindowHeight, Edit_WindowWidth,
+        CheckBox_WindowS, Edit_WindowS,
+        CSpinEdit_DoorCount, ComboBox_Door, Edit_DoorHeight, Edit_DoorWidth, CheckBox_DoorS,
+        Edit_DoorS,
+        ButtonCalc, ButtonPrint,
+        RichEdit,
+    };
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+void TFormCalc::WireHandlers()
+{
+    Wire(this, ButtonCalc, &QPushButton::clicked, &TFormCalc::ButtonCalcClick);
+    Wire(this, ComboBox_Window, &QComboBox::currentIndexChanged, &TFormCalc::ComboBox_WindowChange);
+    Wire(this, ComboBox_Door, &QComboBox::currentIndexChanged, &TFormCalc::ComboBox_DoorChange);
+    Wire(this, ComboBox_Brick, &QComboBox::currentIndexChanged, &TFormCalc::ComboBox_BrickChange);
+    Wire(this, CSpinEdit_FrontCount, &TCSpinEdit::Change, &TFormCalc::CSpinEdit_FrontCountChange);
+    Wire(this, CSpinEdit_WindowCount, &TCSpinEdit::Change, &TFormCalc::CSpinEdit_WindowCountChange);
+    Wire(this, CSpinEdit_DoorCount, &TCSpinEdit::Change, &TFormCalc::CSpinEdit_DoorCountChange);
+    Wire(this, ButtonPrint, &QPushButton::clicked, &TFormCalc::ButtonPrintClick);
+    Wire(this, LabelSite, &TLabel::Click, &TFormCalc::LabelSiteClick);
+    // A check box's handler runs on every change of its check state.
+    Wire(this, CheckBox_WindowS, &QCheckBox::toggled, &TFormCalc::CheckBox_WindowSClick);
+    Wire(this, CheckBox_DoorS, &QCheckBox::toggled, &TFormCalc::CheckBox_DoorSClick);
+    Wire(this, ComboBox_WallThickness, &QComboBox::currentIndexChanged,
+         &TFormCalc::ComboBox_WallThicknessChange);
+    Wire(this, CheckBox_FrontS, &QCheckBox::toggled, &TFormCalc::CheckBox_FrontSClick);
+    Wire(this, CheckBox_S, &QCheckBox::toggled, &TFormCalc::CheckBox_SClick);
+}
+
+void TFormCalc::RebuildBlockList()
+{
+    // Selecting the first block from here runs no change handler; the
+    // creation event fills the block fields.
+    const QSignalBlocker quiet(ComboBox_Brick);
+    ComboBox_Brick->clear();
+    ComboBox_Brick->addItem(QString::fromUtf8(OwnSizesItem));
+    for (const BlockCatalogueEntry& block : BlockCatalogue)
+        ComboBox_Brick->addItem(QString::fromUtf8(block.name));
+    ComboBox_Brick->setCurrentIndex(1);
+}
+
+void TFormCalc::SetStartHints()
+{
+    for (const StartHint& hint : StartHints)
+        findChild<QWidget*>(QString::fromLatin1(hint.control))->setToolTip(QString::fromUtf8(hint.text));
+}
+
+void TFormCalc::FormCreate(QObject* Sender)
+{
+    // Hints would also show the controls' shortcuts, but no control has one,
+    // so there is no such setting here.
+    if (auto* application = qobject_cast<CalcApplication*>(QCoreApplication::instance())) {
+        application->SetHintPause(HintPause);
+        application->SetHintHidePause(HintHidePause);
+    }
+    SetStartHints();
+
+    CheckBox_WindowSClick(Sender);
+    CheckBox_DoorSClick(Sender);
+    CheckBox_FrontSClick(Sender);
+    CheckBox_SClick(Sender);
+    ComboBox_BrickChange(Sender);
+    ComboBox_WallThicknessChange(Sender);
+    CSpinEdit_FrontCountChange(Sender);
+    CSpinEdit_WindowCountChange(Sender);
+    CSpinEdit_DoorCountChange(Sender);
+    ScrollBox1->Realign();
+
+    setWindowTitle(windowTitle() + QString::fromUtf8(VersionSeparator)
+                   + QString::fromStdString(services::ReadVersionText()));
+}
+
+void TFormCalc::ButtonCalcClick(QObject* /*Sender*/)
+{
+    const calc::CalcInput input = ReadCalcInput();
+    RichEdit->Clear();
+    RichEditLines pane(*RichEdit);
+    calc::CalculateReport(input, pane);
+}
+
+calc::CalcInput TFormCalc::ReadCalcInput()
+{
+    // Field by field in this order: reading a count may put "0" back into
+    // its field, which runs the count's handler before the next field.
+    calc::CalcInput input;
+    input.Edit_b = TextOf(Edit_b);
+    input.Edit_a = TextOf(Edit_a);
+    input.Edit_h = TextOf(Edit_h);
+    input.Edit_S = TextOf(Edit_S);
+    input.CheckBox_S = CheckBox_S->isChecked();
+    input.CSpinEdit_FrontCount = CSpinEdit_FrontCount->Value();
+    input.Edit_FrontWidth = TextOf(Edit_FrontWidth);
+    input.Edit_FrontLong = TextOf(Edit_FrontLong);
+    input.Edit_FrontS = TextOf(Edit_FrontS);
+    input.CheckBox_FrontS = CheckBox_FrontS->isChecked();
+    input.CSpinEdit_WindowCount = CSpinEdit_WindowCount->Value();
+    input.Edit_WindowHeight = TextOf(Edit_WindowHeight);
+    input.Edit_WindowWidth = TextOf(Edit_WindowWidth);
+    input.Edit_WindowS = TextOf(Edit_WindowS);
+    input.CheckBox_WindowS = CheckBox_WindowS->isChecked();
+    input.CSpinEdit_DoorCount = CSpinEdit_DoorCount->Value();
+    input.Edit_DoorHeight = TextOf(Edit_DoorHeight);
+    input.Edit_DoorWidth = TextOf(Edit_DoorWidth);
+    input.Edit_DoorS = TextOf(Edit_DoorS);
+    input.CheckBox_DoorS = CheckBox_DoorS->isChecked();
+    input.ComboBox_WallThickness = TextOf(ComboBox_WallThickness);
+    input.ComboBox_SolutionThickness = TextOf(ComboBox_SolutionThickness);
+    input.Edit_BrickLong = TextOf(Edit_BrickLong);
+    input.Edit_BrickWidth = TextOf(Edit_BrickWidth);
+    input.Edit_BrickHeight = TextOf(Edit_BrickHeight);
+    input.Edit_BrickWeight = TextOf(Edit_BrickWeight);
+    input.Edit_BrickPrice = TextOf(Edit_BrickPrice);
+    input.ComboBox_Masonrymesh = ComboBox_Masonrymesh->currentIndex();
+    return input;
+}
+
+void TFormCalc::ComboBox_WindowChange(QObject* /*Sender*/)
+{
+    if (const OpeningPreset* preset = EntryForItem(WindowPresets, ComboBox_Window->currentIndex())) {
+        Edit_WindowWidth->setText(QString::fromUtf8(preset->width));
+        Edit_WindowHeight->setText(QString::fromUtf8(preset->height));
+    }
+}
+
+void TFormCalc::ComboBox_DoorChange(QObject* /*Sender*/)
+{
+    if (const OpeningPreset* preset = EntryForItem(DoorPresets, ComboBox_Door->currentIndex())) {
+        Edit_DoorHeight->setText(QString::fromUtf8(preset->height));
+        Edit_DoorWidth->setText(QString::fromUtf8(preset->width));
+    }
+}
+
+void TFormCalc::ComboBox_BrickChange(QObject* /*Sender*/)
+{
+    if (const BlockCatalogueEntry* block = EntryForItem(BlockCatalogue, ComboBox_Brick->currentIndex())) {
+        Edit_BrickLong->setText(QString::fromUtf8(block->length));
+        Edit_BrickWidth->setText(QString::fromUtf8(block->width));
+        Edit_BrickHeight->setText(QString::fromUtf8(block->height));
+        Edit_BrickWeight->setText(QString::fromUtf8(block->weight));
+        Edit_BrickPrice->setText(QString::fromUtf8(block->price));
+    }
+}
+
+void TFormCalc::CSpinEdit_FrontCountChange(QObject* /*Sender*/)
+{
+    OpenSectionByCount(GroupBox_Front, CSpinEdit_FrontCount, FrontOpenHeight,
+                       {Edit_FrontWidth, Edit_FrontLong, CheckBox_FrontS});
+}
+
+void TFormCalc::CSpinEdit_WindowCountChange(QObject* /*Sender*/)
+{
+    OpenSectionByCount(GroupBox_Window, CSpinEdit_WindowCount, WindowOpenHeight,
+                       {ComboBox_Window, Edit_WindowHeight, Edit_WindowWidth, CheckBox_WindowS});
+}
+
+void TFormCalc::CSpinEdit_DoorCountChange(QObject* /*Sender*/)
+{
+    OpenSectionByCount(GroupBox_Door, CSpinEdit_DoorCount, DoorOpenHeight,
+                       {ComboBox_Door, Edit_DoorHeight, Edit_DoorWidth, CheckBox_DoorS});
+}
+
+void TFormCalc::ButtonPrintClick(QObject* /*Sender*/)
+{
+    services::PrintReport(*RichEdit->document());
+}
+
+void TFormCalc::LabelSiteClick(QObject* /*Sender*/)
+{
+    services::OpenSiteLink(services::ReadVersionText());
+}
+
+void TFormCalc::CheckBox_WindowSClick(QObject* /*Sender*/)
+{
+    EnableForTotal(CheckBox_WindowS, Edit_WindowS,
+                   {CSpinEdit_WindowCount, ComboBox_Window, Edit_WindowHeight, Edit_WindowWidth});
+}
+
+void TFormCalc::CheckBox_DoorSClick(QObject* /*Sender*/)
+{
+    EnableForTotal(CheckBox_DoorS, Edit_DoorS,
+                   {CSpinEdit_DoorCount, ComboBox_Door, Edit_DoorHeight, Edit_DoorWidth});
+}
+
+void TFormCalc::ComboBox_WallThicknessChange(QObject* /*Sender*/)
+{
+    // The wall thickness matters only to the calculation.
+}
+
+void TFormCalc::CheckBox_FrontSClick(QObject* /*Sender*/)
+{
+    EnableForTotal(CheckBox_FrontS, Edit_FrontS, {CSpinEdit_FrontCount, Edit_FrontWidth, Edit_FrontLong});
+}
+
+void TFormCalc::CheckBox_SClick(QObject* /*Sender*/)
+{
+    EnableForTotal(CheckBox_S, Edit_S, {Edit_b, Edit_a, Edit_h});
+}
+
+void TFormCalc::keyPressEvent(QKeyEvent* event)
+{
+    // Enter that the focused control does not take runs the default button.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        ButtonCalc->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void TFormCalc::OpenSectionByCount(QGroupBox* section, TCSpinEdit* count, int openHeight,
+                                   std::initializer_list<QWidget*> sectionControls)
+{
+    // Reading an unreadable count puts "0" back, which runs this handler
+    // once more, nested; both runs end with the section closed.
+    const bool open = count->Value() != 0;
+    section->resize(section->width(), open ? openHeight : ClosedSectionHeight);
+    for (QWidget* control : sectionControls)
+        control->setEnabled(open);
+    ScrollBox1->Realign();
+}
+
+void TFormCalc::EnableForTotal(const QCheckBox* box, QWidget* totalField,
+                               std::initializer_list<QWidget*> sizeControls)
+{
+    const bool total = box->isChecked();
+    totalField->setEnabled(total);
+    for (QWidget* control : sizeControls)
+        control->setEnabled(!total);
+}

@@ -1,0 +1,179 @@
+#pragma once
+
+#include "CalcInput.h"
+
+#include <QWidget>
+
+#include <initializer_list>
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+class TCSpinEdit;
+class TLabel;
+class TRichEdit;
+class TScrollBox;
+
+// The calculator's one window: the inputs in the left column, the report
+// pane in the right one. Every control is a member named as in the layout;
+// the handlers are named after their control and event.
+class TFormCalc : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // Builds the layout, then the block list from the catalogue.
+    explicit TFormCalc(QWidget* parent = nullptr);
+
+    // The two columns
+    TScrollBox* ScrollBox1;
+    TScrollBox* ScrollBox2;
+
+    // The perimeter section
+    QGroupBox* GroupBox1;
+    TLabel* Label2;
+    QLineEdit* Edit_b;
+    TLabel* Label1;
+    TLabel* Label3;
+    QLineEdit* Edit_a;
+    TLabel* Label5;
+    TLabel* Label4;
+    QLineEdit* Edit_h;
+    TLabel* Label7;
+    QCheckBox* CheckBox_S;
+    QLineEdit* Edit_S;
+    TLabel* Label46;
+
+    // The block section
+    QGroupBox* GroupBox6;
+    TLabel* Label34;
+    QComboBox* ComboBox_Brick;
+    TLabel* Label31;
+    QLineEdit* Edit_BrickLong;
+    TLabel* Label29;
+    TLabel* Label28;
+    QLineEdit* Edit_BrickWidth;
+    TLabel* Label30;
+    TLabel* Label33;
+    QLineEdit* Edit_BrickHeight;
+    TLabel* Label32;
+    TLabel* Label6;
+    QLineEdit* Edit_BrickWeight;
+    TLabel* Label37;
+    TLabel* Label38;
+    QLineEdit* Edit_BrickPrice;
+    TLabel* Label39;
+    QFrame* Bevel1;
+    TLabel* Label35;
+    QComboBox* ComboBox_WallThickness;
+    TLabel* Label41;
+    TLabel* Label36;
+    QComboBox* ComboBox_SolutionThickness;
+    TLabel* Label40;
+    TLabel* Label44;
+    QComboBox* ComboBox_Masonrymesh;
+
+    // The gable section
+    QGroupBox* GroupBox_Front;
+    TLabel* Label13;
+    TCSpinEdit* CSpinEdit_FrontCount;
+    TLabel* Label12;
+    TLabel* Label11;
+    QLineEdit* Edit_FrontWidth;
+    TLabel* Label9;
+    TLabel* Label8;
+    QLineEdit* Edit_FrontLong;
+    TLabel* Label10;
+    QCheckBox* CheckBox_FrontS;
+    QLineEdit* Edit_FrontS;
+    TLabel* Label45;
+
+    // The window section
+    QGroupBox* GroupBox_Window;
+    TLabel* Label19;
+    TCSpinEdit* CSpinEdit_WindowCount;
+    TLabel* Label18;
+    TLabel* Label26;
+    QComboBox* ComboBox_Window;
+    TLabel* Label14;
+    QLineEdit* Edit_WindowWidth;
+    TLabel* Label16;
+    TLabel* Label17;
+    QLineEdit* Edit_WindowHeight;
+    TLabel* Label15;
+    QCheckBox* CheckBox_WindowS;
+    QLineEdit* Edit_WindowS;
+    TLabel* Label42;
+
+    // The door section
+    QGroupBox* GroupBox_Door;
+    TLabel* Label25;
+    TCSpinEdit* CSpinEdit_DoorCount;
+    TLabel* Label24;
+    TLabel* Label27;
+    QComboBox* ComboBox_Door;
+    TLabel* Label20;
+    QLineEdit* Edit_DoorWidth;
+    TLabel* Label22;
+    TLabel* Label23;
+    QLineEdit* Edit_DoorHeight;
+    TLabel* Label21;
+    QCheckBox* CheckBox_DoorS;
+    QLineEdit* Edit_DoorS;
+    TLabel* Label43;
+
+    // The button panel
+    QWidget* Panel1;
+    QPushButton* ButtonCalc;
+    QPushButton* ButtonPrint;
+    TLabel* LabelSite;
+
+    // The result pane
+    TRichEdit* RichEdit;
+
+    // Handlers. Each takes the sender of its event and ignores it.
+    void FormCreate(QObject* Sender);
+    void ButtonCalcClick(QObject* Sender);
+    void ComboBox_WindowChange(QObject* Sender);
+    void ComboBox_DoorChange(QObject* Sender);
+    void ComboBox_BrickChange(QObject* Sender);
+    void CSpinEdit_FrontCountChange(QObject* Sender);
+    void CSpinEdit_WindowCountChange(QObject* Sender);
+    void CSpinEdit_DoorCountChange(QObject* Sender);
+    void ButtonPrintClick(QObject* Sender);
+    void LabelSiteClick(QObject* Sender);
+    void CheckBox_WindowSClick(QObject* Sender);
+    void CheckBox_DoorSClick(QObject* Sender);
+    void ComboBox_WallThicknessChange(QObject* Sender);
+    void CheckBox_FrontSClick(QObject* Sender);
+    void CheckBox_SClick(QObject* Sender);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void LoadLayout();
+    void CreateColumns();
+    void CreateSections();
+    void CreateControls();
+    void CreateButtonPanel();
+    void CreateResultPane();
+    void SetTabOrder();
+    void WireHandlers();
+    void RebuildBlockList();
+    void SetStartHints();
+
+    calc::CalcInput ReadCalcInput();
+
+    // What the count handlers and the check-box handlers share.
+    void OpenSectionByCount(QGroupBox* section, TCSpinEdit* count, int openHeight,
+                            std::initializer_list<QWidget*> sectionControls);
+    static void EnableForTotal(const QCheckBox* box, QWidget* totalField,
+                               std::initializer_list<QWidget*> sizeControls);
+};
+
+// The one main window; set when it is created, before its creation event.
+extern TFormCalc* FormCalc;

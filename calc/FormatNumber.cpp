@@ -103,7 +103,9 @@ Decimal LeadingDigitsOf(long double magnitude) {
     if (exponent2 >= 0 && exponent2 <= 63) {
         exact = LeadingDigitsOfInteger(significand, exponent2, out);
     } else if (exponent2 < 0) {
-        int estimate = static_cast<int>(std::floor((binaryExponent - 1) * 0.30102999566398120)) + 1;
+        // From 2^binaryExponent, which lies above the value: at most one too
+        // high, and the search then only needs a finer scale, never a coarser one.
+        int estimate = static_cast<int>(std::floor(binaryExponent * 0.30102999566398120)) + 1;
         exact = LeadingDigitsOfFraction(significand, -exponent2, estimate, out);
     }
     if (!exact) out = LeadingDigitsByLibrary(magnitude);

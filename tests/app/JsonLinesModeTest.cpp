@@ -41,6 +41,9 @@ const std::vector<LineCase> MixedLines = {
      nullptr, {}},
     {R"({"Edit_b": 7)", nullptr, "not valid JSON", {}},
     {R"(Edit_b=7)", nullptr, "not valid JSON", {}},
+    // The parser's message quotes the byte it rejected; the answer must still
+    // be valid UTF-8 JSON.
+    {"{\"Edit_b\":\"\xff\"}", nullptr, "not valid JSON", {}},
     {R"({"Edit_x":"1"})", nullptr, "Edit_x", {}},
     {R"({"CSpinEdit_FrontCount":"2"})", nullptr, "CSpinEdit_FrontCount", {}},
     {R"({"CheckBox_S":1})", nullptr, "CheckBox_S", {}},

@@ -48,6 +48,9 @@ Extended Millimetres(const std::string& text) { return Hold(Read(text) * Millime
 // The wall is 2K blocks deep. Each block takes its face plus a joint along
 // its length and one along its height in every layer; the 2K layers are
 // separated by 2K - 1 joints running along the wall.
+// The first fault in the written order must be the one raised, and C++ does
+// not order the operands of one expression, so operands that could both
+// fault are formed in statements of their own, left before right.
 MasonryQuantities FormQuantities(const CalcInput& input, const AreaSummary& areas) {
     const Extended perimeter = areas.Perimeter;
     const Extended height = areas.Height;
@@ -75,8 +78,6 @@ MasonryQuantities FormQuantities(const CalcInput& input, const AreaSummary& area
     Extended crossJoint = lengthJoint * q.blockHeight;
     q.mortarPerBlock = Hold(layerJoints + crossJointShare * crossJoint);
 
-    // Faults must come in the order the quantities are formed, so operands
-    // that can both fault are formed in separate statements above and below.
     Extended blocksPerLayer = netWallArea / (q.blockFace + q.jointStrip);
     q.blockCount = Hold(RoundToDigits(blocksPerLayer * layers, WholeNumber));
     q.blocksWeight = Hold(q.blockWeight * q.blockCount);

@@ -5,7 +5,7 @@
 // pixels inside the parent control, at 96 dots per inch. Only the window's
 // unit includes this.
 
-#include "Unit_zede_voder.h"
+#include "TFormCalc.h"
 
 #include <array>
 #include <span>

@@ -8,11 +8,11 @@
 #include <QStringList>
 #include <QTest>
 
-#include "CalcApplication.h"
+#include "ui/CalcApplication.h"
 #include "CapturePrinter.h"
-#include "ExceptionDisplay.h"
-#include "TRichEdit.h"
-#include "Unit_zede_voder.h"
+#include "ui/ExceptionDisplay.h"
+#include "ui/TRichEdit.h"
+#include "ui/TFormCalc.h"
 
 void PrintTo(const QString& text, std::ostream* out)
 {

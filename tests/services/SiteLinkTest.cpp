@@ -11,7 +11,7 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
-#include "SiteLink.h"
+#include "services/SiteLink.h"
 
 namespace services {
 namespace {

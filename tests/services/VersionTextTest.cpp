@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "ExecutableVersionData.h"
-#include "VersionText.h"
-#include "VersionTextRule.h"
+#include "services/ExecutableVersionData.h"
+#include "services/VersionText.h"
+#include "services/VersionTextRule.h"
 
 namespace services {
 namespace {

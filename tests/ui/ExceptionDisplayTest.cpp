@@ -1,8 +1,8 @@
 // The error box: its title, its text and what it leaves behind.
 
-#include "CalcApplication.h"
-#include "ExceptionDisplay.h"
-#include "MathErrors.h"
+#include "ui/CalcApplication.h"
+#include "ui/ExceptionDisplay.h"
+#include "calc/MathErrors.h"
 
 #include <QTest>
 

@@ -2,19 +2,19 @@
 // sections opening and closing, the lists, the keyboard and whole
 // calculations compared with the engine's own report.
 
-#include "BlockCatalogue.h"
-#include "CalcApplication.h"
-#include "Calculation.h"
-#include "ExceptionDisplay.h"
-#include "MathErrors.h"
-#include "ReportLines.h"
-#include "SiteLink.h"
-#include "TCSpinEdit.h"
-#include "TLabel.h"
-#include "TRichEdit.h"
-#include "TScrollBox.h"
-#include "Unit_zede_voder.h"
-#include "VersionText.h"
+#include "calc/BlockCatalogue.h"
+#include "ui/CalcApplication.h"
+#include "calc/Calculation.h"
+#include "ui/ExceptionDisplay.h"
+#include "calc/MathErrors.h"
+#include "calc/ReportLines.h"
+#include "services/SiteLink.h"
+#include "ui/TCSpinEdit.h"
+#include "ui/TLabel.h"
+#include "ui/TRichEdit.h"
+#include "ui/TScrollBox.h"
+#include "ui/TFormCalc.h"
+#include "services/VersionText.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -723,7 +723,7 @@ void FormCalcTest::blockList()
     QCOMPARE(form->ComboBox_Brick->itemText(0), QStringLiteral("Свои размеры"));
     for (int item = 1; item <= 32; ++item)
         QCOMPARE(form->ComboBox_Brick->itemText(item),
-                 QString::fromUtf8(BlockCatalogue[static_cast<std::size_t>(item - 1)].name));
+                 QString::fromUtf8(calc::BlockCatalogue[static_cast<std::size_t>(item - 1)].name));
     QCOMPARE(form->ComboBox_Brick->currentIndex(), 1);
 }
 

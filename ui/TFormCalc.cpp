@@ -1,19 +1,19 @@
-#include "Unit_zede_voder.h"
+#include "TFormCalc.h"
 
-#include "BlockCatalogue.h"
+#include "calc/BlockCatalogue.h"
 #include "CalcApplication.h"
-#include "Calculation.h"
+#include "calc/Calculation.h"
 #include "ExceptionDisplay.h"
 #include "FormCalcLayout.h"
-#include "OpeningPresets.h"
-#include "ReportPrinter.h"
+#include "calc/OpeningPresets.h"
+#include "services/ReportPrinter.h"
 #include "RichEditLines.h"
-#include "SiteLink.h"
+#include "services/SiteLink.h"
 #include "TCSpinEdit.h"
 #include "TLabel.h"
 #include "TRichEdit.h"
 #include "TScrollBox.h"
-#include "VersionText.h"
+#include "services/VersionText.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -326,7 +326,7 @@ void TFormCalc::RebuildBlockList()
     const QSignalBlocker quiet(ComboBox_Brick);
     ComboBox_Brick->clear();
     ComboBox_Brick->addItem(QString::fromUtf8(OwnSizesItem));
-    for (const BlockCatalogueEntry& block : BlockCatalogue)
+    for (const calc::BlockCatalogueEntry& block : calc::BlockCatalogue)
         ComboBox_Brick->addItem(QString::fromUtf8(block.name));
     ComboBox_Brick->setCurrentIndex(1);
 }
@@ -408,7 +408,7 @@ calc::CalcInput TFormCalc::ReadCalcInput()
 
 void TFormCalc::ComboBox_WindowChange(QObject* /*Sender*/)
 {
-    if (const OpeningPreset* preset = EntryForItem(WindowPresets, ComboBox_Window->currentIndex())) {
+    if (const calc::OpeningPreset* preset = EntryForItem(calc::WindowPresets, ComboBox_Window->currentIndex())) {
         Edit_WindowWidth->setText(QString::fromUtf8(preset->width));
         Edit_WindowHeight->setText(QString::fromUtf8(preset->height));
     }
@@ -416,7 +416,7 @@ void TFormCalc::ComboBox_WindowChange(QObject* /*Sender*/)
 
 void TFormCalc::ComboBox_DoorChange(QObject* /*Sender*/)
 {
-    if (const OpeningPreset* preset = EntryForItem(DoorPresets, ComboBox_Door->currentIndex())) {
+    if (const calc::OpeningPreset* preset = EntryForItem(calc::DoorPresets, ComboBox_Door->currentIndex())) {
         Edit_DoorHeight->setText(QString::fromUtf8(preset->height));
         Edit_DoorWidth->setText(QString::fromUtf8(preset->width));
     }
@@ -424,7 +424,7 @@ void TFormCalc::ComboBox_DoorChange(QObject* /*Sender*/)
 
 void TFormCalc::ComboBox_BrickChange(QObject* /*Sender*/)
 {
-    if (const BlockCatalogueEntry* block = EntryForItem(BlockCatalogue, ComboBox_Brick->currentIndex())) {
+    if (const calc::BlockCatalogueEntry* block = EntryForItem(calc::BlockCatalogue, ComboBox_Brick->currentIndex())) {
         Edit_BrickLong->setText(QString::fromUtf8(block->length));
         Edit_BrickWidth->setText(QString::fromUtf8(block->width));
         Edit_BrickHeight->setText(QString::fromUtf8(block->height));

@@ -2,6 +2,8 @@
 
 #include <array>
 
+namespace calc {
+
 // A ready-made aerated-concrete block: its list text and the texts written
 // into the block size, weight and price fields when it is picked. Sizes are
 // millimetres, weight kilograms, price roubles; the texts are copied into the
@@ -51,3 +53,5 @@ inline constexpr std::array<BlockCatalogueEntry, 32> BlockCatalogue = {{
     {"625*500*250 (D500)", "625", "500", "250", "52.7", "0"},
     {"625*500*250 (D600)", "625", "500", "250", "63.3", "0"},
 }};
+
+}  // namespace calc

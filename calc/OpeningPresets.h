@@ -2,6 +2,8 @@
 
 #include <array>
 
+namespace calc {
+
 // Standard opening sizes offered by the window and door lists: the texts
 // written into the opening's width and height fields, in metres, with the
 // decimal point and trailing zeros kept.
@@ -28,3 +30,5 @@ inline constexpr std::array<OpeningPreset, 3> DoorPresets = {{
     {"0.7", "2"},
     {"0.8", "2"},
 }};
+
+}  // namespace calc

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CalcInput.h"
+#include "calc/CalcInput.h"
 
 #include <QWidget>
 

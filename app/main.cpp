@@ -17,8 +17,9 @@ int main(int argc, char** argv)
     std::unique_ptr<CalcApplication> application;
     try {
         application = std::make_unique<CalcApplication>(argc, argv);
-        application->CreateForm(FormCalc);
-        application->Run();
+        TFormCalc window;
+        window.show();
+        application->exec();
     } catch (...) {
         ExceptionDisplay::Show(std::current_exception());
     }

@@ -15,6 +15,9 @@ namespace {
 // comparable sans-serif face for the family name.
 constexpr const char* TahomaFile = "/usr/share/wine/fonts/tahoma.ttf";
 
+constexpr int HintPause = 250;
+constexpr int HintHidePause = 5000;
+
 void LoadTahoma()
 {
     if (QFile::exists(QString::fromLatin1(TahomaFile)))
@@ -25,33 +28,14 @@ void LoadTahoma()
 
 CalcApplication::CalcApplication(int& argc, char** argv)
     : QApplication(argc, argv)
-    , style_(new ApplicationStyle)
+    , hintHidePause_(HintHidePause)
 {
-    setStyle(style_);
+    // Hints would also show the controls' shortcuts, but no control has one,
+    // so there is no such setting here.
+    auto* style = new ApplicationStyle;
+    style->SetHintPause(HintPause);
+    setStyle(style);
     LoadTahoma();
-}
-
-CalcApplication::~CalcApplication()
-{
-    for (const QPointer<QWidget>& form : forms_)
-        delete form.data();
-}
-
-void CalcApplication::SetHintPause(int milliseconds)
-{
-    style_->SetHintPause(milliseconds);
-}
-
-void CalcApplication::SetHintHidePause(int milliseconds)
-{
-    hintHidePause_ = milliseconds;
-}
-
-int CalcApplication::Run()
-{
-    if (!forms_.empty() && forms_.front())
-        forms_.front()->show();
-    return exec();
 }
 
 bool CalcApplication::notify(QObject* receiver, QEvent* event)

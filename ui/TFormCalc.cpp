@@ -1,18 +1,18 @@
 #include "TFormCalc.h"
 
-#include "calc/BlockCatalogue.h"
-#include "CalcApplication.h"
-#include "calc/Calculation.h"
 #include "ExceptionDisplay.h"
 #include "FormCalcLayout.h"
-#include "calc/OpeningPresets.h"
-#include "services/ReportPrinter.h"
 #include "RichEditLines.h"
-#include "services/SiteLink.h"
 #include "TCSpinEdit.h"
 #include "TLabel.h"
 #include "TRichEdit.h"
 #include "TScrollBox.h"
+
+#include "calc/BlockCatalogue.h"
+#include "calc/Calculation.h"
+#include "calc/OpeningPresets.h"
+#include "services/ReportPrinter.h"
+#include "services/SiteLink.h"
 #include "services/VersionText.h"
 
 #include <QCheckBox>
@@ -28,8 +28,6 @@
 
 #include <array>
 #include <string>
-
-TFormCalc* FormCalc = nullptr;
 
 namespace {
 
@@ -47,10 +45,6 @@ constexpr QMargins RightColumnPadding{0, 5, 5, 5};
 constexpr int FrontOpenHeight = 125;
 constexpr int WindowOpenHeight = 152;
 constexpr int DoorOpenHeight = 152;
-
-// Hint timing: a hint shows after 250 ms and stays up for 5 s.
-constexpr int HintPause = 250;
-constexpr int HintHidePause = 5000;
 
 // Hints set at start, by control name, in the order they are set. Lines are
 // joined by a bare line feed; the dash is an em dash.
@@ -135,6 +129,7 @@ TFormCalc::TFormCalc(QWidget* parent)
 {
     LoadLayout();
     RebuildBlockList();
+    FormCreate();
 }
 
 void TFormCalc::LoadLayout()
@@ -337,15 +332,12 @@ void TFormCalc::SetStartHints()
         findChild<QWidget*>(QString::fromLatin1(hint.control))->setToolTip(QString::fromUtf8(hint.text));
 }
 
-void TFormCalc::FormCreate(QObject* Sender)
+// What the window does once built: the hints, the sections and fields in
+// the state the window opens with, and the version in the caption.
+void TFormCalc::FormCreate()
 {
-    // Hints would also show the controls' shortcuts, but no control has one,
-    // so there is no such setting here.
-    if (auto* application = qobject_cast<CalcApplication*>(QCoreApplication::instance())) {
-        application->SetHintPause(HintPause);
-        application->SetHintHidePause(HintHidePause);
-    }
     SetStartHints();
+    QObject* const Sender = this;
 
     CheckBox_WindowSClick(Sender);
     CheckBox_DoorSClick(Sender);

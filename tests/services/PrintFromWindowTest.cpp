@@ -37,8 +37,7 @@ protected:
         ExceptionDisplay::presenter = [this](const QString&, const QString& text) {
             boxTexts_ << text;
         };
-        static_cast<CalcApplication*>(QCoreApplication::instance())->CreateForm(FormCalc);
-        form_ = FormCalc;
+        form_ = new TFormCalc();
         form_->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form_));
     }
@@ -46,7 +45,6 @@ protected:
     void TearDown() override
     {
         delete form_;
-        FormCalc = nullptr;
     }
 
     void Click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }

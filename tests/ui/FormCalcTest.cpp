@@ -150,8 +150,7 @@ void FormCalcTest::initTestCase()
 void FormCalcTest::init()
 {
     boxes.clear();
-    static_cast<CalcApplication*>(QCoreApplication::instance())->CreateForm(FormCalc);
-    form = FormCalc;
+    form = new TFormCalc();
     form->show();
     form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(form));
@@ -161,7 +160,6 @@ void FormCalcTest::cleanup()
 {
     delete form;
     form = nullptr;
-    FormCalc = nullptr;
 }
 
 QString FormCalcTest::TextOf(const QString& name) const

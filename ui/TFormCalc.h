@@ -167,6 +167,8 @@ private:
     void FormCreate();
     void SetStartHints();
 
+    // The input controls, found by the names of calc::CalcInputFields.
+    void ShowCalcInput(const calc::CalcInput& input);
     calc::CalcInput ReadCalcInput();
 
     // What the count handlers and the check-box handlers share.

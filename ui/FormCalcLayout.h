@@ -62,8 +62,9 @@ inline const Section Sections[] = {
     {FORM_CONTROL(GroupBox_Door), "Дверные проемы", ClosedSectionHeight},
 };
 
-// A caption label at the left of its row; it is as wide as its caption.
-struct Caption {
+// A label of a row: a caption at the left, as wide as its text, or a unit
+// at the right, of fixed size.
+struct Label {
     TLabel* TFormCalc::*member;
     const char* name;
     const char* parent;
@@ -71,7 +72,7 @@ struct Caption {
     const char* caption;
 };
 
-inline const Caption Captions[] = {
+inline const Label Captions[] = {
     {FORM_CONTROL(Label2), "GroupBox1", 18, "Длина строения"},
     {FORM_CONTROL(Label3), "GroupBox1", 45, "Ширина строения"},
     {FORM_CONTROL(Label4), "GroupBox1", 72, "Высота конструкции по углам"},
@@ -97,16 +98,7 @@ inline const Caption Captions[] = {
     {FORM_CONTROL(Label23), "GroupBox_Door", 97, "Высота двери"},
 };
 
-// A unit label at the right of its row, of fixed size.
-struct Unit {
-    TLabel* TFormCalc::*member;
-    const char* name;
-    const char* parent;
-    int top;
-    const char* caption;
-};
-
-inline const Unit Units[] = {
+inline const Label Units[] = {
     {FORM_CONTROL(Label1), "GroupBox1", 18, "м"},
     {FORM_CONTROL(Label5), "GroupBox1", 45, "м"},
     {FORM_CONTROL(Label7), "GroupBox1", 72, "м"},

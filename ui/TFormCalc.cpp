@@ -236,7 +236,7 @@ void TFormCalc::CreateControls()
     const auto parentNamed = [this](const char* name) {
         return findChild<QWidget*>(QString::fromLatin1(name));
     };
-    for (const Caption& row : Captions) {
+    for (const Label& row : Captions) {
         auto* label = new TLabel(parentNamed(row.parent));
         label->setObjectName(QString::fromLatin1(row.name));
         label->setText(QString::fromUtf8(row.caption));
@@ -244,7 +244,7 @@ void TFormCalc::CreateControls()
         label->setGeometry(CaptionLeft, row.top, label->sizeHint().width(), CaptionHeight);
         this->*row.member = label;
     }
-    for (const Unit& row : Units) {
+    for (const Label& row : Units) {
         auto* label = new TLabel(parentNamed(row.parent));
         label->setObjectName(QString::fromLatin1(row.name));
         label->setText(QString::fromUtf8(row.caption));

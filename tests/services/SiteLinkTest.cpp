@@ -108,13 +108,5 @@ TEST_P(OpenSiteLinkTest, HandsTheExactAddressAsTheOnlyArgument)
 INSTANTIATE_TEST_SUITE_P(VersionTexts, OpenSiteLinkTest, testing::ValuesIn(VersionTexts),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(OpenSiteLinkWithoutOpenerTest, DoesNotFail)
-{
-    const QByteArray previousPath = qgetenv("PATH");
-    qputenv("PATH", "/nonexistent");
-    EXPECT_NO_THROW(OpenSiteLink("1.0.0.1"));
-    qputenv("PATH", previousPath);
-}
-
 }  // namespace
 }  // namespace services

@@ -125,10 +125,13 @@ void ExceptionDisplayTest::mathFaultRestoresArithmeticMode()
 
 void ExceptionDisplayTest::guardStopsTheError()
 {
-    bool after = false;
-    ExceptionDisplay::Guard([] { throw calc::EInvalidOp(); });
-    after = true;
-    QVERIFY(after);
+    bool escaped = false;
+    try {
+        ExceptionDisplay::Guard([] { throw calc::EInvalidOp(); });
+    } catch (...) {
+        escaped = true;
+    }
+    QVERIFY(!escaped);
     QCOMPARE(texts, QStringList{"Invalid floating point operation."});
 }
 

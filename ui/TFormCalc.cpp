@@ -369,8 +369,7 @@ void TFormCalc::RebuildBlockList()
     // creation event fills the block fields.
     const QSignalBlocker quiet(ComboBox_Brick);
     ComboBox_Brick->clear();
-    FillSizeList(ComboBox_Brick, calc::BlockCatalogue,
-                 [](const calc::BlockCatalogueEntry& block) { return std::string(block.name); });
+    FillSizeList(ComboBox_Brick, calc::BlockCatalogue, calc::BlockCaption);
     ComboBox_Brick->setCurrentIndex(1);
 }
 

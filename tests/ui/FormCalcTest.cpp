@@ -721,7 +721,7 @@ void FormCalcTest::blockList()
     QCOMPARE(form->ComboBox_Brick->itemText(0), QStringLiteral("Свои размеры"));
     for (int item = 1; item <= 32; ++item)
         QCOMPARE(form->ComboBox_Brick->itemText(item),
-                 QString::fromUtf8(calc::BlockCatalogue[static_cast<std::size_t>(item - 1)].name));
+                 QString::fromStdString(calc::BlockCaption(calc::BlockCatalogue[static_cast<std::size_t>(item - 1)])));
     QCOMPARE(form->ComboBox_Brick->currentIndex(), 1);
 }
 

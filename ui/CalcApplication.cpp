@@ -28,7 +28,6 @@ void LoadTahoma()
 
 CalcApplication::CalcApplication(int& argc, char** argv)
     : QApplication(argc, argv)
-    , hintHidePause_(HintHidePause)
 {
     // Hints would also show the controls' shortcuts, but no control has one,
     // so there is no such setting here.
@@ -48,7 +47,7 @@ bool CalcApplication::notify(QObject* receiver, QEvent* event)
     }
 }
 
-bool CalcApplication::ShowHint(QObject* receiver, QEvent* event) const
+bool CalcApplication::ShowHint(QObject* receiver, QEvent* event)
 {
     if (event->type() != QEvent::ToolTip)
         return false;
@@ -58,7 +57,7 @@ bool CalcApplication::ShowHint(QObject* receiver, QEvent* event) const
          widget = widget->isWindow() ? nullptr : widget->parentWidget()) {
         if (!widget->toolTip().isEmpty()) {
             const auto* help = static_cast<QHelpEvent*>(event);
-            QToolTip::showText(help->globalPos(), widget->toolTip(), widget, {}, hintHidePause_);
+            QToolTip::showText(help->globalPos(), widget->toolTip(), widget, {}, HintHidePause);
             return true;
         }
     }

@@ -2,8 +2,6 @@
 
 #include <QApplication>
 
-class ApplicationStyle;
-
 // The application object: loads the window font, sets the hint timing (a
 // hint shows after 250 ms and stays up for 5 s), and is the top-level
 // handler that shows any error escaping an event handler.
@@ -17,7 +15,5 @@ public:
     bool notify(QObject* receiver, QEvent* event) override;
 
 private:
-    bool ShowHint(QObject* receiver, QEvent* event) const;
-
-    int hintHidePause_;
+    static bool ShowHint(QObject* receiver, QEvent* event);
 };

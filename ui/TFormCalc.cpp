@@ -384,17 +384,14 @@ void TFormCalc::SetStartHints()
 void TFormCalc::FormCreate()
 {
     SetStartHints();
-    QObject* const Sender = this;
-
-    CheckBox_WindowSClick(Sender);
-    CheckBox_DoorSClick(Sender);
-    CheckBox_FrontSClick(Sender);
-    CheckBox_SClick(Sender);
-    ComboBox_BrickChange(Sender);
-    ComboBox_WallThicknessChange(Sender);
-    CSpinEdit_FrontCountChange(Sender);
-    CSpinEdit_WindowCountChange(Sender);
-    CSpinEdit_DoorCountChange(Sender);
+    // Each handler runs once, in this order, so that enabled states, block
+    // fields and section heights follow the controls' start values.
+    for (auto handler : {&TFormCalc::CheckBox_WindowSClick, &TFormCalc::CheckBox_DoorSClick,
+                         &TFormCalc::CheckBox_FrontSClick, &TFormCalc::CheckBox_SClick,
+                         &TFormCalc::ComboBox_BrickChange, &TFormCalc::ComboBox_WallThicknessChange,
+                         &TFormCalc::CSpinEdit_FrontCountChange, &TFormCalc::CSpinEdit_WindowCountChange,
+                         &TFormCalc::CSpinEdit_DoorCountChange})
+        (this->*handler)(this);
     ScrollBox1->Realign();
 
     setWindowTitle(windowTitle() + QString::fromUtf8(VersionSeparator)

@@ -3,8 +3,6 @@
 #include <charconv>
 #include <cstdint>
 #include <string>
-#include <type_traits>
-#include <variant>
 
 #include "FieldByName.h"
 #include "InputError.h"
@@ -34,17 +32,9 @@ bool ReadCheckState(std::string_view name, std::string_view text) {
 }
 
 void SetField(calc::CalcInput& input, std::string_view name, std::string_view text) {
-    std::visit(
-        [&](auto member) {
-            using Value = std::remove_reference_t<decltype(input.*member)>;
-            if constexpr (std::is_same_v<Value, std::string>)
-                input.*member = std::string(text);
-            else if constexpr (std::is_same_v<Value, bool>)
-                input.*member = ReadCheckState(name, text);
-            else
-                input.*member = ReadWholeNumber(name, text);
-        },
-        FieldByName(name).member);
+    calc::SetField(
+        input, FieldByName(name), [&] { return std::string(text); },
+        [&] { return ReadCheckState(name, text); }, [&] { return ReadWholeNumber(name, text); });
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <span>
 #include <string_view>
 
-#include "CalcInput.h"
+#include "calc/CalcInput.h"
 
 namespace reporttool {
 

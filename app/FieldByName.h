@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "CalcInputFields.h"
+#include "calc/CalcInputFields.h"
 
 namespace reporttool {
 

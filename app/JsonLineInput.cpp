@@ -3,8 +3,6 @@
 #include <cstdint>
 #include <limits>
 #include <string>
-#include <type_traits>
-#include <variant>
 
 #include <nlohmann/json.hpp>
 
@@ -71,17 +69,9 @@ std::string ReadText(const std::string& key, const json& value) {
 }
 
 void SetField(calc::CalcInput& input, const std::string& key, const json& value) {
-    std::visit(
-        [&](auto member) {
-            using Value = std::remove_reference_t<decltype(input.*member)>;
-            if constexpr (std::is_same_v<Value, std::string>)
-                input.*member = ReadText(key, value);
-            else if constexpr (std::is_same_v<Value, bool>)
-                input.*member = ReadCheckState(key, value);
-            else
-                input.*member = ReadWholeNumber(key, value);
-        },
-        FieldByName(key).member);
+    calc::SetField(
+        input, FieldByName(key), [&] { return ReadText(key, value); },
+        [&] { return ReadCheckState(key, value); }, [&] { return ReadWholeNumber(key, value); });
 }
 
 }  // namespace

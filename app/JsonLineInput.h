@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "CalcInput.h"
+#include "calc/CalcInput.h"
 
 namespace reporttool {
 

@@ -1,9 +1,9 @@
 #include "ReportOutcome.h"
 
-#include "ArithmeticMode.h"
-#include "Calculation.h"
-#include "MathErrors.h"
-#include "ReportLines.h"
+#include "calc/ArithmeticMode.h"
+#include "calc/Calculation.h"
+#include "calc/MathErrors.h"
+#include "calc/ReportLines.h"
 
 namespace reporttool {
 

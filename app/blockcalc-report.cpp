@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ArithmeticMode.h"
+#include "calc/ArithmeticMode.h"
 #include "ReportTool.h"
 
 int main(int argc, char* argv[]) {

@@ -1,10 +1,10 @@
 // The calculator's entry point: the application, its one window and the
 // message loop. Whatever happens, the program ends with exit code 0.
 
-#include "ArithmeticMode.h"
-#include "CalcApplication.h"
-#include "ExceptionDisplay.h"
-#include "Unit_zede_voder.h"
+#include "calc/ArithmeticMode.h"
+#include "ui/CalcApplication.h"
+#include "ui/ExceptionDisplay.h"
+#include "ui/TFormCalc.h"
 
 #include <exception>
 #include <memory>
@@ -17,8 +17,9 @@ int main(int argc, char** argv)
     std::unique_ptr<CalcApplication> application;
     try {
         application = std::make_unique<CalcApplication>(argc, argv);
-        application->CreateForm(FormCalc);
-        application->Run();
+        TFormCalc window;
+        window.show();
+        application->exec();
     } catch (...) {
         ExceptionDisplay::Show(std::current_exception());
     }

@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "NumberText.h"
+#include "calc/NumberText.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include "ArithmeticMode.h"
-#include "CalcInput.h"
-#include "Calculation.h"
-#include "ReportLines.h"
+#include "calc/ArithmeticMode.h"
+#include "calc/CalcInput.h"
+#include "calc/Calculation.h"
+#include "calc/ReportLines.h"
 
 namespace {
 

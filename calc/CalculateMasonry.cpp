@@ -114,29 +114,45 @@ std::string BlockSizeLine(const MasonryQuantities& q) {
            FormatNumber(q.blockHeight) + " м";
 }
 
+// A rounded line of the section: label, quantity, last printed digit, unit.
+// A row without a label is an empty line.
+struct RoundedRow {
+    const char* label = nullptr;
+    Extended MasonryQuantities::*quantity = nullptr;
+    int digit = WholeNumber;
+    const char* unit = "";
+};
+
+// The rounded lines in report order, after the block size and the two
+// unrounded lines.
+const RoundedRow RoundedRows[] = {
+    {"Общее количество блоков: ", &MasonryQuantities::blockCount, WholeNumber, " шт"},
+    {"Общий вес блоков: ", &MasonryQuantities::blocksWeight, Thousandths, " кг"},
+    {"Общий объем блоков: ", &MasonryQuantities::blocksVolume, Thousandths, " м3"},
+    {"Количество блоков в 1 м3: ", &MasonryQuantities::blocksPerCubicMetre, WholeNumber, " шт"},
+    {"Вес 1 м3 блоков: ", &MasonryQuantities::cubicMetreWeight, Thousandths, " кг"},
+    {"Общая цена блоков: ", &MasonryQuantities::blocksPrice, Hundredths, " р"},
+    {},
+    {"Общее количество раствора: ", &MasonryQuantities::mortarVolume, Thousandths, " м3"},
+    {"Общий вес раствора: ", &MasonryQuantities::mortarWeight, Thousandths, " кг"},
+    {},
+    {"Общий вес: ", &MasonryQuantities::totalWeight, Thousandths, " кг"},
+    {},
+    {"Толщина стены: ", &MasonryQuantities::wallThicknessMm, Hundredths, " мм"},
+    {"Количество рядов с учетом швов: ", &MasonryQuantities::rows, WholeNumber, " шт"},
+    {"Количество кладочной сетки: ", &MasonryQuantities::meshLength, Hundredths, " м"},
+    {"Оптимальная высота стен: ", &MasonryQuantities::optimalHeight, WholeNumber, " мм"},
+    {"Нагрузка на фундамент от стен: ", &MasonryQuantities::foundationLoad, Thousandths, " кг/см2"},
+    {},
+};
+
 void AppendMasonrySection(const MasonryQuantities& q, CalcReport& report) {
     report.Append(BlockSizeLine(q));
     report.Append(UnroundedLine("Толщина стен: ", q.wallThickness, " бл."));
     report.Append(UnroundedLine("Толщина раствора в кладке: ", q.joint, " м"));
     report.Append("");
-    report.Append(RoundedLine("Общее количество блоков: ", q.blockCount, WholeNumber, " шт"));
-    report.Append(RoundedLine("Общий вес блоков: ", q.blocksWeight, Thousandths, " кг"));
-    report.Append(RoundedLine("Общий объем блоков: ", q.blocksVolume, Thousandths, " м3"));
-    report.Append(RoundedLine("Количество блоков в 1 м3: ", q.blocksPerCubicMetre, WholeNumber, " шт"));
-    report.Append(RoundedLine("Вес 1 м3 блоков: ", q.cubicMetreWeight, Thousandths, " кг"));
-    report.Append(RoundedLine("Общая цена блоков: ", q.blocksPrice, Hundredths, " р"));
-    report.Append("");
-    report.Append(RoundedLine("Общее количество раствора: ", q.mortarVolume, Thousandths, " м3"));
-    report.Append(RoundedLine("Общий вес раствора: ", q.mortarWeight, Thousandths, " кг"));
-    report.Append("");
-    report.Append(RoundedLine("Общий вес: ", q.totalWeight, Thousandths, " кг"));
-    report.Append("");
-    report.Append(RoundedLine("Толщина стены: ", q.wallThicknessMm, Hundredths, " мм"));
-    report.Append(RoundedLine("Количество рядов с учетом швов: ", q.rows, WholeNumber, " шт"));
-    report.Append(RoundedLine("Количество кладочной сетки: ", q.meshLength, Hundredths, " м"));
-    report.Append(RoundedLine("Оптимальная высота стен: ", q.optimalHeight, WholeNumber, " мм"));
-    report.Append(RoundedLine("Нагрузка на фундамент от стен: ", q.foundationLoad, Thousandths, " кг/см2"));
-    report.Append("");
+    for (const RoundedRow& row : RoundedRows)
+        report.Append(row.label ? RoundedLine(row.label, q.*row.quantity, row.digit, row.unit) : "");
 }
 
 }  // namespace

@@ -15,6 +15,9 @@ namespace {
 // comparable sans-serif face for the family name.
 constexpr const char* TahomaFile = "/usr/share/wine/fonts/tahoma.ttf";
 
+constexpr int HintPause = 250;
+constexpr int HintHidePause = 5000;
+
 void LoadTahoma()
 {
     if (QFile::exists(QString::fromLatin1(TahomaFile)))
@@ -25,33 +28,13 @@ void LoadTahoma()
 
 CalcApplication::CalcApplication(int& argc, char** argv)
     : QApplication(argc, argv)
-    , style_(new ApplicationStyle)
 {
-    setStyle(style_);
+    // Hints would also show the controls' shortcuts, but no control has one,
+    // so there is no such setting here.
+    auto* style = new ApplicationStyle;
+    style->SetHintPause(HintPause);
+    setStyle(style);
     LoadTahoma();
-}
-
-CalcApplication::~CalcApplication()
-{
-    for (const QPointer<QWidget>& form : forms_)
-        delete form.data();
-}
-
-void CalcApplication::SetHintPause(int milliseconds)
-{
-    style_->SetHintPause(milliseconds);
-}
-
-void CalcApplication::SetHintHidePause(int milliseconds)
-{
-    hintHidePause_ = milliseconds;
-}
-
-int CalcApplication::Run()
-{
-    if (!forms_.empty() && forms_.front())
-        forms_.front()->show();
-    return exec();
 }
 
 bool CalcApplication::notify(QObject* receiver, QEvent* event)
@@ -64,7 +47,7 @@ bool CalcApplication::notify(QObject* receiver, QEvent* event)
     }
 }
 
-bool CalcApplication::ShowHint(QObject* receiver, QEvent* event) const
+bool CalcApplication::ShowHint(QObject* receiver, QEvent* event)
 {
     if (event->type() != QEvent::ToolTip)
         return false;
@@ -74,7 +57,7 @@ bool CalcApplication::ShowHint(QObject* receiver, QEvent* event) const
          widget = widget->isWindow() ? nullptr : widget->parentWidget()) {
         if (!widget->toolTip().isEmpty()) {
             const auto* help = static_cast<QHelpEvent*>(event);
-            QToolTip::showText(help->globalPos(), widget->toolTip(), widget, {}, hintHidePause_);
+            QToolTip::showText(help->globalPos(), widget->toolTip(), widget, {}, HintHidePause);
             return true;
         }
     }

@@ -1,7 +1,7 @@
 #include "ExceptionDisplay.h"
 
-#include "ArithmeticMode.h"
-#include "MathErrors.h"
+#include "calc/ArithmeticMode.h"
+#include "calc/MathErrors.h"
 
 #include <QApplication>
 #include <QFileInfo>

@@ -1,11 +1,11 @@
 #pragma once
 
 // The layout of the main window as data: every label, field, list, check box
-// and section with its place, size, caption and start text. Positions are
-// pixels inside the parent control, at 96 dots per inch. Only the window's
-// unit includes this.
+// and section with its place, size and caption. Positions are pixels inside
+// the parent control, at 96 dots per inch. The input controls' start values
+// are those of calc::CalcInput. Only the window's source includes this.
 
-#include "Unit_zede_voder.h"
+#include "TFormCalc.h"
 
 #include <array>
 #include <span>
@@ -18,6 +18,9 @@ class TCSpinEdit;
 class TLabel;
 
 namespace FormCalcLayout {
+
+// A control's member and object name, from the one spelling of its name.
+#define FORM_CONTROL(name) &TFormCalc::name, #name
 
 inline constexpr int ClientWidth = 828;
 inline constexpr int ClientHeight = 567;
@@ -52,15 +55,16 @@ struct Section {
 inline constexpr int ClosedSectionHeight = 42;
 
 inline const Section Sections[] = {
-    {&TFormCalc::GroupBox1, "GroupBox1", "Периметр ограждающих конструкций", 125},
-    {&TFormCalc::GroupBox6, "GroupBox6", "Блок", 265},
-    {&TFormCalc::GroupBox_Front, "GroupBox_Front", "Фронтоны", ClosedSectionHeight},
-    {&TFormCalc::GroupBox_Window, "GroupBox_Window", "Оконные проемы", ClosedSectionHeight},
-    {&TFormCalc::GroupBox_Door, "GroupBox_Door", "Дверные проемы", ClosedSectionHeight},
+    {FORM_CONTROL(GroupBox1), "Периметр ограждающих конструкций", 125},
+    {FORM_CONTROL(GroupBox6), "Блок", 265},
+    {FORM_CONTROL(GroupBox_Front), "Фронтоны", ClosedSectionHeight},
+    {FORM_CONTROL(GroupBox_Window), "Оконные проемы", ClosedSectionHeight},
+    {FORM_CONTROL(GroupBox_Door), "Дверные проемы", ClosedSectionHeight},
 };
 
-// A caption label at the left of its row; it is as wide as its caption.
-struct Caption {
+// A label of a row: a caption at the left, as wide as its text, or a unit
+// at the right, of fixed size.
+struct Label {
     TLabel* TFormCalc::*member;
     const char* name;
     const char* parent;
@@ -68,99 +72,88 @@ struct Caption {
     const char* caption;
 };
 
-inline const Caption Captions[] = {
-    {&TFormCalc::Label2, "Label2", "GroupBox1", 18, "Длина строения"},
-    {&TFormCalc::Label3, "Label3", "GroupBox1", 45, "Ширина строения"},
-    {&TFormCalc::Label4, "Label4", "GroupBox1", 72, "Высота конструкции по углам"},
-    {&TFormCalc::Label34, "Label34", "GroupBox6", 19, "Размеры"},
-    {&TFormCalc::Label31, "Label31", "GroupBox6", 44, "Длина"},
-    {&TFormCalc::Label28, "Label28", "GroupBox6", 71, "Ширина"},
-    {&TFormCalc::Label33, "Label33", "GroupBox6", 98, "Высота"},
-    {&TFormCalc::Label6, "Label6", "GroupBox6", 125, "Вес"},
-    {&TFormCalc::Label38, "Label38", "GroupBox6", 152, "Цена"},
-    {&TFormCalc::Label35, "Label35", "GroupBox6", 187, "Толщина стен"},
-    {&TFormCalc::Label36, "Label36", "GroupBox6", 212, "Толщина раствора в кладке"},
-    {&TFormCalc::Label44, "Label44", "GroupBox6", 237, "Кладочная сетка"},
-    {&TFormCalc::Label13, "Label13", "GroupBox_Front", 18, "Количество фронтонов"},
-    {&TFormCalc::Label11, "Label11", "GroupBox_Front", 45, "Ширина фронтона"},
-    {&TFormCalc::Label8, "Label8", "GroupBox_Front", 72, "Высота фронтона"},
-    {&TFormCalc::Label19, "Label19", "GroupBox_Window", 17, "Количество окон"},
-    {&TFormCalc::Label26, "Label26", "GroupBox_Window", 44, "Размеры"},
-    {&TFormCalc::Label14, "Label14", "GroupBox_Window", 72, "Ширина окна"},
-    {&TFormCalc::Label17, "Label17", "GroupBox_Window", 99, "Высота окна"},
-    {&TFormCalc::Label25, "Label25", "GroupBox_Door", 18, "Количество дверей"},
-    {&TFormCalc::Label27, "Label27", "GroupBox_Door", 45, "Размеры"},
-    {&TFormCalc::Label20, "Label20", "GroupBox_Door", 70, "Ширина двери"},
-    {&TFormCalc::Label23, "Label23", "GroupBox_Door", 97, "Высота двери"},
+inline const Label Captions[] = {
+    {FORM_CONTROL(Label2), "GroupBox1", 18, "Длина строения"},
+    {FORM_CONTROL(Label3), "GroupBox1", 45, "Ширина строения"},
+    {FORM_CONTROL(Label4), "GroupBox1", 72, "Высота конструкции по углам"},
+    {FORM_CONTROL(Label34), "GroupBox6", 19, "Размеры"},
+    {FORM_CONTROL(Label31), "GroupBox6", 44, "Длина"},
+    {FORM_CONTROL(Label28), "GroupBox6", 71, "Ширина"},
+    {FORM_CONTROL(Label33), "GroupBox6", 98, "Высота"},
+    {FORM_CONTROL(Label6), "GroupBox6", 125, "Вес"},
+    {FORM_CONTROL(Label38), "GroupBox6", 152, "Цена"},
+    {FORM_CONTROL(Label35), "GroupBox6", 187, "Толщина стен"},
+    {FORM_CONTROL(Label36), "GroupBox6", 212, "Толщина раствора в кладке"},
+    {FORM_CONTROL(Label44), "GroupBox6", 237, "Кладочная сетка"},
+    {FORM_CONTROL(Label13), "GroupBox_Front", 18, "Количество фронтонов"},
+    {FORM_CONTROL(Label11), "GroupBox_Front", 45, "Ширина фронтона"},
+    {FORM_CONTROL(Label8), "GroupBox_Front", 72, "Высота фронтона"},
+    {FORM_CONTROL(Label19), "GroupBox_Window", 17, "Количество окон"},
+    {FORM_CONTROL(Label26), "GroupBox_Window", 44, "Размеры"},
+    {FORM_CONTROL(Label14), "GroupBox_Window", 72, "Ширина окна"},
+    {FORM_CONTROL(Label17), "GroupBox_Window", 99, "Высота окна"},
+    {FORM_CONTROL(Label25), "GroupBox_Door", 18, "Количество дверей"},
+    {FORM_CONTROL(Label27), "GroupBox_Door", 45, "Размеры"},
+    {FORM_CONTROL(Label20), "GroupBox_Door", 70, "Ширина двери"},
+    {FORM_CONTROL(Label23), "GroupBox_Door", 97, "Высота двери"},
 };
 
-// A unit label at the right of its row, of fixed size.
-struct Unit {
-    TLabel* TFormCalc::*member;
-    const char* name;
-    const char* parent;
-    int top;
-    const char* caption;
+inline const Label Units[] = {
+    {FORM_CONTROL(Label1), "GroupBox1", 18, "м"},
+    {FORM_CONTROL(Label5), "GroupBox1", 45, "м"},
+    {FORM_CONTROL(Label7), "GroupBox1", 72, "м"},
+    {FORM_CONTROL(Label46), "GroupBox1", 100, "м2"},
+    {FORM_CONTROL(Label29), "GroupBox6", 44, "мм"},
+    {FORM_CONTROL(Label30), "GroupBox6", 71, "мм"},
+    {FORM_CONTROL(Label32), "GroupBox6", 98, "мм"},
+    {FORM_CONTROL(Label37), "GroupBox6", 125, "кг"},
+    {FORM_CONTROL(Label39), "GroupBox6", 152, "р"},
+    {FORM_CONTROL(Label41), "GroupBox6", 187, "бл."},
+    {FORM_CONTROL(Label40), "GroupBox6", 212, "мм"},
+    {FORM_CONTROL(Label12), "GroupBox_Front", 21, "шт"},
+    {FORM_CONTROL(Label9), "GroupBox_Front", 45, "м"},
+    {FORM_CONTROL(Label10), "GroupBox_Front", 72, "м"},
+    {FORM_CONTROL(Label45), "GroupBox_Front", 99, "м2"},
+    {FORM_CONTROL(Label18), "GroupBox_Window", 18, "шт"},
+    {FORM_CONTROL(Label16), "GroupBox_Window", 73, "м"},
+    {FORM_CONTROL(Label15), "GroupBox_Window", 100, "м"},
+    {FORM_CONTROL(Label42), "GroupBox_Window", 127, "м2"},
+    {FORM_CONTROL(Label24), "GroupBox_Door", 18, "шт"},
+    {FORM_CONTROL(Label22), "GroupBox_Door", 70, "м"},
+    {FORM_CONTROL(Label21), "GroupBox_Door", 97, "м"},
+    {FORM_CONTROL(Label43), "GroupBox_Door", 124, "м2"},
 };
 
-inline const Unit Units[] = {
-    {&TFormCalc::Label1, "Label1", "GroupBox1", 18, "м"},
-    {&TFormCalc::Label5, "Label5", "GroupBox1", 45, "м"},
-    {&TFormCalc::Label7, "Label7", "GroupBox1", 72, "м"},
-    {&TFormCalc::Label46, "Label46", "GroupBox1", 100, "м2"},
-    {&TFormCalc::Label29, "Label29", "GroupBox6", 44, "мм"},
-    {&TFormCalc::Label30, "Label30", "GroupBox6", 71, "мм"},
-    {&TFormCalc::Label32, "Label32", "GroupBox6", 98, "мм"},
-    {&TFormCalc::Label37, "Label37", "GroupBox6", 125, "кг"},
-    {&TFormCalc::Label39, "Label39", "GroupBox6", 152, "р"},
-    {&TFormCalc::Label41, "Label41", "GroupBox6", 187, "бл."},
-    {&TFormCalc::Label40, "Label40", "GroupBox6", 212, "мм"},
-    {&TFormCalc::Label12, "Label12", "GroupBox_Front", 21, "шт"},
-    {&TFormCalc::Label9, "Label9", "GroupBox_Front", 45, "м"},
-    {&TFormCalc::Label10, "Label10", "GroupBox_Front", 72, "м"},
-    {&TFormCalc::Label45, "Label45", "GroupBox_Front", 99, "м2"},
-    {&TFormCalc::Label18, "Label18", "GroupBox_Window", 18, "шт"},
-    {&TFormCalc::Label16, "Label16", "GroupBox_Window", 73, "м"},
-    {&TFormCalc::Label15, "Label15", "GroupBox_Window", 100, "м"},
-    {&TFormCalc::Label42, "Label42", "GroupBox_Window", 127, "м2"},
-    {&TFormCalc::Label24, "Label24", "GroupBox_Door", 18, "шт"},
-    {&TFormCalc::Label22, "Label22", "GroupBox_Door", 70, "м"},
-    {&TFormCalc::Label21, "Label21", "GroupBox_Door", 97, "м"},
-    {&TFormCalc::Label43, "Label43", "GroupBox_Door", 124, "м2"},
-};
-
-// A single-line edit in the field column, with its start text. The block
-// fields start empty: the creation event fills them from the block list.
+// A single-line edit in the field column.
 struct Edit {
     QLineEdit* TFormCalc::*member;
     const char* name;
     const char* parent;
     int top;
-    const char* text;
 };
 
 inline const Edit Edits[] = {
-    {&TFormCalc::Edit_b, "Edit_b", "GroupBox1", 15, "7"},
-    {&TFormCalc::Edit_a, "Edit_a", "GroupBox1", 42, "8"},
-    {&TFormCalc::Edit_h, "Edit_h", "GroupBox1", 69, "3"},
-    {&TFormCalc::Edit_S, "Edit_S", "GroupBox1", 96, "0"},
-    {&TFormCalc::Edit_BrickLong, "Edit_BrickLong", "GroupBox6", 41, ""},
-    {&TFormCalc::Edit_BrickWidth, "Edit_BrickWidth", "GroupBox6", 68, ""},
-    {&TFormCalc::Edit_BrickHeight, "Edit_BrickHeight", "GroupBox6", 95, ""},
-    {&TFormCalc::Edit_BrickWeight, "Edit_BrickWeight", "GroupBox6", 122, ""},
-    {&TFormCalc::Edit_BrickPrice, "Edit_BrickPrice", "GroupBox6", 149, ""},
-    {&TFormCalc::Edit_FrontWidth, "Edit_FrontWidth", "GroupBox_Front", 42, "0"},
-    {&TFormCalc::Edit_FrontLong, "Edit_FrontLong", "GroupBox_Front", 69, "0"},
-    {&TFormCalc::Edit_FrontS, "Edit_FrontS", "GroupBox_Front", 96, "0"},
-    {&TFormCalc::Edit_WindowWidth, "Edit_WindowWidth", "GroupBox_Window", 70, "0"},
-    {&TFormCalc::Edit_WindowHeight, "Edit_WindowHeight", "GroupBox_Window", 97, "0"},
-    {&TFormCalc::Edit_WindowS, "Edit_WindowS", "GroupBox_Window", 124, "0"},
-    {&TFormCalc::Edit_DoorWidth, "Edit_DoorWidth", "GroupBox_Door", 67, "0"},
-    {&TFormCalc::Edit_DoorHeight, "Edit_DoorHeight", "GroupBox_Door", 94, "0"},
-    {&TFormCalc::Edit_DoorS, "Edit_DoorS", "GroupBox_Door", 121, "0"},
+    {FORM_CONTROL(Edit_b), "GroupBox1", 15},
+    {FORM_CONTROL(Edit_a), "GroupBox1", 42},
+    {FORM_CONTROL(Edit_h), "GroupBox1", 69},
+    {FORM_CONTROL(Edit_S), "GroupBox1", 96},
+    {FORM_CONTROL(Edit_BrickLong), "GroupBox6", 41},
+    {FORM_CONTROL(Edit_BrickWidth), "GroupBox6", 68},
+    {FORM_CONTROL(Edit_BrickHeight), "GroupBox6", 95},
+    {FORM_CONTROL(Edit_BrickWeight), "GroupBox6", 122},
+    {FORM_CONTROL(Edit_BrickPrice), "GroupBox6", 149},
+    {FORM_CONTROL(Edit_FrontWidth), "GroupBox_Front", 42},
+    {FORM_CONTROL(Edit_FrontLong), "GroupBox_Front", 69},
+    {FORM_CONTROL(Edit_FrontS), "GroupBox_Front", 96},
+    {FORM_CONTROL(Edit_WindowWidth), "GroupBox_Window", 70},
+    {FORM_CONTROL(Edit_WindowHeight), "GroupBox_Window", 97},
+    {FORM_CONTROL(Edit_WindowS), "GroupBox_Window", 124},
+    {FORM_CONTROL(Edit_DoorWidth), "GroupBox_Door", 67},
+    {FORM_CONTROL(Edit_DoorHeight), "GroupBox_Door", 94},
+    {FORM_CONTROL(Edit_DoorS), "GroupBox_Door", 121},
 };
 
-// A total-area check box at the left of its row, unchecked at start.
+// A total-area check box at the left of its row.
 struct CheckBox {
     QCheckBox* TFormCalc::*member;
     const char* name;
@@ -172,16 +165,16 @@ struct CheckBox {
 inline constexpr const char* TotalAreaCaption = "Ввести общую площадь";
 
 inline const CheckBox CheckBoxes[] = {
-    {&TFormCalc::CheckBox_S, "CheckBox_S", "GroupBox1", 99, ""},
-    {&TFormCalc::CheckBox_FrontS, "CheckBox_FrontS", "GroupBox_Front", 98,
+    {FORM_CONTROL(CheckBox_S), "GroupBox1", 99, ""},
+    {FORM_CONTROL(CheckBox_FrontS), "GroupBox_Front", 98,
      "Если у вас фронтоны в форме трапеции, то введите их общую площадь."},
-    {&TFormCalc::CheckBox_WindowS, "CheckBox_WindowS", "GroupBox_Window", 126,
+    {FORM_CONTROL(CheckBox_WindowS), "GroupBox_Window", 126,
      "Если у вас окна разных размеров, то введите их общую площадь."},
-    {&TFormCalc::CheckBox_DoorS, "CheckBox_DoorS", "GroupBox_Door", 123,
+    {FORM_CONTROL(CheckBox_DoorS), "GroupBox_Door", 123,
      "Если у вас двери разных размеров, то введите их общую площадь."},
 };
 
-// A count field in the field column, range 0 to 9999, showing "0".
+// A count field in the field column, range 0 to 9999.
 struct Count {
     TCSpinEdit* TFormCalc::*member;
     const char* name;
@@ -193,20 +186,19 @@ inline constexpr int CountMin = 0;
 inline constexpr int CountMax = 9999;
 
 inline const Count Counts[] = {
-    {&TFormCalc::CSpinEdit_FrontCount, "CSpinEdit_FrontCount", "GroupBox_Front"},
-    {&TFormCalc::CSpinEdit_WindowCount, "CSpinEdit_WindowCount", "GroupBox_Window"},
-    {&TFormCalc::CSpinEdit_DoorCount, "CSpinEdit_DoorCount", "GroupBox_Door"},
+    {FORM_CONTROL(CSpinEdit_FrontCount), "GroupBox_Front"},
+    {FORM_CONTROL(CSpinEdit_WindowCount), "GroupBox_Window"},
+    {FORM_CONTROL(CSpinEdit_DoorCount), "GroupBox_Door"},
 };
 
-// A drop-down list with its items and selected item. The block list's items
-// come from the block catalogue instead.
+// A drop-down list with its items. The block, window and door lists' items
+// come from the block catalogue and the opening presets instead.
 struct List {
     QComboBox* TFormCalc::*member;
     const char* name;
     const char* parent;
     int left, top, width, height;
     std::span<const char* const> items;
-    int selected;
 };
 
 inline constexpr int ListVisibleItems = 8;
@@ -215,28 +207,19 @@ inline constexpr std::array<const char*, 5> WallThicknessItems = {"0,5", "1", "1
 inline constexpr std::array<const char*, 6> SolutionThicknessItems = {"2", "5", "7", "10", "15", "20"};
 inline constexpr std::array<const char*, 6> MasonrymeshItems = {
     "Каждый ряд", "Через 1 ряд", "Через 2 ряда", "Через 3 ряда", "Через 4 ряда", "Через 5 рядов"};
-// The sizes in the window captions are joined by the Cyrillic letter "х".
-inline constexpr std::array<const char*, 7> WindowItems = {
-    "Свои размеры",
-    "1,15 х 1,90 м Одностворчатые",
-    "0,85 х 1,15 м Одностворчатые",
-    "1,15 х 1,90 м Двустворчатые",
-    "1,30 х 2,20 м Двустворчатые",
-    "1,50 х 1,90 м Двустворчатые",
-    "2,40 х 2,10 м Трехстворчатые"};
-inline constexpr std::array<const char*, 4> DoorItems = {"Свои размеры", "0.6 x 2", "0.7 x 2", "0.8 x 2"};
 
 inline const List Lists[] = {
-    {&TFormCalc::ComboBox_Brick, "ComboBox_Brick", "GroupBox6", 80, 16, 222, 19, {}, -1},
-    {&TFormCalc::ComboBox_WallThickness, "ComboBox_WallThickness", "GroupBox6", FieldLeft, 184,
-     FieldWidth, 19, WallThicknessItems, 0},
-    {&TFormCalc::ComboBox_SolutionThickness, "ComboBox_SolutionThickness", "GroupBox6", FieldLeft,
-     209, FieldWidth, 19, SolutionThicknessItems, 3},
-    {&TFormCalc::ComboBox_Masonrymesh, "ComboBox_Masonrymesh", "GroupBox6", FieldLeft, 234,
-     FieldWidth, 19, MasonrymeshItems, 5},
-    {&TFormCalc::ComboBox_Window, "ComboBox_Window", "GroupBox_Window", 80, 42, 222, 22, WindowItems, 0},
-    {&TFormCalc::ComboBox_Door, "ComboBox_Door", "GroupBox_Door", FieldLeft, 42, FieldWidth, 19,
-     DoorItems, 0},
+    {FORM_CONTROL(ComboBox_Brick), "GroupBox6", 80, 16, 222, 19, {}},
+    {FORM_CONTROL(ComboBox_WallThickness), "GroupBox6", FieldLeft, 184,
+     FieldWidth, 19, WallThicknessItems},
+    {FORM_CONTROL(ComboBox_SolutionThickness), "GroupBox6", FieldLeft,
+     209, FieldWidth, 19, SolutionThicknessItems},
+    {FORM_CONTROL(ComboBox_Masonrymesh), "GroupBox6", FieldLeft, 234,
+     FieldWidth, 19, MasonrymeshItems},
+    {FORM_CONTROL(ComboBox_Window), "GroupBox_Window", 80, 42, 222, 22, {}},
+    {FORM_CONTROL(ComboBox_Door), "GroupBox_Door", FieldLeft, 42, FieldWidth, 19, {}},
 };
+
+#undef FORM_CONTROL
 
 } // namespace FormCalcLayout

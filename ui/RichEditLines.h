@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CalcReport.h"
+#include "calc/CalcReport.h"
 
 class TRichEdit;
 

@@ -1,4 +1,5 @@
-// The report tool with FIELD=VALUE arguments, run as a separate process.
+// The report tool with FIELD=VALUE arguments, run in this process on string
+// streams.
 
 #include <gtest/gtest.h>
 
@@ -7,7 +8,7 @@
 #include <vector>
 
 #include "ExpectedReports.h"
-#include "ToolRun.h"
+#include "RunInProcess.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ class ArgumentReport : public testing::TestWithParam<ReportCase> {};
 
 TEST_P(ArgumentReport, PrintsTheReportAndStatus) {
     const ReportCase& c = GetParam();
-    const ToolRun run = RunReportTool(c.arguments);
+    const ToolRun run = RunInProcess(c.arguments);
     EXPECT_EQ(run.status, c.status);
     EXPECT_EQ(run.err, c.err);
     const auto lines = run.OutLines();
@@ -114,7 +115,7 @@ class RejectedArguments : public testing::TestWithParam<RejectedCase> {};
 
 TEST_P(RejectedArguments, ExitWithOneLineNamingTheCulprit) {
     const RejectedCase& c = GetParam();
-    const ToolRun run = RunReportTool(c.arguments);
+    const ToolRun run = RunInProcess(c.arguments);
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.out, "");
     EXPECT_NE(run.err.find(c.named), std::string::npos) << run.err;
@@ -126,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, RejectedArguments, testing::ValuesIn(RejectedCas
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ReportToolHelp, DescribesBothModesAndTheExitStatus) {
-    const ToolRun run = RunReportTool({"--help"});
+    const ToolRun run = RunInProcess({"--help"});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
     for (const char* topic : {"FIELD=VALUE", "--jsonl", "input_error", "empty line", "Exit status"})

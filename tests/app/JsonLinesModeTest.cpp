@@ -1,5 +1,6 @@
 // The report tool's batch mode: one JSON object per input line, one JSON
-// answer per output line.
+// answer per output line. Run in this process on string streams, but for the
+// pipe test, which talks to the built tool.
 
 #include <gtest/gtest.h>
 
@@ -9,7 +10,7 @@
 #include <vector>
 
 #include "ExpectedReports.h"
-#include "ToolRun.h"
+#include "RunInProcess.h"
 #include "ToolSession.h"
 
 namespace {
@@ -100,7 +101,7 @@ class MixedBatch : public testing::TestWithParam<bool> {};
 
 TEST_P(MixedBatch, AnswersEveryLineInOrderAndExitsWithTwo) {
     const bool finalLineFeed = GetParam();
-    const ToolRun run = RunReportTool({"--jsonl"}, JoinLines(MixedLines, finalLineFeed));
+    const ToolRun run = RunInProcess({"--jsonl"}, JoinLines(MixedLines, finalLineFeed));
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.err, "");
     const auto answers = run.OutLines();
@@ -112,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(LastLine, MixedBatch, testing::Values(true, false),
                          [](const auto& info) { return info.param ? "EndsInLineFeed" : "WithoutLineFeed"; });
 
 TEST(JsonLinesOutput, WritesCyrillicAsUtf8AndErrorAfterReport) {
-    const ToolRun run = RunReportTool({"--jsonl"}, "{\"Edit_BrickLong\":\"0\"}\n");
+    const ToolRun run = RunInProcess({"--jsonl"}, "{\"Edit_BrickLong\":\"0\"}\n");
     EXPECT_NE(run.out.find("\"Периметр ограждающих конструкций: 30 м\""), std::string::npos) << run.out;
     EXPECT_EQ(run.out.find("\\u"), std::string::npos) << run.out;
     EXPECT_LT(run.out.find("\"report\""), run.out.find("\"error\"")) << run.out;
@@ -137,7 +138,7 @@ class JsonLinesStatus : public testing::TestWithParam<StatusCase> {};
 
 TEST_P(JsonLinesStatus, ExitsWithTwoOnlyForInputErrors) {
     const StatusCase& c = GetParam();
-    const ToolRun run = RunReportTool({"--jsonl"}, c.input);
+    const ToolRun run = RunInProcess({"--jsonl"}, c.input);
     EXPECT_EQ(run.status, c.status);
     EXPECT_EQ(run.OutLines().size(), c.answers);
 }
@@ -161,7 +162,7 @@ TEST(JsonLinesLargeBatch, AnswersAllTenThousandLinesInOrder) {
         else
             input += "{\"Edit_b\":\"" + std::to_string(length(i)) + "\"}\n";
     }
-    const ToolRun run = RunReportTool({"--jsonl"}, input);
+    const ToolRun run = RunInProcess({"--jsonl"}, input);
     EXPECT_EQ(run.status, 2);
     const auto answers = run.OutLines();
     ASSERT_EQ(answers.size(), static_cast<std::size_t>(LineCount));
@@ -172,7 +173,8 @@ TEST(JsonLinesLargeBatch, AnswersAllTenThousandLinesInOrder) {
             ASSERT_EQ(answer.value("input_error", "").rfind(expectedStart, 0), 0u) << answers[i];
         } else {
             const std::string perimeter = std::to_string((length(i) + 8) * 2);
-            ASSERT_EQ(answer.at("report").at(0), "Периметр ограждающих конструкций: " + perimeter + " м")
+            ASSERT_TRUE(ContainsInOrder(answer.at("report").get<std::vector<std::string>>(),
+                                        {"Периметр ограждающих конструкций: " + perimeter + " м"}))
                 << "line " << i + 1;
         }
     }

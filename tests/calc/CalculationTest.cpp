@@ -4,9 +4,9 @@
 #include <typeinfo>
 #include <vector>
 
-#include "Calculation.h"
-#include "MathErrors.h"
-#include "ReportLines.h"
+#include "calc/Calculation.h"
+#include "calc/MathErrors.h"
+#include "calc/ReportLines.h"
 
 using namespace calc;
 using Lines = std::vector<std::string>;

@@ -7,8 +7,8 @@
 #include <limits>
 #include <string>
 
-#include "MathErrors.h"
-#include "NumberText.h"
+#include "calc/MathErrors.h"
+#include "calc/NumberText.h"
 
 using namespace calc;
 

@@ -8,11 +8,11 @@
 #include <QStringList>
 #include <QTest>
 
-#include "CalcApplication.h"
+#include "ui/CalcApplication.h"
 #include "CapturePrinter.h"
-#include "ExceptionDisplay.h"
-#include "TRichEdit.h"
-#include "Unit_zede_voder.h"
+#include "ui/ExceptionDisplay.h"
+#include "ui/TRichEdit.h"
+#include "ui/TFormCalc.h"
 
 void PrintTo(const QString& text, std::ostream* out)
 {
@@ -37,8 +37,7 @@ protected:
         ExceptionDisplay::presenter = [this](const QString&, const QString& text) {
             boxTexts_ << text;
         };
-        static_cast<CalcApplication*>(QCoreApplication::instance())->CreateForm(FormCalc);
-        form_ = FormCalc;
+        form_ = new TFormCalc();
         form_->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form_));
     }
@@ -46,7 +45,6 @@ protected:
     void TearDown() override
     {
         delete form_;
-        FormCalc = nullptr;
     }
 
     void Click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }

@@ -15,7 +15,7 @@
 #include <QTimer>
 
 #include "CapturePrinter.h"
-#include "ReportPrinter.h"
+#include "services/ReportPrinter.h"
 
 // Readable failure messages for Qt texts.
 void PrintTo(const QString& text, std::ostream* out)

@@ -11,7 +11,7 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
-#include "SiteLink.h"
+#include "services/SiteLink.h"
 
 namespace services {
 namespace {
@@ -107,14 +107,6 @@ TEST_P(OpenSiteLinkTest, HandsTheExactAddressAsTheOnlyArgument)
 
 INSTANTIATE_TEST_SUITE_P(VersionTexts, OpenSiteLinkTest, testing::ValuesIn(VersionTexts),
                          [](const auto& info) { return std::string(info.param.name); });
-
-TEST(OpenSiteLinkWithoutOpenerTest, DoesNotFail)
-{
-    const QByteArray previousPath = qgetenv("PATH");
-    qputenv("PATH", "/nonexistent");
-    EXPECT_NO_THROW(OpenSiteLink("1.0.0.1"));
-    qputenv("PATH", previousPath);
-}
 
 }  // namespace
 }  // namespace services

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "ExecutableVersionData.h"
-#include "VersionText.h"
-#include "VersionTextRule.h"
+#include "services/ExecutableVersionData.h"
+#include "services/VersionText.h"
+#include "services/VersionTextRule.h"
 
 namespace services {
 namespace {
@@ -133,7 +133,7 @@ TEST(ExecutableVersionDataTest, CarriesTheProjectVersionInOneRussianTable)
 
     const std::vector<std::pair<std::string, std::string>> expected{
         {"FileVersion", BLOCKCALC_PROJECT_VERSION},
-        {"ProductVersion", "1.0.0.0"},
+        {"ProductVersion", BLOCKCALC_RELEASE_VERSION},
         {"CompanyName", "Quendor"},
         {"ProductName", ""},
     };
@@ -156,7 +156,7 @@ TEST(ExecutableVersionDataTest, FixedVersionsAreTheProjectVersion)
 
 TEST(ReadVersionTextTest, IsTheFileVersionOfThisExecutable)
 {
-    EXPECT_EQ(ReadVersionText(), "1.0.0.1");
+    EXPECT_EQ(ReadVersionText(), BLOCKCALC_PROJECT_VERSION);
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 // The error box: its title, its text and what it leaves behind.
 
-#include "CalcApplication.h"
-#include "ExceptionDisplay.h"
-#include "MathErrors.h"
+#include "ui/CalcApplication.h"
+#include "ui/ExceptionDisplay.h"
+#include "calc/MathErrors.h"
 
 #include <QTest>
 
@@ -125,10 +125,13 @@ void ExceptionDisplayTest::mathFaultRestoresArithmeticMode()
 
 void ExceptionDisplayTest::guardStopsTheError()
 {
-    bool after = false;
-    ExceptionDisplay::Guard([] { throw calc::EInvalidOp(); });
-    after = true;
-    QVERIFY(after);
+    bool escaped = false;
+    try {
+        ExceptionDisplay::Guard([] { throw calc::EInvalidOp(); });
+    } catch (...) {
+        escaped = true;
+    }
+    QVERIFY(!escaped);
     QCOMPARE(texts, QStringList{"Invalid floating point operation."});
 }
 

@@ -2,19 +2,19 @@
 // sections opening and closing, the lists, the keyboard and whole
 // calculations compared with the engine's own report.
 
-#include "BlockCatalogue.h"
-#include "CalcApplication.h"
-#include "Calculation.h"
-#include "ExceptionDisplay.h"
-#include "MathErrors.h"
-#include "ReportLines.h"
-#include "SiteLink.h"
-#include "TCSpinEdit.h"
-#include "TLabel.h"
-#include "TRichEdit.h"
-#include "TScrollBox.h"
-#include "Unit_zede_voder.h"
-#include "VersionText.h"
+#include "calc/BlockCatalogue.h"
+#include "ui/CalcApplication.h"
+#include "calc/Calculation.h"
+#include "ui/ExceptionDisplay.h"
+#include "calc/MathErrors.h"
+#include "calc/ReportLines.h"
+#include "services/SiteLink.h"
+#include "ui/TCSpinEdit.h"
+#include "ui/TLabel.h"
+#include "ui/TRichEdit.h"
+#include "ui/TScrollBox.h"
+#include "ui/TFormCalc.h"
+#include "services/VersionText.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -150,8 +150,7 @@ void FormCalcTest::initTestCase()
 void FormCalcTest::init()
 {
     boxes.clear();
-    static_cast<CalcApplication*>(QCoreApplication::instance())->CreateForm(FormCalc);
-    form = FormCalc;
+    form = new TFormCalc();
     form->show();
     form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(form));
@@ -161,7 +160,6 @@ void FormCalcTest::cleanup()
 {
     delete form;
     form = nullptr;
-    FormCalc = nullptr;
 }
 
 QString FormCalcTest::TextOf(const QString& name) const
@@ -723,7 +721,7 @@ void FormCalcTest::blockList()
     QCOMPARE(form->ComboBox_Brick->itemText(0), QStringLiteral("Свои размеры"));
     for (int item = 1; item <= 32; ++item)
         QCOMPARE(form->ComboBox_Brick->itemText(item),
-                 QString::fromUtf8(BlockCatalogue[static_cast<std::size_t>(item - 1)].name));
+                 QString::fromStdString(calc::BlockCaption(calc::BlockCatalogue[static_cast<std::size_t>(item - 1)])));
     QCOMPARE(form->ComboBox_Brick->currentIndex(), 1);
 }
 
@@ -799,18 +797,37 @@ void FormCalcTest::presets_data()
     QTest::addColumn<QString>("count");
     QTest::addColumn<QString>("list");
     QTest::addColumn<int>("item");
+    QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("width");
     QTest::addColumn<QString>("height");
     QTest::addColumn<QStringList>("writeOrder");
     const QStringList window{"Edit_WindowWidth", "Edit_WindowHeight"};
     const QStringList door{"Edit_DoorHeight", "Edit_DoorWidth"};
-    QTest::newRow("window 1") << "CSpinEdit_WindowCount" << "ComboBox_Window" << 1 << "1.15" << "1.90" << window;
-    QTest::newRow("window 2") << "CSpinEdit_WindowCount" << "ComboBox_Window" << 2 << "0.85" << "1.15" << window;
-    QTest::newRow("window 3") << "CSpinEdit_WindowCount" << "ComboBox_Window" << 3 << "1.15" << "1.90" << window;
-    QTest::newRow("window 4") << "CSpinEdit_WindowCount" << "ComboBox_Window" << 4 << "1.30" << "2.20" << window;
-    QTest::newRow("window 6") << "CSpinEdit_WindowCount" << "ComboBox_Window" << 6 << "2.40" << "2.10" << window;
-    QTest::newRow("door 1") << "CSpinEdit_DoorCount" << "ComboBox_Door" << 1 << "0.6" << "2" << door;
-    QTest::newRow("door 3") << "CSpinEdit_DoorCount" << "ComboBox_Door" << 3 << "0.8" << "2" << door;
+    // The window captions join the sizes with the Cyrillic letter "х", the
+    // door captions with the Latin "x".
+    const struct {
+        const char* count;
+        const char* list;
+        int item;
+        const char* caption;
+        const char* width;
+        const char* height;
+        const QStringList& writeOrder;
+    } rows[] = {
+        {"CSpinEdit_WindowCount", "ComboBox_Window", 1, "1,15 х 1,90 м Одностворчатые", "1.15", "1.90", window},
+        {"CSpinEdit_WindowCount", "ComboBox_Window", 2, "0,85 х 1,15 м Одностворчатые", "0.85", "1.15", window},
+        {"CSpinEdit_WindowCount", "ComboBox_Window", 3, "1,15 х 1,90 м Двустворчатые", "1.15", "1.90", window},
+        {"CSpinEdit_WindowCount", "ComboBox_Window", 4, "1,30 х 2,20 м Двустворчатые", "1.30", "2.20", window},
+        {"CSpinEdit_WindowCount", "ComboBox_Window", 5, "1,50 х 1,90 м Двустворчатые", "1.50", "1.90", window},
+        {"CSpinEdit_WindowCount", "ComboBox_Window", 6, "2,40 х 2,10 м Трехстворчатые", "2.40", "2.10", window},
+        {"CSpinEdit_DoorCount", "ComboBox_Door", 1, "0.6 x 2", "0.6", "2", door},
+        {"CSpinEdit_DoorCount", "ComboBox_Door", 2, "0.7 x 2", "0.7", "2", door},
+        {"CSpinEdit_DoorCount", "ComboBox_Door", 3, "0.8 x 2", "0.8", "2", door},
+    };
+    for (const auto& row : rows)
+        QTest::addRow("%s %d", row.list, row.item) << row.count << row.list << row.item
+                                                   << QString::fromUtf8(row.caption) << row.width
+                                                   << row.height << row.writeOrder;
 }
 
 void FormCalcTest::presets()
@@ -818,9 +835,11 @@ void FormCalcTest::presets()
     QFETCH(QString, count);
     QFETCH(QString, list);
     QFETCH(int, item);
+    QFETCH(QString, caption);
     QFETCH(QString, width);
     QFETCH(QString, height);
     QFETCH(QStringList, writeOrder);
+    QCOMPARE(Find<QComboBox>(list)->itemText(item), caption);
     const QString prefix = list == "ComboBox_Window" ? "Window" : "Door";
     auto* widthField = Find<QLineEdit>("Edit_" + prefix + "Width");
     auto* heightField = Find<QLineEdit>("Edit_" + prefix + "Height");

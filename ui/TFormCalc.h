@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CalcInput.h"
+#include "calc/CalcInput.h"
 
 #include <QWidget>
 
@@ -25,7 +25,8 @@ class TFormCalc : public QWidget
     Q_OBJECT
 
 public:
-    // Builds the layout, then the block list from the catalogue.
+    // Builds the layout and the block list, then brings the controls to the
+    // state the window opens in.
     explicit TFormCalc(QWidget* parent = nullptr);
 
     // The two columns
@@ -135,7 +136,6 @@ public:
     TRichEdit* RichEdit;
 
     // Handlers. Each takes the sender of its event and ignores it.
-    void FormCreate(QObject* Sender);
     void ButtonCalcClick(QObject* Sender);
     void ComboBox_WindowChange(QObject* Sender);
     void ComboBox_DoorChange(QObject* Sender);
@@ -164,8 +164,11 @@ private:
     void SetTabOrder();
     void WireHandlers();
     void RebuildBlockList();
+    void FormCreate();
     void SetStartHints();
 
+    // The input controls, found by the names of calc::CalcInputFields.
+    void ShowCalcInput(const calc::CalcInput& input);
     calc::CalcInput ReadCalcInput();
 
     // What the count handlers and the check-box handlers share.
@@ -174,6 +177,3 @@ private:
     static void EnableForTotal(const QCheckBox* box, QWidget* totalField,
                                std::initializer_list<QWidget*> sizeControls);
 };
-
-// The one main window; set when it is created, before its creation event.
-extern TFormCalc* FormCalc;

@@ -1,19 +1,20 @@
-#include "Unit_zede_voder.h"
+#include "TFormCalc.h"
 
-#include "BlockCatalogue.h"
-#include "CalcApplication.h"
-#include "Calculation.h"
 #include "ExceptionDisplay.h"
 #include "FormCalcLayout.h"
-#include "OpeningPresets.h"
-#include "ReportPrinter.h"
 #include "RichEditLines.h"
-#include "SiteLink.h"
 #include "TCSpinEdit.h"
 #include "TLabel.h"
 #include "TRichEdit.h"
 #include "TScrollBox.h"
-#include "VersionText.h"
+
+#include "calc/BlockCatalogue.h"
+#include "calc/CalcInputFields.h"
+#include "calc/Calculation.h"
+#include "calc/OpeningPresets.h"
+#include "services/ReportPrinter.h"
+#include "services/SiteLink.h"
+#include "services/VersionText.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -27,9 +28,9 @@
 #include <QTextDocument>
 
 #include <array>
+#include <cstdint>
 #include <string>
-
-TFormCalc* FormCalc = nullptr;
+#include <variant>
 
 namespace {
 
@@ -47,10 +48,6 @@ constexpr QMargins RightColumnPadding{0, 5, 5, 5};
 constexpr int FrontOpenHeight = 125;
 constexpr int WindowOpenHeight = 152;
 constexpr int DoorOpenHeight = 152;
-
-// Hint timing: a hint shows after 250 ms and stays up for 5 s.
-constexpr int HintPause = 250;
-constexpr int HintHidePause = 5000;
 
 // Hints set at start, by control name, in the order they are set. Lines are
 // joined by a bare line feed; the dash is an em dash.
@@ -107,14 +104,58 @@ const Entry* EntryForItem(const std::array<Entry, Size>& table, int item)
     return &table[static_cast<std::size_t>(item - 1)];
 }
 
-std::string TextOf(const QLineEdit* edit)
+// Item 0 of a size list, then the list text of every table entry.
+template <class Entry, std::size_t Size, class CaptionOf>
+void FillSizeList(QComboBox* list, const std::array<Entry, Size>& table, CaptionOf captionOf)
 {
-    return edit->text().toStdString();
+    list->addItem(QString::fromUtf8(OwnSizesItem));
+    for (const Entry& entry : table)
+        list->addItem(QString::fromStdString(captionOf(entry)));
 }
 
-std::string TextOf(const QComboBox* list)
+// An input control's value as calc::CalcInput holds it, by the control's
+// kind: the text of a field or list, the check state of a check box, the
+// value of a count field or the index of a list.
+std::string TextOf(const QWidget* control)
 {
-    return list->currentText().toStdString();
+    if (const auto* edit = qobject_cast<const QLineEdit*>(control))
+        return edit->text().toStdString();
+    return qobject_cast<const QComboBox*>(control)->currentText().toStdString();
+}
+
+bool CheckStateOf(const QWidget* control)
+{
+    return qobject_cast<const QCheckBox*>(control)->isChecked();
+}
+
+std::int32_t WholeNumberOf(QWidget* control)
+{
+    if (auto* count = qobject_cast<TCSpinEdit*>(control))
+        return count->Value();
+    return qobject_cast<const QComboBox*>(control)->currentIndex();
+}
+
+// The reverse: shows a calc::CalcInput value in its control.
+void ShowValue(QWidget* control, const std::string& text)
+{
+    const QString shown = QString::fromStdString(text);
+    if (auto* edit = qobject_cast<QLineEdit*>(control))
+        edit->setText(shown);
+    else if (auto* list = qobject_cast<QComboBox*>(control))
+        list->setCurrentIndex(list->findText(shown));
+}
+
+void ShowValue(QWidget* control, bool checked)
+{
+    qobject_cast<QCheckBox*>(control)->setChecked(checked);
+}
+
+void ShowValue(QWidget* control, std::int32_t value)
+{
+    if (auto* count = qobject_cast<TCSpinEdit*>(control))
+        count->SetValue(value);
+    else
+        qobject_cast<QComboBox*>(control)->setCurrentIndex(value);
 }
 
 // Connects a control's event to a handler. An error escaping the handler is
@@ -135,6 +176,7 @@ TFormCalc::TFormCalc(QWidget* parent)
 {
     LoadLayout();
     RebuildBlockList();
+    FormCreate();
 }
 
 void TFormCalc::LoadLayout()
@@ -145,6 +187,7 @@ void TFormCalc::LoadLayout()
     CreateColumns();
     CreateSections();
     CreateControls();
+    ShowCalcInput(calc::CalcInput{});
     CreateButtonPanel();
     CreateResultPane();
     SetTabOrder();
@@ -193,7 +236,7 @@ void TFormCalc::CreateControls()
     const auto parentNamed = [this](const char* name) {
         return findChild<QWidget*>(QString::fromLatin1(name));
     };
-    for (const Caption& row : Captions) {
+    for (const Label& row : Captions) {
         auto* label = new TLabel(parentNamed(row.parent));
         label->setObjectName(QString::fromLatin1(row.name));
         label->setText(QString::fromUtf8(row.caption));
@@ -201,7 +244,7 @@ void TFormCalc::CreateControls()
         label->setGeometry(CaptionLeft, row.top, label->sizeHint().width(), CaptionHeight);
         this->*row.member = label;
     }
-    for (const Unit& row : Units) {
+    for (const Label& row : Units) {
         auto* label = new TLabel(parentNamed(row.parent));
         label->setObjectName(QString::fromLatin1(row.name));
         label->setText(QString::fromUtf8(row.caption));
@@ -209,7 +252,7 @@ void TFormCalc::CreateControls()
         this->*row.member = label;
     }
     for (const Edit& row : Edits) {
-        auto* edit = new QLineEdit(QString::fromUtf8(row.text), parentNamed(row.parent));
+        auto* edit = new QLineEdit(parentNamed(row.parent));
         edit->setObjectName(QString::fromLatin1(row.name));
         edit->setGeometry(FieldLeft, row.top, FieldWidth, EditHeight);
         this->*row.member = edit;
@@ -237,9 +280,10 @@ void TFormCalc::CreateControls()
         list->setMaxVisibleItems(ListVisibleItems);
         for (const char* item : row.items)
             list->addItem(QString::fromUtf8(item));
-        list->setCurrentIndex(row.selected);
         this->*row.member = list;
     }
+    FillSizeList(ComboBox_Window, calc::WindowPresets, calc::WindowPresetCaption);
+    FillSizeList(ComboBox_Door, calc::DoorPresets, calc::DoorPresetCaption);
     Bevel1 = new QFrame(GroupBox6);
     Bevel1->setObjectName(QStringLiteral("Bevel1"));
     Bevel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -325,9 +369,7 @@ void TFormCalc::RebuildBlockList()
     // creation event fills the block fields.
     const QSignalBlocker quiet(ComboBox_Brick);
     ComboBox_Brick->clear();
-    ComboBox_Brick->addItem(QString::fromUtf8(OwnSizesItem));
-    for (const BlockCatalogueEntry& block : BlockCatalogue)
-        ComboBox_Brick->addItem(QString::fromUtf8(block.name));
+    FillSizeList(ComboBox_Brick, calc::BlockCatalogue, calc::BlockCaption);
     ComboBox_Brick->setCurrentIndex(1);
 }
 
@@ -337,25 +379,19 @@ void TFormCalc::SetStartHints()
         findChild<QWidget*>(QString::fromLatin1(hint.control))->setToolTip(QString::fromUtf8(hint.text));
 }
 
-void TFormCalc::FormCreate(QObject* Sender)
+// What the window does once built: the hints, the sections and fields in
+// the state the window opens with, and the version in the caption.
+void TFormCalc::FormCreate()
 {
-    // Hints would also show the controls' shortcuts, but no control has one,
-    // so there is no such setting here.
-    if (auto* application = qobject_cast<CalcApplication*>(QCoreApplication::instance())) {
-        application->SetHintPause(HintPause);
-        application->SetHintHidePause(HintHidePause);
-    }
     SetStartHints();
-
-    CheckBox_WindowSClick(Sender);
-    CheckBox_DoorSClick(Sender);
-    CheckBox_FrontSClick(Sender);
-    CheckBox_SClick(Sender);
-    ComboBox_BrickChange(Sender);
-    ComboBox_WallThicknessChange(Sender);
-    CSpinEdit_FrontCountChange(Sender);
-    CSpinEdit_WindowCountChange(Sender);
-    CSpinEdit_DoorCountChange(Sender);
+    // Each handler runs once, in this order, so that enabled states, block
+    // fields and section heights follow the controls' start values.
+    for (auto handler : {&TFormCalc::CheckBox_WindowSClick, &TFormCalc::CheckBox_DoorSClick,
+                         &TFormCalc::CheckBox_FrontSClick, &TFormCalc::CheckBox_SClick,
+                         &TFormCalc::ComboBox_BrickChange, &TFormCalc::ComboBox_WallThicknessChange,
+                         &TFormCalc::CSpinEdit_FrontCountChange, &TFormCalc::CSpinEdit_WindowCountChange,
+                         &TFormCalc::CSpinEdit_DoorCountChange})
+        (this->*handler)(this);
     ScrollBox1->Realign();
 
     setWindowTitle(windowTitle() + QString::fromUtf8(VersionSeparator)
@@ -370,45 +406,31 @@ void TFormCalc::ButtonCalcClick(QObject* /*Sender*/)
     calc::CalculateReport(input, pane);
 }
 
+void TFormCalc::ShowCalcInput(const calc::CalcInput& input)
+{
+    for (const calc::CalcInputField& field : calc::CalcInputFields) {
+        QWidget* control = findChild<QWidget*>(QString::fromLatin1(field.name));
+        std::visit([&](auto member) { ShowValue(control, input.*member); }, field.member);
+    }
+}
+
 calc::CalcInput TFormCalc::ReadCalcInput()
 {
-    // Field by field in this order: reading a count may put "0" back into
-    // its field, which runs the count's handler before the next field.
+    // Field by field in the table's order: reading a count may put "0" back
+    // into its field, which runs the count's handler before the next field.
     calc::CalcInput input;
-    input.Edit_b = TextOf(Edit_b);
-    input.Edit_a = TextOf(Edit_a);
-    input.Edit_h = TextOf(Edit_h);
-    input.Edit_S = TextOf(Edit_S);
-    input.CheckBox_S = CheckBox_S->isChecked();
-    input.CSpinEdit_FrontCount = CSpinEdit_FrontCount->Value();
-    input.Edit_FrontWidth = TextOf(Edit_FrontWidth);
-    input.Edit_FrontLong = TextOf(Edit_FrontLong);
-    input.Edit_FrontS = TextOf(Edit_FrontS);
-    input.CheckBox_FrontS = CheckBox_FrontS->isChecked();
-    input.CSpinEdit_WindowCount = CSpinEdit_WindowCount->Value();
-    input.Edit_WindowHeight = TextOf(Edit_WindowHeight);
-    input.Edit_WindowWidth = TextOf(Edit_WindowWidth);
-    input.Edit_WindowS = TextOf(Edit_WindowS);
-    input.CheckBox_WindowS = CheckBox_WindowS->isChecked();
-    input.CSpinEdit_DoorCount = CSpinEdit_DoorCount->Value();
-    input.Edit_DoorHeight = TextOf(Edit_DoorHeight);
-    input.Edit_DoorWidth = TextOf(Edit_DoorWidth);
-    input.Edit_DoorS = TextOf(Edit_DoorS);
-    input.CheckBox_DoorS = CheckBox_DoorS->isChecked();
-    input.ComboBox_WallThickness = TextOf(ComboBox_WallThickness);
-    input.ComboBox_SolutionThickness = TextOf(ComboBox_SolutionThickness);
-    input.Edit_BrickLong = TextOf(Edit_BrickLong);
-    input.Edit_BrickWidth = TextOf(Edit_BrickWidth);
-    input.Edit_BrickHeight = TextOf(Edit_BrickHeight);
-    input.Edit_BrickWeight = TextOf(Edit_BrickWeight);
-    input.Edit_BrickPrice = TextOf(Edit_BrickPrice);
-    input.ComboBox_Masonrymesh = ComboBox_Masonrymesh->currentIndex();
+    for (const calc::CalcInputField& field : calc::CalcInputFields) {
+        QWidget* control = findChild<QWidget*>(QString::fromLatin1(field.name));
+        calc::SetField(
+            input, field, [control] { return TextOf(control); },
+            [control] { return CheckStateOf(control); }, [control] { return WholeNumberOf(control); });
+    }
     return input;
 }
 
 void TFormCalc::ComboBox_WindowChange(QObject* /*Sender*/)
 {
-    if (const OpeningPreset* preset = EntryForItem(WindowPresets, ComboBox_Window->currentIndex())) {
+    if (const calc::OpeningPreset* preset = EntryForItem(calc::WindowPresets, ComboBox_Window->currentIndex())) {
         Edit_WindowWidth->setText(QString::fromUtf8(preset->width));
         Edit_WindowHeight->setText(QString::fromUtf8(preset->height));
     }
@@ -416,7 +438,7 @@ void TFormCalc::ComboBox_WindowChange(QObject* /*Sender*/)
 
 void TFormCalc::ComboBox_DoorChange(QObject* /*Sender*/)
 {
-    if (const OpeningPreset* preset = EntryForItem(DoorPresets, ComboBox_Door->currentIndex())) {
+    if (const calc::OpeningPreset* preset = EntryForItem(calc::DoorPresets, ComboBox_Door->currentIndex())) {
         Edit_DoorHeight->setText(QString::fromUtf8(preset->height));
         Edit_DoorWidth->setText(QString::fromUtf8(preset->width));
     }
@@ -424,7 +446,7 @@ void TFormCalc::ComboBox_DoorChange(QObject* /*Sender*/)
 
 void TFormCalc::ComboBox_BrickChange(QObject* /*Sender*/)
 {
-    if (const BlockCatalogueEntry* block = EntryForItem(BlockCatalogue, ComboBox_Brick->currentIndex())) {
+    if (const calc::BlockCatalogueEntry* block = EntryForItem(calc::BlockCatalogue, ComboBox_Brick->currentIndex())) {
         Edit_BrickLong->setText(QString::fromUtf8(block->length));
         Edit_BrickWidth->setText(QString::fromUtf8(block->width));
         Edit_BrickHeight->setText(QString::fromUtf8(block->height));

@@ -1,5 +1,6 @@
 #include "Unit_zede_voder.h"
 
+#include "AccessibleNames.h"
 #include "BlockCatalogue.h"
 #include "CalcApplication.h"
 #include "Calculation.h"
@@ -8,6 +9,7 @@
 #include "OpeningPresets.h"
 #include "ReportPrinter.h"
 #include "RichEditLines.h"
+#include "ScreenPlacement.h"
 #include "SiteLink.h"
 #include "TCSpinEdit.h"
 #include "TLabel.h"
@@ -151,6 +153,8 @@ void TFormCalc::LoadLayout()
     WireHandlers();
     resize(ClientWidth, ClientHeight);
     move(WindowLeft, WindowTop);
+    ScreenPlacement::FitWhenShown(this);
+    AccessibleNames::NameInputs(this);
     // The columns take their places now, not only when the window shows.
     layout()->activate();
 }

@@ -85,7 +85,7 @@ void NameCountParts(TCSpinEdit* count, const QString& name)
 void NameRow(QWidget* window, const Row& row)
 {
     auto* input = window->findChild<QWidget*>(QString::fromLatin1(row.input));
-    const auto* caption = window->findChild<QWidget*>(QString::fromLatin1(row.caption));
+    auto* caption = window->findChild<QWidget*>(QString::fromLatin1(row.caption));
     if (!input || !caption)
         return;
     QString name = CaptionText(caption);
@@ -95,8 +95,13 @@ void NameRow(QWidget* window, const Row& row)
     }
     input->setAccessibleName(name);
     input->setAccessibleDescription(SectionTitle(input));
-    if (auto* count = qobject_cast<TCSpinEdit*>(input))
+    auto* count = qobject_cast<TCSpinEdit*>(input);
+    if (count)
         NameCountParts(count, name);
+    // Some platforms' screen readers speak a list by its value and find its
+    // caption through the label relation, which a label's buddy gives.
+    if (auto* label = qobject_cast<QLabel*>(caption))
+        label->setBuddy(count ? count->Editor() : input);
 }
 
 } // namespace

@@ -37,10 +37,12 @@ check_contents() {
     local depends
     depends=$(dpkg-deb -f "$deb" Depends)
     echo "Depends: $depends"
+    local names
+    names=$(tr ',|' '\n\n' <<<"$depends" | sed 's/^ *//; s/ .*//' | sort -u)
     for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6; do
-        grep -Eq "(^|, )$library( |,|$)" <<<"$depends" || fail "no dependency on $library"
+        grep -Fxq "$library" <<<"$names" || fail "no dependency on $library"
     done
-    if grep -Eq -- '-dev( |,|$)|gtest|benchmark' <<<"$depends"; then
+    if grep -Eq -- '-dev$|gtest|gmock|benchmark' <<<"$names"; then
         fail "the package depends on a build or test package"
     fi
     [ "$(dpkg-deb -f "$deb" Package)" = blockcalc ] || fail "package name"

@@ -88,7 +88,12 @@ void AccessibleNamesTest::noInputIsNameless()
         if (!IsInput(node->role()))
             return;
         ++inputs;
-        if (node->text(QAccessible::Name).trimmed().isEmpty())
+        // A list's spoken name may be its value; its caption must then come
+        // from the label relation.
+        const bool unlabelledList = node->role() == QAccessible::ComboBox
+            && node->relations(QAccessible::Label).isEmpty()
+            && qobject_cast<QWidget*>(node->object())->accessibleName().isEmpty();
+        if (node->text(QAccessible::Name).trimmed().isEmpty() || unlabelledList)
             nameless << node->object()->objectName() + QStringLiteral(" (")
                             + QString::fromLatin1(node->object()->metaObject()->className())
                             + QStringLiteral(")");
@@ -126,7 +131,18 @@ void AccessibleNamesTest::namesComeFromCaptionsAndUnits()
 
     QAccessibleInterface* node = InterfaceOf(control);
     QVERIFY(node);
-    QCOMPARE(node->text(QAccessible::Name), name);
+    if (node->role() != QAccessible::ComboBox) {
+        QCOMPARE(node->text(QAccessible::Name), name);
+        return;
+    }
+    QCOMPARE(qobject_cast<QWidget*>(node->object())->accessibleName(), name);
+    // Where a list is spoken by its value, its caption label is related to it.
+    if (node->text(QAccessible::Name) != name) {
+        const auto labels = node->relations(QAccessible::Label);
+        QVERIFY(!labels.isEmpty());
+        QVERIFY2(name.startsWith(labels.first().first->text(QAccessible::Name)),
+                 qPrintable(labels.first().first->text(QAccessible::Name)));
+    }
 }
 
 void AccessibleNamesTest::listsOfTheSameCaptionAreToldApartBySection()

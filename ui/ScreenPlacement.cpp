@@ -4,10 +4,17 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 
 namespace {
+
+// A window manager puts its frame around the window only after the window is
+// mapped, and tells its size a little later; it is looked for this often, for
+// this long. Later moves are the user's.
+constexpr int FrameWatchMilliseconds = 100;
+constexpr int FrameWatchTimes = 30;
 
 // The coordinate that moves the span [start, start + length) the least
 // distance into [areaStart, areaStart + areaLength); a span longer than the
@@ -16,6 +23,16 @@ int FitSpan(int start, int length, int areaStart, int areaLength)
 {
     const int lastStart = areaStart + areaLength - length;
     return std::max(areaStart, std::min(start, lastStart));
+}
+
+// The available area of the screen the frame's top-left corner lies on; off
+// every screen, that of the primary screen.
+QRect AvailableAreaAt(const QPoint& point)
+{
+    QScreen* screen = QGuiApplication::screenAt(point);
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
 }
 
 } // namespace
@@ -35,30 +52,53 @@ QRect ScreenPlacement::FitIntoArea(const QRect& frame, const QRect& available)
 ScreenPlacement::ScreenPlacement(QWidget* window)
     : QObject(window)
 {
+    frameWatch_.setInterval(FrameWatchMilliseconds);
+    connect(&frameWatch_, &QTimer::timeout, this, &ScreenPlacement::FitOnceFramed);
+}
+
+QWidget* ScreenPlacement::Window() const
+{
+    return static_cast<QWidget*>(parent());
 }
 
 bool ScreenPlacement::eventFilter(QObject* watched, QEvent* event)
 {
     // The show event comes before the window is mapped, so the window
     // appears at its fitted place without a jump.
-    if (event->type() == QEvent::Show && watched == parent()) {
-        Fit(static_cast<QWidget*>(watched));
-        watched->removeEventFilter(this);
-        deleteLater();
+    if (watched == parent() && event->type() == QEvent::Show && !frameWatch_.isActive()) {
+        FitBeforeMapping();
+        framesWatched_ = 0;
+        frameWatch_.start();
     }
     return false;
 }
 
-void ScreenPlacement::Fit(QWidget* window) const
+void ScreenPlacement::FitBeforeMapping()
 {
-    const QRect frame = window->frameGeometry();
-    // The screen the designed place lies on; off every screen, the primary.
-    QScreen* screen = QGuiApplication::screenAt(frame.topLeft());
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
-    if (!screen)
+    const QRect frame = Window()->frameGeometry();
+    const QRect available = AvailableAreaAt(frame.topLeft());
+    if (available.isEmpty())
         return;
-    const QRect fitted = FitIntoArea(frame, screen->availableGeometry());
+    const QRect fitted = FitIntoArea(frame, available);
     if (fitted.topLeft() != frame.topLeft())
-        window->move(fitted.topLeft());
+        Window()->move(fitted.topLeft());
+}
+
+void ScreenPlacement::FitOnceFramed()
+{
+    QWindow* handle = Window()->windowHandle();
+    if (++framesWatched_ > FrameWatchTimes || !handle) {
+        frameWatch_.stop();
+        return;
+    }
+    if (handle->frameMargins().isNull())
+        return;
+    frameWatch_.stop();
+    const QRect frame = handle->frameGeometry();
+    const QRect available = AvailableAreaAt(frame.topLeft());
+    if (available.isEmpty())
+        return;
+    const QRect fitted = FitIntoArea(frame, available);
+    if (fitted.topLeft() != frame.topLeft())
+        handle->setFramePosition(fitted.topLeft());
 }

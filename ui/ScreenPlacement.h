@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QRect>
+#include <QTimer>
 
 class QWidget;
 
@@ -16,8 +17,8 @@ class ScreenPlacement : public QObject
     Q_OBJECT
 
 public:
-    // Fits `window` into its screen when it is first shown, once its frame
-    // and screen are known.
+    // Fits `window` into its screen when it is first shown, and once more
+    // when a window manager has put its frame around it.
     static void FitWhenShown(QWidget* window);
 
     // The frame moved the least distance that puts it inside `available`.
@@ -28,5 +29,10 @@ protected:
 
 private:
     explicit ScreenPlacement(QWidget* window);
-    void Fit(QWidget* window) const;
+    QWidget* Window() const;
+    void FitBeforeMapping();
+    void FitOnceFramed();
+
+    QTimer frameWatch_;
+    int framesWatched_ = 0;
 };

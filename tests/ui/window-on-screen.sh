@@ -2,22 +2,28 @@
 # Starts the window program on a virtual X screen of its own, waits until its
 # window shows with its caption, and checks where it stands.
 #   window-on-screen.sh PROGRAM WIDTHxHEIGHT EXPECTED_X EXPECTED_Y [SCREENSHOT.png]
-# The screen has no window manager, so the window has no frame: its client
-# area stands where its frame would. QT_SCALE_FACTOR and the like are passed
-# on to the program. Exit status 77: a tool is missing (the test is skipped).
+# Without a window manager the window has no frame, and its client area must
+# stand at EXPECTED_X, EXPECTED_Y. With WINDOW_MANAGER=openbox (say) in the
+# environment the screen gets that window manager, and the whole frame must
+# lie on the screen (EXPECTED_X and EXPECTED_Y may then be "-": anywhere).
+# QT_SCALE_FACTOR and the like are passed on to the program.
+# Exit status 77: a tool is missing (the test is skipped).
 set -euo pipefail
 
 program=$1 screen=$2 expected_x=$3 expected_y=$4 screenshot=${5:-}
 caption="Калькулятор газобетонных блоков"
+window_manager=${WINDOW_MANAGER:-}
+screen_width=${screen%x*} screen_height=${screen#*x}
 
-for tool in Xvfb xdotool xwininfo; do
+for tool in Xvfb xdotool xwininfo xprop $window_manager; do
     command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
 done
 
 work=$(mktemp -d)
-xvfb="" app=""
+xvfb="" manager="" app=""
 cleanup() {
     [ -n "$app" ] && kill "$app" 2>/dev/null
+    [ -n "$manager" ] && kill "$manager" 2>/dev/null
     [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
     wait 2>/dev/null
     rm -rf "$work"
@@ -30,6 +36,15 @@ xvfb=$!
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || { echo "Xvfb did not start:"; cat "$work/xvfb.log"; exit 1; }
 export DISPLAY=":$(cat "$work/display")"
+
+if [ -n "$window_manager" ]; then
+    "$window_manager" >"$work/manager.log" 2>&1 &
+    manager=$!
+    for _ in $(seq 100); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+        sleep 0.1
+    done
+fi
 
 QT_QPA_PLATFORM=xcb "$program" >"$work/app.log" 2>&1 &
 app=$!
@@ -48,24 +63,45 @@ if [ -z "$window" ]; then
 fi
 sleep 0.5  # let the first paint finish before looking at it
 
+# The client area's place and size, and the frame around it.
+measure() {
+    local geometry extents left right top bottom
+    geometry=$(xwininfo -id "$window")
+    x=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$geometry")
+    y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$geometry")
+    width=$(sed -n 's/.*Width: *//p' <<<"$geometry")
+    height=$(sed -n 's/.*Height: *//p' <<<"$geometry")
+    extents=$(xprop -id "$window" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= *//p' | tr -d ' ')
+    read -r left right top bottom <<<"$(tr ',' ' ' <<<"${extents:-0,0,0,0}")"
+    frame_x=$((x - left)) frame_y=$((y - top))
+    frame_right=$((x + width + right)) frame_bottom=$((y + height + bottom))
+}
+on_screen() {
+    [ "$frame_x" -ge 0 ] && [ "$frame_y" -ge 0 ] \
+        && [ "$frame_right" -le "$screen_width" ] && [ "$frame_bottom" -le "$screen_height" ]
+}
+
+# A window manager frames the window after it shows; the window then moves
+# inside the screen again.
+measure
+for _ in $(seq 50); do
+    on_screen && break
+    sleep 0.1
+    measure
+done
+
 title=$(xdotool getwindowname "$window")
-geometry=$(xwininfo -id "$window")
-x=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$geometry")
-y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$geometry")
-width=$(sed -n 's/.*Width: *//p' <<<"$geometry")
-height=$(sed -n 's/.*Height: *//p' <<<"$geometry")
-screen_width=${screen%x*} screen_height=${screen#*x}
-echo "window \"$title\" at $x,$y size ${width}x${height} on a ${screen} screen"
+echo "window \"$title\" at $x,$y size ${width}x${height}," \
+    "frame $frame_x,$frame_y to $frame_right,$frame_bottom on a $screen screen"
 
 [ -n "$screenshot" ] && import -window root "$screenshot"
 
 status=0
-if [ "$x" != "$expected_x" ] || [ "$y" != "$expected_y" ]; then
+if [ "$expected_x" != - ] && { [ "$x" != "$expected_x" ] || [ "$y" != "$expected_y" ]; }; then
     echo "FAIL: expected the window at $expected_x,$expected_y"
     status=1
 fi
-if [ "$x" -lt 0 ] || [ "$y" -lt 0 ] || [ $((x + width)) -gt "$screen_width" ] \
-    || [ $((y + height)) -gt "$screen_height" ]; then
+if ! on_screen; then
     echo "FAIL: the window does not lie wholly on the screen"
     status=1
 fi

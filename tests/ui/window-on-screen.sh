@@ -101,6 +101,18 @@ if [ "$expected_x" != - ] && { [ "$x" != "$expected_x" ] || [ "$y" != "$expected
     echo "FAIL: expected the window at $expected_x,$expected_y"
     status=1
 fi
+# The desktop matches the window to its menu entry and icon by its class.
+class=$(xprop -id "$window" WM_CLASS)
+icons=$(xprop -id "$window" _NET_WM_ICON | grep '^.*Icon (' || true)
+if ! grep -q '= "blockcalc", "blockcalc"$' <<<"$class"; then
+    echo "FAIL: the window's class is not blockcalc: $class"
+    status=1
+fi
+# At a scale factor of 2 the smallest icon is 32x32 real pixels.
+if ! grep -Eq 'Icon \((16 x 16|32 x 32)\)' <<<"$icons"; then
+    echo "FAIL: the window shows no small icon"
+    status=1
+fi
 if ! on_screen; then
     echo "FAIL: the window does not lie wholly on the screen"
     status=1

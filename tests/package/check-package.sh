@@ -89,15 +89,19 @@ check_install() {
     [ "$(id -u)" -eq 0 ] || { echo "SKIP: installing the package into the system needs root"; exit 77; }
     command -v apt-get >/dev/null || { echo "SKIP: apt-get is not available"; exit 77; }
 
-    # One run at a time on this machine, whichever checkout it comes from.
-    exec 9>/var/lock/blockcalc-package-test.lock
+    # One run at a time on this machine, whichever checkout it comes from:
+    # they hold a lock on dpkg's own folder, which only root can write to
+    # (dpkg itself locks files inside it, with another kind of lock).
+    exec 9</var/lib/dpkg
     flock -w 1200 9 || fail "another run kept the package test lock for 20 minutes"
     if installed; then
         echo "SKIP: a blockcalc package is already installed here; the test does not replace it"
         exit 77
     fi
 
-    trap 'installed && apt_get purge blockcalc >/dev/null' EXIT
+    # Whatever happens from here on, the package does not stay behind, even
+    # half installed.
+    trap 'apt_get purge blockcalc >/dev/null 2>&1 || dpkg --purge --force-all blockcalc' EXIT
     apt_get install --no-install-recommends "$deb"
     installed || fail "the package is not installed after apt-get install"
 

@@ -48,6 +48,16 @@ bool IsInput(QAccessible::Role role)
     }
 }
 
+// The object's class and the name of the nearest named control it is part of.
+QString Describe(const QObject* object)
+{
+    const QObject* named = object;
+    while (named && named->objectName().isEmpty())
+        named = named->parent();
+    return QString::fromLatin1(object->metaObject()->className()) + QStringLiteral(" in ")
+        + (named ? named->objectName() : QStringLiteral("?"));
+}
+
 void Walk(QAccessibleInterface* node, const std::function<void(QAccessibleInterface*)>& visit)
 {
     visit(node);
@@ -94,9 +104,7 @@ void AccessibleNamesTest::noInputIsNameless()
             && node->relations(QAccessible::Label).isEmpty()
             && qobject_cast<QWidget*>(node->object())->accessibleName().isEmpty();
         if (node->text(QAccessible::Name).trimmed().isEmpty() || unlabelledList)
-            nameless << node->object()->objectName() + QStringLiteral(" (")
-                            + QString::fromLatin1(node->object()->metaObject()->className())
-                            + QStringLiteral(")");
+            nameless << Describe(node->object());
     });
     QVERIFY2(nameless.isEmpty(), qPrintable(nameless.join(QStringLiteral(", "))));
     // 17 edits, 6 lists, 4 check boxes, 3 count fields with 2 arrows each,

@@ -9,6 +9,9 @@
 # QT_SCALE_FACTOR and the like are passed on to the program.
 # Exit status 77: a tool is missing (the test is skipped).
 set -euo pipefail
+# xdotool reads window captions in the locale's encoding: the caption is
+# Cyrillic, so the locale must be a UTF-8 one whatever the caller's is.
+export LC_ALL=C.UTF-8
 
 program=$1 screen=$2 expected_x=$3 expected_y=$4 screenshot=${5:-}
 caption="Калькулятор газобетонных блоков"
@@ -22,10 +25,11 @@ done
 work=$(mktemp -d)
 xvfb="" manager="" app=""
 cleanup() {
-    [ -n "$app" ] && kill "$app" 2>/dev/null
-    [ -n "$manager" ] && kill "$manager" 2>/dev/null
-    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
-    wait 2>/dev/null
+    local process
+    for process in $app $manager $xvfb; do
+        kill "$process" 2>/dev/null || true
+    done
+    wait 2>/dev/null || true
     rm -rf "$work"
 }
 trap cleanup EXIT

@@ -1,6 +1,7 @@
 // The calculator's entry point: the application, its one window and the
 // message loop. Whatever happens, the program ends with exit code 0.
 
+#include "app/ApplicationIdentity.h"
 #include "calc/ArithmeticMode.h"
 #include "ui/CalcApplication.h"
 #include "ui/ExceptionDisplay.h"
@@ -17,6 +18,7 @@ int main(int argc, char** argv)
     std::unique_ptr<CalcApplication> application;
     try {
         application = std::make_unique<CalcApplication>(argc, argv);
+        SetApplicationIdentity();
         TFormCalc window;
         window.show();
         application->exec();

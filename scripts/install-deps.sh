@@ -9,6 +9,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     fontconfig fonts-dejavu-core fonts-wine
     xvfb xdotool x11-utils imagemagick
+    dpkg-dev lintian desktop-file-utils appstream librsvg2-bin man-db openbox
     cups cups-client cups-bsd cups-filters cups-ipp-utils printer-driver-cups-pdf poppler-utils
 )
 

@@ -1,8 +1,10 @@
 #include "TFormCalc.h"
 
+#include "AccessibleNames.h"
 #include "ExceptionDisplay.h"
 #include "FormCalcLayout.h"
 #include "RichEditLines.h"
+#include "ScreenPlacement.h"
 #include "TCSpinEdit.h"
 #include "TLabel.h"
 #include "TRichEdit.h"
@@ -194,6 +196,8 @@ void TFormCalc::LoadLayout()
     WireHandlers();
     resize(ClientWidth, ClientHeight);
     move(WindowLeft, WindowTop);
+    ScreenPlacement::FitWhenShown(this);
+    AccessibleNames::NameInputs(this);
     // The columns take their places now, not only when the window shows.
     layout()->activate();
 }

@@ -42,9 +42,36 @@ QString Text(ipp_t* response, const char* name)
     return QString::fromUtf8(text ? text : "");
 }
 
-bool Finished(const CapturePrinter::Job& job)
+// States from which the job does not go on to complete by itself: every job
+// of these tests is meant to print at once.
+bool Stuck(const CapturePrinter::Job& job)
 {
-    return job.state == "completed" || job.state == "canceled" || job.state == "aborted";
+    static const QStringList stuck{"pending-held", "processing-stopped", "canceled", "aborted"};
+    return stuck.contains(job.state);
+}
+
+std::unique_ptr<ipp_t, IppDeleter> Attributes(ipp_op_t operation, const QString& resource,
+                                              std::vector<const char*> names)
+{
+    char uri[HTTP_MAX_URI];
+    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(),
+                     "%s", resource.toUtf8().constData());
+    ipp_t* request = ippNewRequest(operation);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI,
+                 operation == IPP_OP_GET_JOB_ATTRIBUTES ? "job-uri" : "printer-uri", nullptr, uri);
+    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
+                  int(names.size()), nullptr, names.data());
+    return std::unique_ptr<ipp_t, IppDeleter>(cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/"));
+}
+
+// What the server says about a job that does not complete.
+QString JobProblem(const CapturePrinter::Job& job)
+{
+    const auto response = Attributes(IPP_OP_GET_JOB_ATTRIBUTES, "/jobs/" + QString::number(job.id),
+                                     {"job-state-reasons", "job-printer-state-message"});
+    return "job " + QString::number(job.id) + " is " + job.state + " ("
+        + Text(response.get(), "job-state-reasons") + "): "
+        + Text(response.get(), "job-printer-state-message");
 }
 
 }  // namespace
@@ -94,19 +121,14 @@ std::optional<CapturePrinter::Job> CapturePrinter::NewestJob() const
 
 std::optional<QString> CapturePrinter::PrinterStopped() const
 {
-    char uri[HTTP_MAX_URI];
-    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(),
-                     "/printers/%s", name_.toUtf8().constData());
-    ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
-    const std::unique_ptr<ipp_t, IppDeleter> response(cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/"));
+    const auto response = Attributes(IPP_OP_GET_PRINTER_ATTRIBUTES, "/printers/" + name_,
+                                     {"printer-state", "printer-state-message"});
     ipp_attribute_t* state = ippFindAttribute(response.get(), "printer-state", IPP_TAG_ENUM);
     if (!state)
         return "the print server gives no printer state: " + QString::fromUtf8(cupsLastErrorString());
     if (ippGetInteger(state, 0) != IPP_PSTATE_STOPPED)
         return std::nullopt;
-    return Text(response.get(), "printer-state-reasons") + ": "
-        + Text(response.get(), "printer-state-message");
+    return "the printer stopped: " + Text(response.get(), "printer-state-message");
 }
 
 std::optional<CapturePrinter::Job> CapturePrinter::WaitForJobAfter(
@@ -123,13 +145,12 @@ std::optional<CapturePrinter::Job> CapturePrinter::WaitForJobAfter(
     while (std::chrono::steady_clock::now() < deadline) {
         if (job->state == "completed" && QFile::exists(job->pdfPath))
             return job;
-        if (Finished(*job) && job->state != "completed") {
-            ADD_FAILURE() << "job " << job->id << " ended " << job->state.toStdString();
+        if (Stuck(*job)) {
+            ADD_FAILURE() << JobProblem(*job).toStdString();
             return std::nullopt;
         }
         if (const auto stopped = PrinterStopped()) {
-            ADD_FAILURE() << "the printer stopped at job " << job->id << ": "
-                          << stopped->toStdString();
+            ADD_FAILURE() << stopped->toStdString() << "; " << JobProblem(*job).toStdString();
             return std::nullopt;
         }
         std::this_thread::sleep_for(PollInterval);

@@ -27,9 +27,10 @@
 # folder is touched, and the system's own print server and queues are never
 # used.
 #
-# Exits with status 77 (a skipped test) when the print server's programs are
-# not installed (the packages cups, cups-client and cups-filters of
-# scripts/install-deps.sh).
+# Exits with status 77 (a skipped test), giving the reason, when the print
+# server's programs are not installed (the packages cups, cups-client and
+# cups-filters of scripts/install-deps.sh) or programs cannot be run from
+# /tmp.
 set -euo pipefail
 
 readonly capture_printer=BlockcalcCapture
@@ -52,14 +53,25 @@ command=$1
 link=$2
 shift 2
 
+# Ends the script as a skipped test, giving the reason. "start" leaves the
+# reason in place of the link, so that the tests run on this server are
+# skipped with it too.
+skip() {
+    echo "SKIPPED: $*" >&2
+    if [ "$command" != run ]; then
+        rm -rf "$link"
+        echo "$*" >"$link"
+    fi
+    exit $skipped
+}
+
 skip_unless_installed() {
     local needed
     for needed in "$cupsd" "$system_programs/filter/pdftopdf" "$system_programs/daemon/cups-exec" \
         "$pdf_ppd" "$lpadmin" /usr/bin/lpstat; do
         if [ ! -e "$needed" ]; then
-            echo "SKIPPED: $needed is missing; the printing tests need the packages" \
-                "cups, cups-client and cups-filters (scripts/install-deps.sh)" >&2
-            exit $skipped
+            skip "$needed is missing; the printing tests need the packages cups, cups-client" \
+                "and cups-filters (scripts/install-deps.sh)"
         fi
     done
 }
@@ -67,6 +79,14 @@ skip_unless_installed() {
 # The state folder the link points to, if the server was started.
 current_state() {
     [ -L "$link" ] && readlink "$link"
+}
+
+# /tmp may be mounted without the right to run programs from it.
+skip_unless_backend_runs() {
+    "$state/bin/backend/$capture_backend" >/dev/null 2>&1 && return 0
+    rm -rf "$state"
+    skip "programs cannot be run from /tmp (mounted noexec?), so the print server" \
+        "cannot run its capture backend"
 }
 
 # The files of the server's own: configuration, programs, spool, logs.
@@ -130,6 +150,7 @@ link_programs() {
     ln -s "$system_programs"/backend/* "$state/bin/backend/"
     chmod 755 "$state/bin" "$state/bin/backend"
     install_capture_backend
+    skip_unless_backend_runs
 }
 
 # Saves the document of each job, exactly as the server hands it over, in the
@@ -180,7 +201,10 @@ add_printer() {
 
 stop_server() {
     local state pid
-    state=$(current_state) || return 0
+    state=$(current_state) || {
+        rm -f "$link"
+        return 0
+    }
     if [ -f "$state/cupsd.pid" ]; then
         pid=$(cat "$state/cupsd.pid")
         if kill "$pid" 2>/dev/null; then
@@ -219,6 +243,9 @@ start-without-default)
 run)
     [ $# -ge 1 ] || usage
     skip_unless_installed
+    if [ -f "$link" ] && [ ! -L "$link" ]; then
+        skip "$(cat "$link")"
+    fi
     state=$(current_state) || {
         echo "$0: no print server runs for $link" >&2
         exit 1

@@ -153,6 +153,24 @@ void RenderPages(const QTextDocument& document, QPdfWriter& pdf)
     painter.end();
 }
 
+// Writes the job's whole document before the job is created, so the server
+// gets either the whole job or none; leaves the file ready to be read. A spool
+// file that cannot be written means the printer cannot be opened.
+void SpoolDocument(const QTextDocument& document, const QPrinter& printer, QTemporaryFile& spool)
+{
+    if (!spool.open())
+        throw PrintError(InvalidPrinterMessage);
+    {
+        QPdfWriter pdf(&spool);
+        SetUpDocument(pdf, printer);
+        RenderPages(document, pdf);
+    }
+    // The writer may have closed the file when it finished.
+    if (!spool.isOpen() && !spool.open())
+        throw PrintError(InvalidPrinterMessage);
+    spool.seek(0);
+}
+
 }  // namespace
 
 void PrintReport(const QTextDocument& document)
@@ -168,20 +186,8 @@ void PrintReport(const QTextDocument& document)
     if (!printer.isValid())
         throw PrintError(InvalidPrinterMessage);
 
-    // The document is written in full before the job is created, so the
-    // server gets either the whole job or none.
     QTemporaryFile spool(SpoolFileTemplate());
-    if (!spool.open())
-        throw PrintError(InvalidPrinterMessage);
-    {
-        QPdfWriter pdf(&spool);
-        SetUpDocument(pdf, printer);
-        RenderPages(document, pdf);
-    }
-    if (!spool.isOpen() && !spool.open())
-        throw PrintError(InvalidPrinterMessage);
-    spool.seek(0);
-
+    SpoolDocument(document, printer, spool);
     // The paper the document was laid out for, not the server's default.
     const QByteArray paper = printer.pageLayout().pageSize().key().toUtf8();
     PrintQueueJob job(defaultPrinter.printerName(), JobName, {{"media", paper}});

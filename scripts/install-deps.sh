@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
     g++ cmake ninja-build pkg-config
-    qt6-base-dev libgl-dev nlohmann-json3-dev
+    qt6-base-dev libgl-dev nlohmann-json3-dev libcups2-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fontconfig fonts-dejavu-core fonts-wine
     xvfb xdotool x11-utils imagemagick

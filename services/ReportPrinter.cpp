@@ -6,9 +6,13 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QTemporaryFile>
 #include <QTextDocument>
+
+#include "PrintQueueJob.h"
 
 namespace services {
 
@@ -38,11 +42,22 @@ public:
 
 // The text area is the printable area itself: margins equal to the printer's
 // unprintable edges, nothing added.
-void UsePrintableAreaAsTextArea(QPrinter& printer)
+QPageLayout PrintableAreaLayout(const QPrinter& printer)
 {
-    printer.setFullPage(false);
-    const QPageLayout layout = printer.pageLayout();
-    printer.setPageMargins(layout.minimumMargins(), layout.units());
+    QPageLayout layout = printer.pageLayout();
+    layout.setMode(QPageLayout::StandardMode);
+    layout.setMargins(layout.minimumMargins());
+    return layout;
+}
+
+// The job's document: a PDF of the printer's paper, at its resolution, with
+// the text area over its printable area.
+void SetUpDocument(QPdfWriter& pdf, const QPrinter& printer)
+{
+    pdf.setTitle(JobName);
+    pdf.setCreator(QCoreApplication::applicationName());
+    pdf.setResolution(printer.resolution());
+    pdf.setPageLayout(PrintableAreaLayout(printer));
 }
 
 // A device that only tells the layout which resolution to assume.
@@ -60,9 +75,9 @@ struct PrintScale {
     qreal y;
 };
 
-PrintScale ScaleToPrinter(const QPrinter& printer)
+PrintScale ScaleToPage(const QPaintDevice& page)
 {
-    return {qreal(printer.logicalDpiX()) / LayoutDpi, qreal(printer.logicalDpiY()) / LayoutDpi};
+    return {qreal(page.logicalDpiX()) / LayoutDpi, qreal(page.logicalDpiY()) / LayoutDpi};
 }
 
 // A copy of the report paginated for the printable area; the document shown
@@ -97,16 +112,63 @@ void PrintPage(const QTextDocument& copy, int pageIndex, PrintScale scale, QPain
     painter.restore();
 }
 
-void PrintPages(const QTextDocument& copy, QPrinter& printer, PrintScale scale, QPainter& painter)
+void PrintPages(const QTextDocument& copy, QPagedPaintDevice& pages, PrintScale scale,
+                QPainter& painter)
 {
     const int pageCount = copy.pageCount();
     for (int pageIndex = 0; pageIndex < pageCount; ++pageIndex) {
         if (pageIndex > 0) {
             QCoreApplication::processEvents();
-            printer.newPage();
+            pages.newPage();
         }
         PrintPage(copy, pageIndex, scale, painter);
     }
+}
+
+// Where the job is spooled: the folder for temporary files, TMPDIR, else /tmp,
+// taken as it is given, so that an unusable TMPDIR is reported rather than
+// the file landing in some other folder.
+QString SpoolFileTemplate()
+{
+    QString folder = qEnvironmentVariable("TMPDIR");
+    if (folder.isEmpty())
+        folder = QStringLiteral("/tmp");
+    return folder + "/blockcalc-print-XXXXXX.pdf";
+}
+
+// Lays the report out anew over the printable area and draws its pages.
+void RenderPages(const QTextDocument& document, QPdfWriter& pdf)
+{
+    const PrintScale scale = ScaleToPage(pdf);
+    const QSizeF printableArea = pdf.pageLayout().paintRectPixels(pdf.resolution()).size();
+    QImage layoutDevice = LayoutResolutionDevice();
+    const auto copy = PaginatedCopy(
+        document, layoutDevice,
+        QSizeF(printableArea.width() / scale.x, printableArea.height() / scale.y));
+
+    QPainter painter;
+    if (!painter.begin(&pdf))
+        throw PrintError(InvalidPrinterMessage);
+    PrintPages(*copy, pdf, scale, painter);
+    painter.end();
+}
+
+// Writes the job's whole document before the job is created, so the server
+// gets either the whole job or none; leaves the file ready to be read. A spool
+// file that cannot be written means the printer cannot be opened.
+void SpoolDocument(const QTextDocument& document, const QPrinter& printer, QTemporaryFile& spool)
+{
+    if (!spool.open())
+        throw PrintError(InvalidPrinterMessage);
+    {
+        QPdfWriter pdf(&spool);
+        SetUpDocument(pdf, printer);
+        RenderPages(document, pdf);
+    }
+    // The writer may have closed the file when it finished.
+    if (!spool.isOpen() && !spool.open())
+        throw PrintError(InvalidPrinterMessage);
+    spool.seek(0);
 }
 
 }  // namespace
@@ -120,24 +182,16 @@ void PrintReport(const QTextDocument& document)
     const QPrinterInfo defaultPrinter = QPrinterInfo::defaultPrinter();
     if (defaultPrinter.isNull())
         throw PrintError(NoDefaultPrinterMessage);
-    QPrinter printer(defaultPrinter, QPrinter::HighResolution);
+    const QPrinter printer(defaultPrinter, QPrinter::HighResolution);
     if (!printer.isValid())
         throw PrintError(InvalidPrinterMessage);
-    printer.setDocName(JobName);
-    UsePrintableAreaAsTextArea(printer);
 
-    const PrintScale scale = ScaleToPrinter(printer);
-    const QSizeF printableArea = printer.pageRect(QPrinter::DevicePixel).size();
-    QImage layoutDevice = LayoutResolutionDevice();
-    const auto copy = PaginatedCopy(
-        document, layoutDevice,
-        QSizeF(printableArea.width() / scale.x, printableArea.height() / scale.y));
-
-    QPainter painter;
-    if (!painter.begin(&printer))
-        throw PrintError(InvalidPrinterMessage);
-    PrintPages(*copy, printer, scale, painter);
-    painter.end();
+    QTemporaryFile spool(SpoolFileTemplate());
+    SpoolDocument(document, printer, spool);
+    // The paper the document was laid out for, not the server's default.
+    const QByteArray paper = printer.pageLayout().pageSize().key().toUtf8();
+    PrintQueueJob job(defaultPrinter.printerName(), JobName, {{"media", paper}});
+    job.SendPdf(spool);
 }
 
 }  // namespace services

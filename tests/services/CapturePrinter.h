@@ -16,7 +16,7 @@ public:
     struct Job {
         int id = 0;
         QString name;
-        QString state;
+        QString state;  // "pending", ..., "canceled", "aborted", "completed"
         QString pdfPath;
     };
 
@@ -25,13 +25,27 @@ public:
         QRectF box;  // in points, from the page's top-left corner
     };
 
+    // While it lives, the printer refuses jobs, giving `reason`.
+    class Refusal {
+    public:
+        Refusal(const CapturePrinter& printer, const QString& reason);
+        ~Refusal();
+        Refusal(const Refusal&) = delete;
+        Refusal& operator=(const Refusal&) = delete;
+
+    private:
+        const CapturePrinter& printer_;
+    };
+
     CapturePrinter();
 
-    // The newest completed job, if any.
-    std::optional<Job> LastCompletedJob() const;
+    // The newest job the printer has been given, in whatever state.
+    std::optional<Job> NewestJob() const;
 
-    // Waits until a job newer than `previous` has completed and its PDF is
-    // kept; fails the test when none arrives.
+    // The job newer than `previous` that the print call just made, once it
+    // has completed and its PDF is kept. Fails the test at once when there
+    // is no such job or it cannot complete (cancelled, aborted, the printer
+    // stopped), and after a few seconds when it still has not completed.
     std::optional<Job> WaitForJobAfter(const std::optional<Job>& previous) const;
 
     static int PageCount(const QString& pdfPath);
@@ -43,8 +57,10 @@ public:
     static QString FontList(const QString& pdfPath);
 
 private:
-    std::vector<Job> CompletedJobs() const;
+    std::vector<Job> Jobs() const;
+    // Why the printer cannot go on, or nothing while it works.
+    std::optional<QString> PrinterStopped() const;
 
-    QString printerUri_;
+    QString name_;
     QString jobsFolder_;
 };

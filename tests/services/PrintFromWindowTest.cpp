@@ -72,7 +72,7 @@ TEST_F(PrintFromWindowTest, PrintsTheReportShownInThePane)
     ASSERT_FALSE(report.isEmpty());
     const int scrollPosition = form_->RichEdit->verticalScrollBar()->value();
 
-    const auto previous = printer.LastCompletedJob();
+    const auto previous = printer.NewestJob();
     Click(form_->ButtonPrint);
     const auto job = printer.WaitForJobAfter(previous);
     ASSERT_TRUE(job);
@@ -90,7 +90,7 @@ TEST_F(PrintFromWindowTest, PrintsTheReportShownInThePane)
 TEST_F(PrintFromWindowTest, PrintsOneBlankPageBeforeAnyCalculation)
 {
     CapturePrinter printer;
-    const auto previous = printer.LastCompletedJob();
+    const auto previous = printer.NewestJob();
     Click(form_->ButtonPrint);
     const auto job = printer.WaitForJobAfter(previous);
     ASSERT_TRUE(job);
@@ -99,6 +99,29 @@ TEST_F(PrintFromWindowTest, PrintsOneBlankPageBeforeAnyCalculation)
     EXPECT_EQ(job->name, QStringLiteral("Расчет"));
     EXPECT_EQ(CapturePrinter::PageCount(job->pdfPath), 1);
     EXPECT_TRUE(CapturePrinter::TextLines(job->pdfPath).isEmpty());
+}
+
+TEST_F(PrintFromWindowTest, RefusedJobShowsTheReasonKeepsTheReportAndPrintsOnceAccepted)
+{
+    CapturePrinter printer;
+    Click(form_->ButtonCalc);
+    const QString report = form_->RichEdit->toPlainText();
+    const auto previous = printer.NewestJob();
+    {
+        const CapturePrinter::Refusal refusal(printer, "queue paused");
+        Click(form_->ButtonPrint);
+    }
+    EXPECT_EQ(boxTexts_, QStringList{"Printing failed: queue paused."});
+    EXPECT_EQ(form_->RichEdit->toPlainText(), report);
+    const auto newest = printer.NewestJob();
+    EXPECT_EQ(newest ? newest->id : 0, previous ? previous->id : 0) << "a refused job was kept";
+
+    boxTexts_.clear();
+    Click(form_->ButtonPrint);
+    const auto job = printer.WaitForJobAfter(previous);
+    ASSERT_TRUE(job);
+    EXPECT_TRUE(boxTexts_.isEmpty()) << boxTexts_.join('\n').toStdString();
+    EXPECT_EQ(CapturePrinter::TextLines(job->pdfPath), PaneLines());
 }
 
 using PrintFromWindowWithoutDefaultPrinterTest = WindowTest;

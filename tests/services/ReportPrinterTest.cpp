@@ -2,19 +2,25 @@
 // the text and placement the printer receives.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include <QApplication>
+#include <QFile>
 #include <QFont>
+#include <QIODevice>
 #include <QPageLayout>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QTextDocument>
 #include <QTimer>
 
+#include <cups/cups.h>
+
 #include "CapturePrinter.h"
+#include "services/PrintQueueJob.h"
 #include "services/ReportPrinter.h"
 
 // Readable failure messages for Qt texts.
@@ -128,7 +134,7 @@ TEST_P(PrintOnDefaultPrinterTest, PrintsTheWholeReportAsOneNamedJob)
     const QString textBefore = document.toPlainText();
     const bool modifiedBefore = document.isModified();
 
-    const auto previous = printer_.LastCompletedJob();
+    const auto previous = printer_.NewestJob();
     services::PrintReport(document);
     const auto job = printer_.WaitForJobAfter(previous);
     ASSERT_TRUE(job);
@@ -153,7 +159,7 @@ TEST_P(PrintedTextPlacementTest, SetsTheTextInTheFontFromThePrintableAreaCorner)
     document.setDefaultFont(report.font);
     document.setPlainText(report.lines.join('\n'));
 
-    const auto previous = printer_.LastCompletedJob();
+    const auto previous = printer_.NewestJob();
     services::PrintReport(document);
     const auto job = printer_.WaitForJobAfter(previous);
     ASSERT_TRUE(job);
@@ -195,7 +201,7 @@ TEST(PrintWhilePrintingTest, SecondRequestIsRefusedAndFirstJobCompletes)
             refusal = error.what();
         }
     });
-    const auto previous = printer.LastCompletedJob();
+    const auto previous = printer.NewestJob();
     services::PrintReport(longReport);
     ASSERT_TRUE(refusal);
     EXPECT_EQ(*refusal, "Printing in progress");
@@ -219,7 +225,7 @@ TEST(PrintWhenThePrinterCannotBeOpenedTest, ReportsThePrinterAsNotValidAndThenPr
     CapturePrinter printer;
     QTextDocument document;
     document.setPlainText(ReportExample().join('\n'));
-    const auto previous = printer.LastCompletedJob();
+    const auto previous = printer.NewestJob();
 
     const QByteArray temporaryFolder = qgetenv("TMPDIR");
     qputenv("TMPDIR", "/nonexistent/folder");
@@ -239,6 +245,103 @@ TEST(PrintWhenThePrinterCannotBeOpenedTest, ReportsThePrinterAsNotValidAndThenPr
     ASSERT_TRUE(job);
     EXPECT_EQ(job->id, previous ? previous->id + 1 : 1) << "the failed attempt sent a job";
     EXPECT_EQ(CapturePrinter::TextLines(job->pdfPath), NonEmpty(ReportExample()));
+}
+
+// A queue that takes no jobs: the server's reason reaches the caller and
+// nothing is printed; once the queue takes jobs again, the report prints.
+TEST(PrintOnRefusingPrinterTest, ReportsTheReasonPrintsNothingAndPrintsOnceAccepted)
+{
+    CapturePrinter printer;
+    QTextDocument document;
+    document.setPlainText(ReportExample().join('\n'));
+    const QString textBefore = document.toPlainText();
+    const auto previous = printer.NewestJob();
+    {
+        const CapturePrinter::Refusal refusal(printer, "queue paused");
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            try {
+                services::PrintReport(document);
+                ADD_FAILURE() << "printing on a refusing queue reported success";
+            } catch (const services::PrintError& error) {
+                EXPECT_STREQ(error.what(), "Printing failed: queue paused");
+            }
+        }
+        const auto newest = printer.NewestJob();
+        EXPECT_EQ(newest ? newest->id : 0, previous ? previous->id : 0) << "a refused job was kept";
+    }
+    EXPECT_EQ(document.toPlainText(), textBefore);
+
+    services::PrintReport(document);
+    const auto job = printer.WaitForJobAfter(previous);
+    ASSERT_TRUE(job);
+    EXPECT_EQ(job->name, JobName);
+    EXPECT_EQ(CapturePrinter::TextLines(job->pdfPath), NonEmpty(ReportExample()));
+}
+
+// A document that cannot be read past its first part, as when the disk under
+// the spooled file fails.
+class DocumentBrokenOff : public QIODevice {
+public:
+    explicit DocumentBrokenOff(qint64 readable)
+        : readable_(readable)
+    {
+        open(QIODevice::ReadOnly);
+    }
+    qint64 size() const override { return 4 * readable_; }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override
+    {
+        const qint64 count = std::min(maxSize, readable_ - delivered_);
+        if (count <= 0) {
+            setErrorString("the disk failed");
+            return -1;
+        }
+        std::fill_n(data, count, '%');
+        delivered_ += count;
+        return count;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    qint64 readable_;
+    qint64 delivered_ = 0;
+};
+
+// A submission broken off half-way is reported, and its job is cancelled
+// rather than printed with what arrived.
+TEST(PrintQueueJobTest, BrokenOffDocumentIsReportedAndItsJobCancelled)
+{
+    CapturePrinter printer;
+    const auto previous = printer.NewestJob();
+    // More than one write's worth arrives before the break.
+    DocumentBrokenOff document(200 * 1024);
+    try {
+        services::PrintQueueJob job(QPrinterInfo::defaultPrinterName(), JobName);
+        job.SendPdf(document);
+        ADD_FAILURE() << "a broken-off document was reported as sent";
+    } catch (const services::PrintError& error) {
+        EXPECT_STREQ(error.what(), "Printing failed: the document cannot be read (the disk failed)");
+    }
+    const auto job = printer.NewestJob();
+    ASSERT_TRUE(job);
+    EXPECT_GT(job->id, previous ? previous->id : 0);
+    EXPECT_EQ(job->state, "canceled");
+    EXPECT_FALSE(QFile::exists(job->pdfPath));
+}
+
+TEST(PrintQueueJobTest, UnreachableServerIsReportedWithTheServersAddress)
+{
+    const QString destination = QPrinterInfo::defaultPrinterName();
+    cupsSetServer("/nonexistent/cups.sock");
+    try {
+        services::PrintQueueJob job(destination, JobName);
+        ADD_FAILURE() << "a job was created on an unreachable server";
+    } catch (const services::PrintError& error) {
+        EXPECT_STREQ(error.what(),
+                     "Printing failed: the print server /nonexistent/cups.sock cannot be reached");
+    }
+    cupsSetServer(nullptr);
 }
 
 TEST(PrintWithoutDefaultPrinterTest, ReportsThatNoPrinterIsSelected)

@@ -15,22 +15,35 @@ namespace extended_detail {
 
 // The standard functions for long double, Boost's for its type (found by
 // argument-dependent lookup).
-using std::fabs;
-using std::frexp;
-using std::isinf;
-using std::isnan;
-using std::ldexp;
-using std::signbit;
-using std::trunc;
+template <class Real>
+bool IsNaNValue(const Real& x) { using std::isnan; return isnan(x); }
 
 template <class Real>
-bool IsFinite(const Real& x) { return !isnan(x) && !isinf(x); }
+bool IsInfValue(const Real& x) { using std::isinf; return isinf(x); }
+
+template <class Real>
+bool SignBit(const Real& x) { using std::signbit; return signbit(x); }
+
+template <class Real>
+Real Abs(const Real& x) { using std::fabs; return fabs(x); }
+
+template <class Real>
+Real Truncate(const Real& x) { using std::trunc; return trunc(x); }
+
+template <class Real>
+Real ScaleByPowerOfTwo(const Real& x, int exponent) { using std::ldexp; return ldexp(x, exponent); }
+
+template <class Real>
+Real SplitPowerOfTwo(const Real& x, int* exponent) { using std::frexp; return frexp(x, exponent); }
+
+template <class Real>
+bool IsFinite(const Real& x) { return !IsNaNValue(x) && !IsInfValue(x); }
 
 template <class Real>
 bool IsZeroValue(const Real& x) { return x == 0; }
 
 template <class Real>
-Real PowerOfTwo(int exponent) { return ldexp(Real(1), exponent); }
+Real PowerOfTwo(int exponent) { return ScaleByPowerOfTwo(Real(1), exponent); }
 
 // Values from here up round to infinity when stored as a double: the
 // midpoint between the largest double and 2^1024 rounds to the even 2^1024.
@@ -40,7 +53,7 @@ Real DoubleOverflowThreshold() { return PowerOfTwo<Real>(1024) - PowerOfTwo<Real
 // An infinity made from finite operands is a result beyond the extended range.
 template <class Real>
 Real CheckOverflow(const Real& a, const Real& b, const Real& result) {
-    if (isinf(result) && IsFinite(a) && IsFinite(b)) throw EOverflow();
+    if (IsInfValue(result) && IsFinite(a) && IsFinite(b)) throw EOverflow();
     return result;
 }
 
@@ -48,15 +61,17 @@ Real CheckOverflow(const Real& a, const Real& b, const Real& result) {
 // through silently.
 template <class Real>
 bool OppositeInfinities(const Real& a, const Real& b) {
-    return isinf(a) && isinf(b) && signbit(a) != signbit(b);
+    return IsInfValue(a) && IsInfValue(b) && SignBit(a) != SignBit(b);
 }
 
 template <class Real>
 bool ZeroTimesInfinity(const Real& a, const Real& b) {
-    return (IsZeroValue(a) && isinf(b)) || (isinf(a) && IsZeroValue(b));
+    return (IsZeroValue(a) && IsInfValue(b)) || (IsInfValue(a) && IsZeroValue(b));
 }
 
 }  // namespace extended_detail
+
+using namespace extended_detail;
 
 template <class Real>
 BasicExtended<Real>::BasicExtended(double value) : value_(value) {}
@@ -71,34 +86,34 @@ BasicExtended<Real> BasicExtended<Real>::FromInteger(std::int64_t n) {
 
 template <class Real>
 BasicExtended<Real> BasicExtended<Real>::FromBinary(std::uint64_t significand, int exponent) {
-    return BasicExtended(extended_detail::ldexp(Real(significand), exponent), 0);
+    return BasicExtended(ScaleByPowerOfTwo(Real(significand), exponent), 0);
 }
 
 template <class Real>
 long double BasicExtended<Real>::Value() const { return static_cast<long double>(value_); }
 
 template <class Real>
-bool BasicExtended<Real>::IsNaN() const { return extended_detail::isnan(value_); }
+bool BasicExtended<Real>::IsNaN() const { return IsNaNValue(value_); }
 
 template <class Real>
-bool BasicExtended<Real>::IsInfinite() const { return extended_detail::isinf(value_); }
+bool BasicExtended<Real>::IsInfinite() const { return IsInfValue(value_); }
 
 template <class Real>
-bool BasicExtended<Real>::IsZero() const { return extended_detail::IsZeroValue(value_); }
+bool BasicExtended<Real>::IsZero() const { return IsZeroValue(value_); }
 
 template <class Real>
 bool BasicExtended<Real>::IsBelowZero() const { return value_ < 0; }
 
 template <class Real>
 BasicExtended<Real> BasicExtended<Real>::Magnitude() const {
-    return BasicExtended(extended_detail::fabs(value_), 0);
+    return BasicExtended(Abs(value_), 0);
 }
 
 template <class Real>
 void BasicExtended<Real>::Decompose(std::uint64_t& significand, int& exponent) const {
     int binaryExponent = 0;
-    Real fraction = extended_detail::frexp(extended_detail::fabs(value_), &binaryExponent);
-    significand = static_cast<std::uint64_t>(extended_detail::ldexp(fraction, 64));
+    Real fraction = SplitPowerOfTwo(Abs(value_), &binaryExponent);
+    significand = static_cast<std::uint64_t>(ScaleByPowerOfTwo(fraction, 64));
     exponent = binaryExponent - 64;
 }
 
@@ -107,9 +122,8 @@ double BasicExtended<Real>::ToDouble() const { return static_cast<double>(value_
 
 template <class Real>
 std::int64_t BasicExtended<Real>::TruncateToInt64() const {
-    using namespace extended_detail;
-    if (isnan(value_) || isinf(value_)) throw EInvalidOp();
-    Real truncated = trunc(value_);
+    if (IsNaNValue(value_) || IsInfValue(value_)) throw EInvalidOp();
+    Real truncated = Truncate(value_);
     if (truncated < -PowerOfTwo<Real>(63) || truncated >= PowerOfTwo<Real>(63)) throw EInvalidOp();
     return static_cast<std::int64_t>(truncated);
 }
@@ -123,21 +137,18 @@ int BasicExtended<Real>::Compare(BasicExtended other) const {
 
 template <class Real>
 BasicExtended<Real> BasicExtended<Real>::Add(BasicExtended other) const {
-    using namespace extended_detail;
     if (OppositeInfinities(value_, other.value_)) throw EInvalidOp();
     return BasicExtended(CheckOverflow(value_, other.value_, Real(value_ + other.value_)), 0);
 }
 
 template <class Real>
 BasicExtended<Real> BasicExtended<Real>::Subtract(BasicExtended other) const {
-    using namespace extended_detail;
-    if (isinf(value_) && isinf(other.value_) && !OppositeInfinities(value_, other.value_)) throw EInvalidOp();
+    if (IsInfValue(value_) && IsInfValue(other.value_) && !OppositeInfinities(value_, other.value_)) throw EInvalidOp();
     return BasicExtended(CheckOverflow(value_, other.value_, Real(value_ - other.value_)), 0);
 }
 
 template <class Real>
 BasicExtended<Real> BasicExtended<Real>::Multiply(BasicExtended other) const {
-    using namespace extended_detail;
     if (ZeroTimesInfinity(value_, other.value_)) throw EInvalidOp();
     return BasicExtended(CheckOverflow(value_, other.value_, Real(value_ * other.value_)), 0);
 }
@@ -146,24 +157,22 @@ BasicExtended<Real> BasicExtended<Real>::Multiply(BasicExtended other) const {
 // and an infinity divided by zero stays an infinity.
 template <class Real>
 BasicExtended<Real> BasicExtended<Real>::Divide(BasicExtended other) const {
-    using namespace extended_detail;
     const Real& a = value_;
     const Real& b = other.value_;
-    if (isnan(a) || isnan(b)) return BasicExtended(a + b, 0);
+    if (IsNaNValue(a) || IsNaNValue(b)) return BasicExtended(a + b, 0);
     if (IsZeroValue(b)) {
         if (IsZeroValue(a)) throw EInvalidOp();
-        if (!isinf(a)) throw EZeroDivide();
-        Real infinity = signbit(a) != signbit(b) ? -fabs(a) : fabs(a);
+        if (!IsInfValue(a)) throw EZeroDivide();
+        Real infinity = SignBit(a) != SignBit(b) ? -Abs(a) : Abs(a);
         return BasicExtended(infinity, 0);
     }
-    if (isinf(a) && isinf(b)) throw EInvalidOp();
+    if (IsInfValue(a) && IsInfValue(b)) throw EInvalidOp();
     return BasicExtended(CheckOverflow(a, b, Real(a / b)), 0);
 }
 
 template <class Real>
 BasicExtended<Real> BasicExtended<Real>::Held() const {
-    using namespace extended_detail;
-    if (IsFinite(value_) && fabs(value_) >= DoubleOverflowThreshold<Real>()) throw EOverflow();
+    if (IsFinite(value_) && Abs(value_) >= DoubleOverflowThreshold<Real>()) throw EOverflow();
     return BasicExtended(ToDouble());
 }
 

@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test: once in
-# the ordinary build, once more with AddressSanitizer and
-# UndefinedBehaviorSanitizer.
+# the ordinary build, once more on the software model of the extended format,
+# once more with AddressSanitizer and UndefinedBehaviorSanitizer. Then the
+# engine and the report tool cross-built for aarch64 (under qemu) and Windows
+# (under Wine) must pass their tests and answer a batch of inputs byte for
+# byte as the ordinary build does, as must the software-model build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -11,6 +14,12 @@ jobs=$(nproc)
 cmake -S . -B build -G Ninja
 cmake --build build
 ctest --test-dir build --output-on-failure -j "$jobs"
+
+cmake -S . -B build-software -G Ninja -DBLOCKCALC_SOFTWARE_EXTENDED=ON -DBLOCKCALC_BENCHMARKS=OFF
+cmake --build build-software
+ctest --test-dir build-software --output-on-failure -j "$jobs"
+
+bash scripts/compare-platforms.sh build software aarch64 windows
 
 cmake -S . -B build-sanitize -G Ninja -DBLOCKCALC_SANITIZE=ON -DBLOCKCALC_BENCHMARKS=OFF
 cmake --build build-sanitize

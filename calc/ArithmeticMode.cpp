@@ -1,10 +1,8 @@
 #include "ArithmeticMode.h"
 
-#include "Extended.h"
-
-#if !BLOCKCALC_SOFTWARE_EXTENDED
 #include <cfenv>
-#endif
+
+#include "Extended.h"
 
 namespace calc {
 
@@ -16,16 +14,15 @@ namespace {
 
 }  // namespace
 
-// The software model rounds by itself and touches no hardware state, so
-// there is nothing to set on that path.
+// Rounding to nearest is set on every path, for the double arithmetic around
+// the calculation. The x87 control word only matters where the x87 unit
+// computes; the software model rounds by itself.
 void SetArithmeticMode() {
-#if !BLOCKCALC_SOFTWARE_EXTENDED
     std::feclearexcept(FE_ALL_EXCEPT);
     std::fesetround(FE_TONEAREST);
-#if defined(__x86_64__) || defined(__i386__)
+#if !BLOCKCALC_SOFTWARE_EXTENDED && (defined(__x86_64__) || defined(__i386__))
     unsigned short controlWord = ExtendedPrecisionControlWord;
     asm volatile("fldcw %0" : : "m"(controlWord));
-#endif
 #endif
 }
 

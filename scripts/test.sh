@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test: once in
-# the ordinary build, once more on the software model of the extended format,
-# once more with AddressSanitizer and UndefinedBehaviorSanitizer. Then the
-# engine and the report tool cross-built for aarch64 (under qemu) and Windows
-# (under Wine) must pass their tests and answer a batch of inputs byte for
-# byte as the ordinary build does, as must the software-model build.
+# the ordinary build, once more on the software model of the extended format
+# (whose report tool must answer a batch of inputs byte for byte as the
+# ordinary build's does), then the engine and the report tool cross-built for
+# aarch64 (run under qemu) and Windows (run under Wine), with the same check,
+# and last everything once more with AddressSanitizer and
+# UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

@@ -1,37 +1,31 @@
 #pragma once
 
-#include <limits>
+#include <cfloat>
 
-// The calculation forms every quantity in the x87 80-bit format (64-bit
-// significand). Computing in double instead would change the last printed
-// digit of some reports, so the build refuses such a target outright.
-static_assert(std::numeric_limits<long double>::digits == 64,
-              "blockcalc needs long double to be the 80-bit extended format "
-              "with a 64-bit significand (x86-64 with GCC or Clang)");
+#include "BasicExtended.h"
+
+// The build picks the representation of the extended format (CMake option
+// BLOCKCALC_SOFTWARE_EXTENDED, switched on by itself where long double is not
+// the 80-bit format): the x87 hardware type, or Boost.Multiprecision's
+// software model of it, whose every operation gives the x87 result.
+#if BLOCKCALC_SOFTWARE_EXTENDED
+#include <boost/multiprecision/cpp_bin_float.hpp>
+#elif LDBL_MANT_DIG != 64 || LDBL_MAX_EXP != 16384
+#error "long double is not the 80-bit extended format here: configure with BLOCKCALC_SOFTWARE_EXTENDED=ON"
+#endif
 
 namespace calc {
 
-// A real number in extended precision whose arithmetic raises the three
-// floating-point faults (EZeroDivide, EInvalidOp, EOverflow) by checking each
-// operation's operands and result. Hardware exception flags are not used:
-// the optimiser folds constant expressions without raising them.
-class Extended {
-public:
-    constexpr Extended(long double value = 0.0L) : value_(value) {}
+#if BLOCKCALC_SOFTWARE_EXTENDED
+using SoftwareExtendedReal = boost::multiprecision::cpp_bin_float_double_extended;
+using ExtendedReal = SoftwareExtendedReal;
+inline constexpr bool ExtendedInSoftware = true;
+#else
+using ExtendedReal = long double;
+inline constexpr bool ExtendedInSoftware = false;
+#endif
 
-    constexpr long double Value() const { return value_; }
-
-    friend Extended operator+(Extended a, Extended b);
-    friend Extended operator-(Extended a, Extended b);
-    friend Extended operator*(Extended a, Extended b);
-    friend Extended operator/(Extended a, Extended b);
-
-private:
-    long double value_;
-};
-
-// Rounds an extended value to a double, as when a quantity is stored.
-// A finite value beyond the double range raises EOverflow.
-Extended Hold(Extended value);
+using Extended = BasicExtended<ExtendedReal>;
+extern template class BasicExtended<ExtendedReal>;
 
 }  // namespace calc

@@ -1,8 +1,8 @@
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
+
+#include <boost/multiprecision/cpp_int.hpp>
 
 #include "NumberText.h"
 
@@ -10,7 +10,12 @@ namespace calc {
 
 namespace {
 
-using uint128 = unsigned __int128;
+// Digits are formed from the exact binary value with integers: a 128-bit
+// one for the usual magnitudes, an unbounded one for the rest. Neither the
+// compiler's own 128-bit type nor the C library's long double printing is
+// used, as some platforms have neither.
+using uint128 = boost::multiprecision::uint128_t;
+using boost::multiprecision::cpp_int;
 
 constexpr int LeadingDigits = 18;   // exact decimal digits taken from the value
 constexpr int PrintedDigits = 15;   // digits left after rounding for print
@@ -19,7 +24,7 @@ constexpr int LargestPlainExponent = 15;
 constexpr std::uint64_t SmallestLeading = 100000000000000000ULL;  // 10^17
 constexpr std::uint64_t SmallestPrinted = 100000000000000ULL;     // 10^14
 
-constexpr uint128 Pow10(int n) {
+uint128 Pow10(int n) {
     uint128 p = 1;
     while (n-- > 0) p *= 10;
     return p;
@@ -77,38 +82,50 @@ bool LeadingDigitsOfFraction(std::uint64_t significand, int shift, int estimated
     }
 }
 
-// Any other magnitude: the C library prints long doubles exactly, ties to even.
-Decimal LeadingDigitsByLibrary(long double magnitude) {
-    char text[48];
-    std::snprintf(text, sizeof text, "%.*Le", LeadingDigits - 1, magnitude);
-    Decimal out;
-    const char* p = text;
-    for (; *p != 'e'; ++p) {
-        if (*p != '.') out.digits = out.digits * 10 + static_cast<std::uint64_t>(*p - '0');
+cpp_int PowerOfTenInteger(int n) { return boost::multiprecision::pow(cpp_int(10), static_cast<unsigned>(n)); }
+
+// Any other magnitude: significand x 2^exponent2 scaled by 10^(18 - E) as an
+// exact fraction, rounded to nearest, ties to even.
+Decimal LeadingDigitsOfAnyMagnitude(std::uint64_t significand, int exponent2, int estimatedExponent) {
+    cpp_int numerator = significand;
+    cpp_int denominator = 1;
+    if (exponent2 >= 0) numerator <<= exponent2;
+    else denominator <<= -exponent2;
+
+    for (int exponent = estimatedExponent;; --exponent) {
+        int scale = LeadingDigits - exponent;
+        cpp_int scaledNumerator = scale >= 0 ? numerator * PowerOfTenInteger(scale) : numerator;
+        cpp_int scaledDenominator = scale >= 0 ? denominator : denominator * PowerOfTenInteger(-scale);
+        cpp_int quotient, remainder;
+        boost::multiprecision::divide_qr(scaledNumerator, scaledDenominator, quotient, remainder);
+        if (quotient < SmallestLeading) continue;  // the estimate was one too high
+        cpp_int twiceRemainder = remainder << 1;
+        if (twiceRemainder > scaledDenominator || (twiceRemainder == scaledDenominator && bit_test(quotient, 0))) {
+            ++quotient;
+        }
+        return Decimal{static_cast<std::uint64_t>(quotient), exponent};
     }
-    out.exponent = std::atoi(p + 1) + 1;
-    return out;
 }
 
 // The 18 leading significant digits of |value|, rounded to nearest; a carry
 // into a 19th digit drops the last digit and raises the exponent.
-Decimal LeadingDigitsOf(long double magnitude) {
-    int binaryExponent;
-    long double fraction = std::frexp(magnitude, &binaryExponent);
-    auto significand = static_cast<std::uint64_t>(std::ldexp(fraction, 64));
-    int exponent2 = binaryExponent - 64;  // magnitude = significand x 2^exponent2
+Decimal LeadingDigitsOf(Extended magnitude) {
+    std::uint64_t significand;
+    int exponent2;  // magnitude = significand x 2^exponent2
+    magnitude.Decompose(significand, exponent2);
+    int binaryExponent = exponent2 + 64;
+    // From 2^binaryExponent, which lies above the value: at most one too
+    // high, and the search then only needs a finer scale, never a coarser one.
+    int estimate = static_cast<int>(std::floor(binaryExponent * 0.30102999566398120)) + 1;
 
     Decimal out;
     bool exact = false;
     if (exponent2 >= 0 && exponent2 <= 63) {
         exact = LeadingDigitsOfInteger(significand, exponent2, out);
     } else if (exponent2 < 0) {
-        // From 2^binaryExponent, which lies above the value: at most one too
-        // high, and the search then only needs a finer scale, never a coarser one.
-        int estimate = static_cast<int>(std::floor(binaryExponent * 0.30102999566398120)) + 1;
         exact = LeadingDigitsOfFraction(significand, -exponent2, estimate, out);
     }
-    if (!exact) out = LeadingDigitsByLibrary(magnitude);
+    if (!exact) out = LeadingDigitsOfAnyMagnitude(significand, exponent2, estimate);
     if (out.digits == static_cast<std::uint64_t>(Pow10(LeadingDigits))) {
         out.digits = SmallestLeading;
         ++out.exponent;
@@ -151,16 +168,16 @@ std::string ScientificNotation(const std::string& d, int e) {
 }  // namespace
 
 std::string FormatNumber(Extended value) {
-    long double v = value.Value();
-    if (v == 0) return "0";
-    if (std::isnan(v)) return "NAN";
-    if (std::isinf(v)) return v < 0 ? "-INF" : "INF";
+    if (value.IsZero()) return "0";
+    if (value.IsNaN()) return "NAN";
+    bool negative = value.IsBelowZero();
+    if (value.IsInfinite()) return negative ? "-INF" : "INF";
 
-    Decimal number = RoundToPrintedDigits(LeadingDigitsOf(std::fabs(v)));
+    Decimal number = RoundToPrintedDigits(LeadingDigitsOf(value.Magnitude()));
     std::string digits = DigitText(number.digits);
     bool plain = number.exponent >= SmallestPlainExponent && number.exponent <= LargestPlainExponent;
     std::string text = plain ? PlainNotation(digits, number.exponent) : ScientificNotation(digits, number.exponent);
-    return v < 0 ? "-" + text : text;
+    return negative ? "-" + text : text;
 }
 
 }  // namespace calc

@@ -1,5 +1,4 @@
 #include <cfloat>
-#include <cmath>
 #include <cstdint>
 #include <limits>
 
@@ -107,32 +106,34 @@ void NumberReader::ReadExponent() {
     writtenExponent_ = negative ? -exponent : exponent;
 }
 
+// M x 10^P formed once in extended precision, then brought into the double
+// range: 2^1024 and above is an infinity, the rest above the largest double
+// is the largest double, and below the smallest positive double is 0.
 double NumberReader::Value() const {
-    constexpr long double Infinity = std::numeric_limits<long double>::infinity();
     if (significand_ == 0) return 0.0;
 
-    long double magnitude;
+    const Extended significand = Extended::FromBinary(significand_, 0);
+    Extended magnitude;
     int power = writtenExponent_ - pointShift_;
     if (writtenExponent_ > LargestDecimalExponent || power > LargestDecimalExponent) {
-        magnitude = Infinity;
+        magnitude = std::numeric_limits<double>::infinity();
     } else if (writtenExponent_ < -LargestDecimalExponent || power < -LargestDecimalExponent) {
-        magnitude = 0.0L;
+        magnitude = 0.0;
     } else if (power >= 0) {
-        magnitude = static_cast<long double>(significand_) * PowerOfTen(power);
-        if (std::isinf(magnitude)) throw EOverflow();
+        magnitude = significand * PowerOfTen(power);  // EOverflow beyond the extended range
     } else {
-        magnitude = static_cast<long double>(significand_) / PowerOfTen(-power);
+        magnitude = significand / PowerOfTen(-power);
     }
 
     double result;
-    if (magnitude >= std::ldexp(1.0L, 1024)) {
+    if (magnitude >= Extended::FromBinary(1, 1024)) {
         result = std::numeric_limits<double>::infinity();
-    } else if (magnitude > DBL_MAX) {
+    } else if (magnitude > Extended(DBL_MAX)) {
         result = DBL_MAX;
-    } else if (magnitude < std::numeric_limits<double>::denorm_min()) {
+    } else if (magnitude < Extended(std::numeric_limits<double>::denorm_min())) {
         result = 0.0;
     } else {
-        result = static_cast<double>(magnitude);
+        result = magnitude.ToDouble();
     }
     return negative_ ? -result : result;
 }

@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test: once in
 # the ordinary build (with the benchmarks built, and the Debian package built,
-# checked and, as root, installed and removed again), once more with
+# checked and, as root, installed and removed again), once more on the
+# software model of the extended format (whose report tool must answer a batch
+# of inputs byte for byte as the ordinary build's does), then the engine and
+# the report tool cross-built for aarch64 (run under qemu) and Windows (run
+# under Wine), with the same check, and last everything once more with
 # AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -13,6 +17,12 @@ cmake -S . -B build -G Ninja -DBLOCKCALC_BENCHMARKS=ON
 cmake --build build
 ctest --test-dir build --output-on-failure -j "$jobs"
 
-cmake -S . -B build-sanitize -G Ninja -DBLOCKCALC_SANITIZE=ON -DBLOCKCALC_BENCHMARKS=OFF
+cmake -S . -B build-software -G Ninja -DBLOCKCALC_SOFTWARE_EXTENDED=ON
+cmake --build build-software
+ctest --test-dir build-software --output-on-failure -j "$jobs"
+
+bash scripts/compare-platforms.sh build software aarch64 windows
+
+cmake -S . -B build-sanitize -G Ninja -DBLOCKCALC_SANITIZE=ON
 cmake --build build-sanitize
 ctest --test-dir build-sanitize --output-on-failure -j "$jobs"

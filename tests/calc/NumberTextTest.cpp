@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
@@ -169,6 +171,25 @@ TEST(FormatNumber, AgreesWithTheLibraryAcrossTheRange) {
         long double value = std::ldexp(static_cast<long double>(unit(random)), exponents(random));
         if (i % 3 == 1) value = static_cast<double>(value);             // a held quantity
         if (i % 3 == 2 && std::fabs(value) < 1e12L) value = RoundToDigits(value, -3).Value();  // a printed value
+        ASSERT_EQ(FormatNumber(value), ReferenceFormat(value)) << static_cast<double>(value);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Far beyond the report's magnitudes digits come from unbounded integers;
+// compared with the C library where it prints the extended format exactly.
+TEST(FormatNumber, AgreesWithTheLibraryOverTheWholeExtendedRange) {
+#if LDBL_MANT_DIG != 64
+    GTEST_SKIP() << "the reference prints long double, which is not the extended format here";
+#endif
+    std::mt19937_64 random(4932);
+    for (int i = 0; i < 20000; ++i) {
+        auto significand = static_cast<long double>(random() | (std::uint64_t{1} << 63));
+        int exponent = static_cast<int>(random() % 32700) - 16350 - 63;
+        long double value = std::ldexp(i % 2 ? -significand : significand, exponent);
         ASSERT_EQ(FormatNumber(value), ReferenceFormat(value)) << static_cast<double>(value);
     }
 }

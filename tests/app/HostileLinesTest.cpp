@@ -15,6 +15,7 @@
 #include "ExpectedReports.h"
 #include "LineReader.h"
 #include "ReportTool.h"
+#include "UsageText.h"
 
 namespace {
 
@@ -111,6 +112,12 @@ TEST(ByteOrderMark, IsSkippedAtTheStartOfTheInput) {
     ASSERT_EQ(run.answers.size(), 2u);
     EXPECT_EQ(run.answers[0], json({{"report", DefaultReport}}));
     EXPECT_NE(run.answers[1].value("input_error", "").find("line 2: byte-order mark"), std::string::npos);
+}
+
+// The help states the length limit the reader applies.
+TEST(LineLimit, IsTheOneTheHelpStates) {
+    const std::string usage = reporttool::UsageText;
+    EXPECT_NE(usage.find("longer than " + std::to_string(Limit) + " bytes"), std::string::npos);
 }
 
 }  // namespace

@@ -15,9 +15,10 @@ namespace {
 
 using nlohmann::json;
 
-// Containers nested deeper than this end the line: no field takes any, and
+// Deeper nesting is an input error: no field takes an array or object, and
 // the bound keeps the parser's work per line small.
 constexpr int MaxNesting = 64;
+// A number beyond range may have thousands of digits; its answer quotes its start.
 constexpr std::size_t MaxQuotedNumberBytes = 40;
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 

@@ -12,9 +12,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "ArithmeticMode.h"
+#include "calc/ArithmeticMode.h"
 #include "FuzzCheck.h"
-#include "ReportTool.h"
+#include "app/ReportTool.h"
 
 namespace {
 

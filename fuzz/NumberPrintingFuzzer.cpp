@@ -15,10 +15,10 @@
 #include <cstring>
 #include <string>
 
-#include "ArithmeticMode.h"
+#include "calc/ArithmeticMode.h"
 #include "FuzzCheck.h"
-#include "MathErrors.h"
-#include "NumberText.h"
+#include "calc/MathErrors.h"
+#include "calc/NumberText.h"
 #include "PrintedValueCheck.h"
 
 namespace {

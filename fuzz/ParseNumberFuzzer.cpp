@@ -7,10 +7,10 @@
 #include <cstdint>
 #include <string_view>
 
-#include "ArithmeticMode.h"
+#include "calc/ArithmeticMode.h"
 #include "FuzzCheck.h"
-#include "MathErrors.h"
-#include "NumberText.h"
+#include "calc/MathErrors.h"
+#include "calc/NumberText.h"
 #include "PrintedValueCheck.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "FuzzCheck.h"
-#include "MathErrors.h"
-#include "NumberText.h"
+#include "calc/MathErrors.h"
+#include "calc/NumberText.h"
 
 namespace {
 

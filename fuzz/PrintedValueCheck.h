@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Extended.h"
+#include "calc/Extended.h"
 
 // Checks the text FormatNumber prints for value: its form ("-", digits, one
 // point, "E" and exponent; at most 15 significant digits, no trailing zero

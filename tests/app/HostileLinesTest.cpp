@@ -11,11 +11,11 @@
 #include <string_view>
 #include <vector>
 
-#include "ArithmeticMode.h"
+#include "calc/ArithmeticMode.h"
 #include "ExpectedReports.h"
-#include "LineReader.h"
-#include "ReportTool.h"
-#include "UsageText.h"
+#include "app/LineReader.h"
+#include "app/ReportTool.h"
+#include "app/UsageText.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <system_error>
 #include <vector>
 
-#include "LineReader.h"
-#include "StreamError.h"
+#include "app/LineReader.h"
+#include "app/StreamError.h"
 
 namespace {
 

@@ -15,8 +15,8 @@
 #include <system_error>
 #include <vector>
 
-#include "ArithmeticMode.h"
-#include "ReportTool.h"
+#include "calc/ArithmeticMode.h"
+#include "app/ReportTool.h"
 #include "SpawnReportTool.h"
 
 namespace {

@@ -9,16 +9,16 @@
 //   BLOCKCALC_WALK_SEED (default 1), BLOCKCALC_WALK_ACTIONS (default 3000).
 // A failure names the seed and the action, so the walk can be replayed.
 
-#include "ArithmeticMode.h"
-#include "CalcApplication.h"
-#include "CalcInputFields.h"
-#include "Calculation.h"
-#include "ExceptionDisplay.h"
-#include "MathErrors.h"
-#include "ReportLines.h"
-#include "TCSpinEdit.h"
-#include "TRichEdit.h"
-#include "Unit_zede_voder.h"
+#include "calc/ArithmeticMode.h"
+#include "ui/CalcApplication.h"
+#include "calc/CalcInputFields.h"
+#include "calc/Calculation.h"
+#include "ui/ExceptionDisplay.h"
+#include "calc/MathErrors.h"
+#include "calc/ReportLines.h"
+#include "ui/TCSpinEdit.h"
+#include "ui/TRichEdit.h"
+#include "ui/Unit_zede_voder.h"
 
 #include <QCheckBox>
 #include <QComboBox>

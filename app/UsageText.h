@@ -46,7 +46,7 @@ FIELD=VALUE ...
   A blank line (empty or white space only) is an input error too
   ("line N: empty line"), so the output keeps one line per input line.
   So are a line longer than 1048576 bytes (1 MiB, not counting its line
-  feed; the rest of it is skipped unread into memory), arrays and objects
+  feed; the rest is skipped without being held in memory), arrays and objects
   nested more than 64 deep, a NUL byte, a number beyond the range of a
   double (such as 1e400), anything after the object, and a UTF-8
   byte-order mark anywhere but at the very start of the input, where it

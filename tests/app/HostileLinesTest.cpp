@@ -6,13 +6,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include <sstream>
 #include <string>
-#include <string_view>
 #include <vector>
 
-#include "calc/ArithmeticMode.h"
 #include "ExpectedReports.h"
+#include "RunInProcess.h"
 #include "app/LineReader.h"
 #include "app/ReportTool.h"
 #include "app/UsageText.h"
@@ -28,17 +26,10 @@ struct BatchRun {
 };
 
 BatchRun RunBatch(const std::string& input) {
-    calc::SetArithmeticMode();
-    std::istringstream in(input);
-    std::ostringstream out, err;
-    reporttool::ReportTool tool(in, out, err);
-    const std::vector<std::string_view> arguments{"--jsonl"};
-    BatchRun run;
-    run.status = tool.Run(arguments);
-    run.err = err.str();
-    std::istringstream lines(out.str());
-    for (std::string line; std::getline(lines, line);) run.answers.push_back(json::parse(line));
-    return run;
+    const ToolRun run = RunInProcess({"--jsonl"}, input);
+    BatchRun batch{run.status, {}, run.err};
+    for (const std::string& line : run.OutLines()) batch.answers.push_back(json::parse(line));
+    return batch;
 }
 
 std::string Nested(int depth) { return std::string(depth, '[') + std::string(depth, ']'); }

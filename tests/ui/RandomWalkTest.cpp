@@ -10,15 +10,15 @@
 // A failure names the seed and the action, so the walk can be replayed.
 
 #include "calc/ArithmeticMode.h"
-#include "ui/CalcApplication.h"
 #include "calc/CalcInputFields.h"
 #include "calc/Calculation.h"
-#include "ui/ExceptionDisplay.h"
 #include "calc/MathErrors.h"
 #include "calc/ReportLines.h"
+#include "ui/CalcApplication.h"
+#include "ui/ExceptionDisplay.h"
 #include "ui/TCSpinEdit.h"
+#include "ui/TFormCalc.h"
 #include "ui/TRichEdit.h"
-#include "ui/Unit_zede_voder.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -123,8 +123,7 @@ void RandomWalkTest::initTestCase()
     QVERIFY(emptyPath.isValid());
     qputenv("PATH", emptyPath.path().toLocal8Bit());
 
-    static_cast<CalcApplication*>(QCoreApplication::instance())->CreateForm(FormCalc);
-    form = FormCalc;
+    form = new TFormCalc();
     form->show();
     form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(form));
@@ -140,7 +139,6 @@ void RandomWalkTest::cleanupTestCase()
 {
     boxWatch.stop();
     delete form;
-    FormCalc = nullptr;
 }
 
 void RandomWalkTest::walk()

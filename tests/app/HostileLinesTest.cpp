@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,9 @@ struct HostileLine {
     std::string line;
     const char* inputErrorPart;  // nullptr: the line must get the start values' report
 };
+
+// Test output names the case rather than dumping its bytes.
+void PrintTo(const HostileLine& c, std::ostream* os) { *os << c.name; }
 
 const std::string ByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::size_t Limit = reporttool::LineReader::MaxLineBytes;

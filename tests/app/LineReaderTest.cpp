@@ -3,6 +3,7 @@
 #include <ios>
 #include <sstream>
 #include <streambuf>
+#include <ostream>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -24,6 +25,9 @@ struct ReadCase {
     std::vector<std::string> lines;
     std::vector<bool> tooLong;
 };
+
+// Test output names the case rather than dumping its bytes.
+void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.name; }
 
 const ReadCase ReadCases[] = {
     {"Empty", "", 8, {}, {}},

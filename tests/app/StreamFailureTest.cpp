@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <functional>
 #include <sstream>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -115,6 +116,9 @@ struct FailureCase {
     std::function<Streams()> streams;
     const char* reason;
 };
+
+// Test output names the case rather than dumping its bytes.
+void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
 
 const FailureCase FailureCases[] = {
     {"ReportToFullDisk", {}, [] { return ToFullDisk(""); }, "cannot write standard output: No space left on device"},

@@ -15,6 +15,13 @@ namespace {
 
 using nlohmann::json;
 
+// Deeper nesting is an input error: no field takes an array or object, and
+// the bound keeps the parser's work per line small.
+constexpr int MaxNesting = 64;
+// A number beyond range may have thousands of digits; its answer quotes its start.
+constexpr std::size_t MaxQuotedNumberBytes = 40;
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+
 bool IsBlank(std::string_view line) {
     return line.find_first_not_of(" \t\r\n\f\v") == std::string_view::npos;
 }
@@ -29,13 +36,42 @@ std::string ParseErrorText(const json::parse_error& error) {
     return "not valid JSON at column " + std::to_string(error.byte) + ": " + reason;
 }
 
+// The library's message reads "[json.exception.out_of_range.406] number
+// overflow parsing '1e400'"; the number may be thousands of digits long.
+std::string OutOfRangeText(const json::out_of_range& error) {
+    const std::string message = error.what();
+    const auto quote = message.find('\'');
+    std::string number = quote == std::string::npos ? "" : message.substr(quote + 1);
+    if (!number.empty() && number.back() == '\'') number.pop_back();
+    if (number.size() > MaxQuotedNumberBytes) number = number.substr(0, MaxQuotedNumberBytes) + "...";
+    return "number out of range: " + number;
+}
+
+// The parser would take a NUL byte for the end of the text and would skip a
+// byte-order mark at the start of every line, not just of the input.
+void RejectBytesTheParserSkips(std::string_view line) {
+    if (const auto nul = line.find('\0'); nul != std::string_view::npos)
+        throw InputError("NUL byte at column " + std::to_string(nul + 1));
+    if (line.starts_with(ByteOrderMark)) throw InputError("byte-order mark not at the start of the input");
+}
+
+bool BoundNesting(int depth, json::parse_event_t event, json&) {
+    const bool opens = event == json::parse_event_t::object_start || event == json::parse_event_t::array_start;
+    if (opens && depth >= MaxNesting)
+        throw InputError("arrays and objects nested deeper than " + std::to_string(MaxNesting));
+    return true;
+}
+
 json ParseObject(std::string_view line) {
     if (IsBlank(line)) throw InputError("empty line");
+    RejectBytesTheParserSkips(line);
     json object;
     try {
-        object = json::parse(line);
+        object = json::parse(line, BoundNesting);
     } catch (const json::parse_error& error) {
         throw InputError(ParseErrorText(error));
+    } catch (const json::out_of_range& error) {
+        throw InputError(OutOfRangeText(error));
     }
     if (!object.is_object()) throw InputError("not a JSON object");
     return object;

@@ -9,8 +9,11 @@ namespace reporttool {
 // The CalcInput described by one JSON object whose keys are field names:
 // texts as JSON strings, counts and the mesh index as JSON integers in the
 // int32 range, check boxes as JSON booleans. A missing key keeps its default.
-// Throws an InputError (without a line number) for a blank line, bad JSON,
-// anything but an object, an unknown key or a value of the wrong type.
+// Throws an InputError (without a line number) for a blank line, bad JSON, a
+// NUL byte, a number beyond the double range, arrays and objects nested more
+// than 64 deep, a leading byte-order mark (the reader drops the one at the
+// start of the input), anything but an object, an unknown key or a value of
+// the wrong type.
 calc::CalcInput ReadJsonLineInput(std::string_view line);
 
 }  // namespace reporttool

@@ -1,15 +1,19 @@
 #include "ReportTool.h"
 
 #include <istream>
+#include <optional>
 #include <ostream>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "ArgumentInput.h"
+#include "CheckedWrite.h"
 #include "InputError.h"
 #include "JsonLineInput.h"
+#include "LineReader.h"
 #include "ReportOutcome.h"
+#include "StreamError.h"
 #include "UsageText.h"
 
 namespace reporttool {
@@ -33,10 +37,11 @@ struct JsonLineReply {
     bool inputError = false;
 };
 
-JsonLineReply ReplyToJsonLine(std::string_view line, std::size_t lineNumber) {
+JsonLineReply ReplyToJsonLine(const InputLine& line, std::size_t lineNumber) {
     OrderedJson reply;
     try {
-        const ReportOutcome outcome = CalculateOutcome(ReadJsonLineInput(line));
+        if (line.tooLong) throw InputError("longer than " + std::to_string(LineReader::MaxLineBytes) + " bytes");
+        const ReportOutcome outcome = CalculateOutcome(ReadJsonLineInput(line.text));
         reply["report"] = outcome.lines;
         if (outcome.fault) reply["error"] = *outcome.fault;
         return {ToJsonText(reply), false};
@@ -51,7 +56,18 @@ JsonLineReply ReplyToJsonLine(std::string_view line, std::size_t lineNumber) {
 ReportTool::ReportTool(std::istream& in, std::ostream& out, std::ostream& err)
     : in_(in), out_(out), err_(err) {}
 
+// A failed read or write ends the run whatever the mode: the caller must not
+// take a partial output for a complete one.
 int ReportTool::Run(std::span<const std::string_view> arguments) {
+    try {
+        return RunMode(arguments);
+    } catch (const StreamError& error) {
+        err_ << ProgramName << ": " << error.what() << std::endl;
+        return ExitStreamError;
+    }
+}
+
+int ReportTool::RunMode(std::span<const std::string_view> arguments) {
     if (!arguments.empty() && (arguments.front() == "--help" || arguments.front() == "-h"))
         return arguments.size() == 1 ? PrintUsage() : RejectInput("--help takes no other arguments");
     if (!arguments.empty() && arguments.front() == "--jsonl")
@@ -67,8 +83,9 @@ int ReportTool::ReportFromArguments(std::span<const std::string_view> arguments)
     } catch (const InputError& error) {
         return RejectInput(error.what());
     }
-    for (const std::string& line : outcome.lines) out_ << line << '\n';
-    out_.flush();
+    std::string text;
+    for (const std::string& line : outcome.lines) text += line + '\n';
+    WriteAndFlush(out_, text);
     if (!outcome.fault) return ExitSuccess;
     err_ << *outcome.fault << std::endl;
     return ExitFault;
@@ -78,17 +95,18 @@ int ReportTool::ReportFromArguments(std::span<const std::string_view> arguments)
 // through a pipe can wait for each answer before sending the next line.
 int ReportTool::ReportEachJsonLine() {
     bool anyInputError = false;
-    std::string line;
-    for (std::size_t lineNumber = 1; std::getline(in_, line); ++lineNumber) {
-        const JsonLineReply reply = ReplyToJsonLine(line, lineNumber);
+    LineReader reader(in_);
+    std::size_t lineNumber = 0;
+    while (const std::optional<InputLine> line = reader.Next()) {
+        const JsonLineReply reply = ReplyToJsonLine(*line, ++lineNumber);
         anyInputError = anyInputError || reply.inputError;
-        out_ << reply.text << '\n' << std::flush;
+        WriteAndFlush(out_, reply.text + '\n');
     }
     return anyInputError ? ExitInputError : ExitSuccess;
 }
 
 int ReportTool::PrintUsage() {
-    out_ << UsageText << std::flush;
+    WriteAndFlush(out_, UsageText);
     return ExitSuccess;
 }
 

@@ -13,6 +13,7 @@ public:
     static constexpr int ExitSuccess = 0;
     static constexpr int ExitFault = 1;
     static constexpr int ExitInputError = 2;
+    static constexpr int ExitStreamError = 3;
 
     ReportTool(std::istream& in, std::ostream& out, std::ostream& err);
 
@@ -20,6 +21,7 @@ public:
     int Run(std::span<const std::string_view> arguments);
 
 private:
+    int RunMode(std::span<const std::string_view> arguments);
     int ReportFromArguments(std::span<const std::string_view> arguments);
     int ReportEachJsonLine();
     int PrintUsage();

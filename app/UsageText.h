@@ -45,12 +45,25 @@ FIELD=VALUE ...
                                            of the wrong type or out of range)
   A blank line (empty or white space only) is an input error too
   ("line N: empty line"), so the output keeps one line per input line.
-  Lines are numbered from 1. The run always reads to the end of input.
+  So are a line longer than 1048576 bytes (1 MiB, not counting its line
+  feed; the rest is skipped without being held in memory), arrays and objects
+  nested more than 64 deep, a NUL byte, a number beyond the range of a
+  double (such as 1e400), anything after the object, and a UTF-8
+  byte-order mark anywhere but at the very start of the input, where it
+  is skipped. Lines are numbered from 1. The run reads to the end of
+  input.
   Exit status: 2 if any line had an input error, otherwise 0 (arithmetic
   faults do not change it).
 
 --help, -h
   Prints this text.
+
+In every mode, exit status 3 means standard input could not be read or
+standard output could not be written (a full disk, a closed pipe, a
+directory given as input, a broken pipe when SIGPIPE is ignored): the run
+ends at once with a one-line message on standard error, and the output
+written before it may be incomplete. With SIGPIPE at its default a broken
+pipe ends the tool by that signal.
 )";
 
 }  // namespace reporttool

@@ -131,7 +131,7 @@ double NumberReader::Value() const {
     } else if (magnitude > Extended(DBL_MAX)) {
         result = DBL_MAX;
     } else if (magnitude < Extended(std::numeric_limits<double>::denorm_min())) {
-        result = 0.0;
+        return 0.0;  // a zero keeps no sign, even from "-1e-400"
     } else {
         result = magnitude.ToDouble();
     }

@@ -8,6 +8,7 @@ packages=(
     qt6-base-dev libgl-dev nlohmann-json3-dev libcups2-dev
     libgtest-dev libgmock-dev libbenchmark-dev libboost1.81-dev googletest
     g++-aarch64-linux-gnu qemu-user g++-mingw-w64-x86-64 wine64
+    clang libfuzzer-14-dev
     fontconfig fonts-dejavu-core fonts-wine
     xvfb xdotool x11-utils imagemagick
     dpkg-dev lintian desktop-file-utils appstream librsvg2-bin man-db openbox

@@ -16,9 +16,14 @@ pid_t SpawnReportTool(const std::vector<std::string>& arguments, int inFd, int o
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, inFd, STDIN_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, outFd, STDOUT_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, errFd, STDERR_FILENO);
+    const int fds[] = {inFd, outFd, errFd};
+    const int standardFds[] = {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO};
+    for (int i = 0; i < 3; ++i) {
+        if (fds[i] < 0)
+            posix_spawn_file_actions_addclose(&actions, standardFds[i]);
+        else
+            posix_spawn_file_actions_adddup2(&actions, fds[i], standardFds[i]);
+    }
     pid_t pid = 0;
     const int failed = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);

@@ -39,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, ParseNumberTest, ::testing::Values(
     ParseCase{"5.", 5}, ParseCase{".", 0}, ParseCase{"+", 0}, ParseCase{"-", 0}, ParseCase{"2e3", 2000},
     ParseCase{"2E-3", 0.002}, ParseCase{"2e", 2}, ParseCase{"2e+", 2}, ParseCase{"0x1A", 0},
     ParseCase{"+INF", Inf}, ParseCase{"+INFINITY", Inf}, ParseCase{"-INF", -Inf}, ParseCase{"INF", 0},
-    ParseCase{"+inf", 0}, ParseCase{"1e400", Inf}, ParseCase{"-1e400", -Inf}, ParseCase{"1e-400", 0},
+    ParseCase{"+inf", 0}, ParseCase{"1e400", Inf}, ParseCase{"-1e400", -Inf}, ParseCase{"1e-400", 0}, ParseCase{"-1e-400", 0}, ParseCase{"-105e-32400000", 0},
     ParseCase{"\xC2\xA0" "5", 0}, ParseCase{"1\xD0\xB5" "5", 1}, ParseCase{"-0", 0},
     ParseCase{"0e5000", 0}, ParseCase{"9e4933", Inf}, ParseCase{"1e-5000", 0},
     ParseCase{"0.1", 0.1}, ParseCase{"1.15", 1.15}, ParseCase{"6.3", 6.3},
@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, ParseNumberTest, ::testing::Values(
     ParseCase{"00012.50", 12.5}, ParseCase{"1.7976931348623157e308", 1.7976931348623157e308},
     ParseCase{"1.7976931348623159e308", 1.7976931348623157e308},  // above the largest double, below 2^1024
     // Below the smallest double reads as 0 rather than rounding up to it.
-    ParseCase{"5e-324", 4.9406564584124654e-324}, ParseCase{"4.9e-324", 0}));
+    ParseCase{"5e-324", 4.9406564584124654e-324}, ParseCase{"4.9e-324", 0}, ParseCase{"-4.9e-324", 0}));
 
 TEST(ParseNumber, NanAfterExplicitSign) {
     EXPECT_TRUE(std::isnan(ParseNumber("+NAN")));

@@ -1,0 +1,73 @@
+#include "ReportFile.h"
+
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QTextBlock>
+#include <QTextDocument>
+
+#include "ReportPages.h"
+
+namespace services {
+
+namespace {
+
+[[noreturn]] void Fail(const QString& path, const QString& reason)
+{
+    throw SaveError(QStringLiteral("Не удалось сохранить файл \"%1\": %2").arg(path, reason).toStdString());
+}
+
+void Open(QSaveFile& file)
+{
+    if (!file.open(QIODevice::WriteOnly))
+        Fail(file.fileName(), file.errorString());
+}
+
+void Commit(QSaveFile& file)
+{
+    if (!file.commit())
+        Fail(file.fileName(), file.errorString());
+}
+
+QByteArray ReportText(const QTextDocument& document)
+{
+    QByteArray text;
+    for (QTextBlock line = document.begin(); line.isValid(); line = line.next()) {
+        text += line.text().toUtf8();
+        text += '\n';
+    }
+    return text;
+}
+
+void WritePdf(const QTextDocument& document, QSaveFile& file)
+{
+    QPdfWriter pdf(&file);
+    pdf.setTitle(QString::fromUtf8(ReportDocumentName));
+    pdf.setPageLayout(PrintoutPageLayout());
+    QPainter painter;
+    if (!painter.begin(&pdf))
+        Fail(file.fileName(), QStringLiteral("the PDF cannot be started"));
+    PaintReportPages(document, pdf, painter);
+    painter.end();
+}
+
+}  // namespace
+
+void SaveReportPdf(const QTextDocument& document, const QString& path)
+{
+    QSaveFile file(path);
+    Open(file);
+    WritePdf(document, file);
+    Commit(file);
+}
+
+void SaveReportText(const QTextDocument& document, const QString& path)
+{
+    QSaveFile file(path);
+    Open(file);
+    file.write(ReportText(document));
+    Commit(file);
+}
+
+}  // namespace services

@@ -24,9 +24,12 @@ void Open(QSaveFile& file)
         Fail(file.fileName(), file.errorString());
 }
 
+// The last buffered bytes are written out first: a failure to write them (a
+// full disk) would otherwise go unnoticed by commit(), which would then put
+// an incomplete file in place of the old one.
 void Commit(QSaveFile& file)
 {
-    if (!file.commit())
+    if (!file.flush() || !file.commit())
         Fail(file.fileName(), file.errorString());
 }
 

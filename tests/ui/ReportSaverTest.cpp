@@ -11,7 +11,9 @@
 #include "TRichEdit.h"
 #include "Unit_zede_voder.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -27,6 +29,9 @@
 #include <functional>
 #include <memory>
 
+#include <csignal>
+
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -88,6 +93,25 @@ QString Run(const QString& program, const QStringList& arguments)
 }
 
 enum class Kind { Pdf, Text };
+
+// Writes beyond bytes fail, as on a full disk, while the limit lives.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        rlimit limit = saved_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &saved_); }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit saved_{};
+};
 
 // Every file and folder below root, the hidden ones too.
 QStringList Tree(const QString& root)
@@ -198,7 +222,17 @@ void ReportSaverTest::menuOffersSavingOnlyWithAReport()
              QStringList({"Сохранить как PDF…", "Сохранить как текст…"}));
     QVERIFY(withReport.filter(QStringLiteral("Copy")).size() == 1);
     QVERIFY(withReport.filter(QStringLiteral("Select All")).size() == 1);
-    QCOMPARE(form->RichEdit->contextMenuPolicy(), Qt::CustomContextMenu);
+
+    // A right click in the pane pops this menu up.
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+    QWidget* viewport = form->RichEdit->viewport();
+    QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5), viewport->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(viewport, &click);
+    auto* shown = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(shown);
+    QVERIFY(shown->findChild<QAction*>("SaveAsText"));
+    shown->close();
 }
 
 void ReportSaverTest::savedText_data()
@@ -254,7 +288,7 @@ void ReportSaverTest::failedSave_data()
 {
     QTest::addColumn<Kind>("kind");
     QTest::addColumn<QString>("place");
-    for (const char* place : {"read-only folder", "under a regular file", "over a folder"}) {
+    for (const char* place : {"read-only folder", "under a regular file", "over a folder", "full disk"}) {
         QTest::addRow("PDF %s", place) << Kind::Pdf << QString::fromUtf8(place);
         QTest::addRow("text %s", place) << Kind::Text << QString::fromUtf8(place);
     }
@@ -276,15 +310,27 @@ void ReportSaverTest::failedSave()
         QFile file(dir.filePath("file"));
         QVERIFY(file.open(QIODevice::WriteOnly));
         path = dir.filePath("file/report");
-    } else {
+    } else if (place == "over a folder") {
         QVERIFY(dir.mkdir("report"));
         path = dir.filePath("report");
+    } else {
+        // An earlier report stays as it was when the new one cannot be
+        // written whole.
+        path = dir.filePath("report");
+        QFile earlier(path);
+        QVERIFY(earlier.open(QIODevice::WriteOnly) && earlier.write("earlier report\n") == 15);
     }
     const QStringList before = Tree(dir.path());
     Calculate(StartValues);
     const QStringList shown = PaneLines();
 
-    Save(kind, path);
+    if (place == "full disk") {
+        // A file size limit fails the writes as a full disk does, for any user.
+        const FileSizeLimit limit(100);
+        Save(kind, path);
+    } else {
+        Save(kind, path);
+    }
 
     QCOMPARE(boxes.size(), 1);
     const QString reasonFollows = QStringLiteral("Не удалось сохранить файл \"%1\": ").arg(path);
@@ -292,6 +338,11 @@ void ReportSaverTest::failedSave()
     QVERIFY2(boxes[0].endsWith('.'), qPrintable(boxes[0]));
     QCOMPARE(PaneLines(), shown);
     QCOMPARE(Tree(dir.path()), before);
+    if (place == "full disk") {
+        QFile earlier(path);
+        QVERIFY(earlier.open(QIODevice::ReadOnly));
+        QCOMPARE(earlier.readAll(), QByteArray("earlier report\n"));
+    }
     if (place == "read-only folder")
         QFile::setPermissions(dir.filePath("locked"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }

@@ -1,8 +1,5 @@
 #include "ReportFile.h"
 
-#include <QPageLayout>
-#include <QPainter>
-#include <QPdfWriter>
 #include <QSaveFile>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -43,25 +40,13 @@ QByteArray ReportText(const QTextDocument& document)
     return text;
 }
 
-void WritePdf(const QTextDocument& document, QSaveFile& file)
-{
-    QPdfWriter pdf(&file);
-    pdf.setTitle(QString::fromUtf8(ReportDocumentName));
-    pdf.setPageLayout(PrintoutPageLayout());
-    QPainter painter;
-    if (!painter.begin(&pdf))
-        Fail(file.fileName(), QStringLiteral("the PDF cannot be started"));
-    PaintReportPages(document, pdf, painter);
-    painter.end();
-}
-
 }  // namespace
 
 void SaveReportPdf(const QTextDocument& document, const QString& path)
 {
     QSaveFile file(path);
     Open(file);
-    WritePdf(document, file);
+    WriteReportPdf(document, file, DefaultPrintoutPaper());
     Commit(file);
 }
 

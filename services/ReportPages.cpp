@@ -3,10 +3,12 @@
 #include <memory>
 
 #include <QAbstractTextDocumentLayout>
+#include <QCoreApplication>
 #include <QImage>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QTextDocument>
@@ -73,15 +75,27 @@ void PaintPage(const QTextDocument& copy, int pageIndex, PageScale scale, QPaint
 
 }  // namespace
 
-QPageLayout PrintoutPageLayout()
+PrintoutPaper DefaultPrintoutPaper()
 {
     const QPrinterInfo defaultPrinter = QPrinterInfo::defaultPrinter();
     const auto printer = defaultPrinter.isNull()
         ? std::make_unique<QPrinter>(QPrinter::HighResolution)
         : std::make_unique<QPrinter>(defaultPrinter, QPrinter::HighResolution);
     QPageLayout layout = printer->pageLayout();
+    layout.setMode(QPageLayout::StandardMode);
     layout.setMargins(layout.minimumMargins());
-    return layout;
+    return {layout, printer->resolution()};
+}
+
+void WriteReportPdf(const QTextDocument& document, QIODevice& out, const PrintoutPaper& paper)
+{
+    QPdfWriter pdf(&out);
+    pdf.setTitle(QString::fromUtf8(ReportDocumentName));
+    pdf.setCreator(QCoreApplication::applicationName());
+    pdf.setResolution(paper.resolution);
+    pdf.setPageLayout(paper.layout);
+    QPainter painter(&pdf);
+    PaintReportPages(document, pdf, painter);
 }
 
 void PaintReportPages(const QTextDocument& document, QPagedPaintDevice& device, QPainter& painter,

@@ -1,7 +1,5 @@
 #include "EstimateJson.h"
 
-#include <regex>
-
 #include <nlohmann/json.hpp>
 
 #include "ReportFigures.h"
@@ -19,9 +17,11 @@ std::string ToJsonText(const OrderedJson& value) {
     return value.dump(-1, ' ', false, OrderedJson::error_handler_t::replace);
 }
 
+// The report prints numbers as JSON writes them ("-2.5", "1.5E-7"), except
+// for INF, -INF and NAN, which JSON has no numbers for.
 bool IsJsonNumber(const std::string& text) {
-    static const std::regex number(R"(-?(0|[1-9][0-9]*)(\.[0-9]+)?([eE][+-]?[0-9]+)?)");
-    return std::regex_match(text, number);
+    const bool startsLikeNumber = !text.empty() && (text.front() == '-' || (text.front() >= '0' && text.front() <= '9'));
+    return startsLikeNumber && OrderedJson::accept(text);
 }
 
 std::string FiguresJson(const ReportOutcome& outcome) {

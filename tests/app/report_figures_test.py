@@ -9,10 +9,15 @@ Run: report_figures_test.py PATH_TO_BLOCKCALC_REPORT
 import csv
 import io
 import json
+import os
 import re
+import shutil
 import subprocess
 import sys
+import tempfile
 import unittest
+import xml.etree.ElementTree as ElementTree
+import zipfile
 
 TOOL = None
 
@@ -230,6 +235,51 @@ class BatchMode(unittest.TestCase):
         self.assertEqual(run_tool(["--jsonl", "--format", "text"], line).stdout,
                          run_tool(["--jsonl"], line).stdout)
         self.assertNotIn("figures", json.loads(run_tool(["--jsonl"], line).stdout))
+
+
+def spreadsheet_cells(csv_path, folder):
+    """The cells of the CSV as the spreadsheet reads it: (value type, value) per cell, row by row."""
+    subprocess.run(["soffice", "--headless", "--infilter=CSV:44,34,76,1", "--convert-to", "ods",
+                    "--outdir", folder, csv_path], env=dict(os.environ, HOME=folder),
+                   capture_output=True, check=True, timeout=300)
+    ods = os.path.join(folder, os.path.splitext(os.path.basename(csv_path))[0] + ".ods")
+    table = "{urn:oasis:names:tc:opendocument:xmlns:table:1.0}"
+    office = "{urn:oasis:names:tc:opendocument:xmlns:office:1.0}"
+    with zipfile.ZipFile(ods) as archive:
+        content = ElementTree.fromstring(archive.read("content.xml"))
+    rows = []
+    for row in content.iter(table + "table-row"):
+        cells = []
+        for cell in row.iter(table + "table-cell"):
+            repeated = int(cell.get(table + "number-columns-repeated", "1"))
+            value = cell.get(office + "value") or "".join(cell.itertext())
+            cells += [(cell.get(office + "value-type"), value)] * repeated
+        rows.append(cells)
+    return rows
+
+
+class Spreadsheet(unittest.TestCase):
+    @unittest.skipUnless(shutil.which("soffice"), "needs LibreOffice (libreoffice-calc-nogui)")
+    def test_figures_open_as_numbers(self):
+        estimates = [ESTIMATES[name] for name in ("every opening by size", "block sizes in scientific notation",
+                                                   "fault in the masonry quantities")]
+        batch = "".join(as_json_line(arguments) + "\n" for arguments in estimates)
+        with tempfile.TemporaryDirectory() as folder:
+            csv_path = os.path.join(folder, "estimates.csv")
+            with open(csv_path, "wb") as out:
+                out.write(run_tool(["--jsonl", "--format", "csv"], batch).stdout)
+            with open(csv_path, encoding="utf-8", newline="") as written:
+                rows = list(csv.reader(written))
+            read = spreadsheet_cells(csv_path, folder)
+        self.assertEqual([len(row) for row in read], [len(row) for row in rows])
+        for written_row, read_row in zip(rows[1:], read[1:]):
+            for name, text, (kind, value) in zip(FIGURE_NAMES, written_row, read_row):
+                with self.subTest(name=name, text=text):
+                    if text:
+                        self.assertEqual(kind, "float")
+                        self.assertEqual(float(value), float(text))
+                    else:
+                        self.assertIsNone(kind)
 
 
 class FormatOption(unittest.TestCase):

@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "ReportFigures.h"
+#include "calc/ReportFigures.h"
 
 namespace reporttool {
 

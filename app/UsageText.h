@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "ReportFigures.h"
+#include "calc/ReportFigures.h"
 
 namespace reporttool {
 

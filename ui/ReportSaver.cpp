@@ -1,9 +1,10 @@
 #include "ReportSaver.h"
 
 #include "ExceptionDisplay.h"
-#include "ReportFile.h"
-#include "ReportPages.h"
 #include "TRichEdit.h"
+
+#include "services/ReportFile.h"
+#include "services/ReportPages.h"
 
 #include <QDir>
 #include <QFileDialog>

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "ReportFigures.h"
+#include "calc/ReportFigures.h"
 
 namespace {
 

@@ -11,12 +11,12 @@
 
 #include <memory>
 
-#include "CalcApplication.h"
 #include "CapturePrinter.h"
-#include "ExceptionDisplay.h"
-#include "ReportSaver.h"
-#include "TRichEdit.h"
-#include "Unit_zede_voder.h"
+#include "ui/CalcApplication.h"
+#include "ui/ExceptionDisplay.h"
+#include "ui/ReportSaver.h"
+#include "ui/TFormCalc.h"
+#include "ui/TRichEdit.h"
 
 namespace {
 
@@ -34,8 +34,7 @@ TEST(SaveLikePrintTest, SavedPdfHasThePagesOfThePrintout)
 {
     QStringList boxes;
     ExceptionDisplay::presenter = [&boxes](const QString&, const QString& text) { boxes << text; };
-    static_cast<CalcApplication*>(QCoreApplication::instance())->CreateForm(FormCalc);
-    std::unique_ptr<TFormCalc> form(FormCalc);
+    const auto form = std::make_unique<TFormCalc>();
     form->ButtonCalc->click();
 
     CapturePrinter printer;
@@ -63,7 +62,6 @@ TEST(SaveLikePrintTest, SavedPdfHasThePagesOfThePrintout)
                                 savedWords[i].box.bottomRight() - printedWords[i].box.bottomRight());
         EXPECT_LT(std::abs(difference.left()) + std::abs(difference.top()), 0.5) << savedWords[i].text.toStdString();
     }
-    FormCalc = nullptr;
 }
 
 }  // namespace

@@ -2,14 +2,14 @@
 // dialog replaced: the PDF holds the report's text, the text file its exact
 // lines, and a save that fails shows the error box and leaves no file.
 
-#include "CalcApplication.h"
-#include "Calculation.h"
-#include "ExceptionDisplay.h"
-#include "MathErrors.h"
-#include "ReportLines.h"
-#include "ReportSaver.h"
-#include "TRichEdit.h"
-#include "Unit_zede_voder.h"
+#include "calc/Calculation.h"
+#include "calc/MathErrors.h"
+#include "calc/ReportLines.h"
+#include "ui/CalcApplication.h"
+#include "ui/ExceptionDisplay.h"
+#include "ui/ReportSaver.h"
+#include "ui/TFormCalc.h"
+#include "ui/TRichEdit.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -162,8 +162,7 @@ void ReportSaverTest::init()
     boxes.clear();
     dialogCaptions.clear();
     ExceptionDisplay::presenter = [this](const QString&, const QString& text) { boxes << text; };
-    static_cast<CalcApplication*>(QCoreApplication::instance())->CreateForm(FormCalc);
-    form = FormCalc;
+    form = new TFormCalc();
     saver = form->RichEdit->findChild<ReportSaver*>();
     QVERIFY(saver);
     folder = std::make_unique<QTemporaryDir>();
@@ -173,7 +172,7 @@ void ReportSaverTest::init()
 void ReportSaverTest::cleanup()
 {
     delete form;
-    FormCalc = nullptr;
+    form = nullptr;
     folder.reset();
 }
 

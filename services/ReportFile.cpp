@@ -46,7 +46,8 @@ void SaveReportPdf(const QTextDocument& document, const QString& path)
 {
     QSaveFile file(path);
     Open(file);
-    WriteReportPdf(document, file, DefaultPrintoutPaper());
+    if (!WriteReportPdf(document, file, DefaultPrintoutPaper()))
+        Fail(file.fileName(), QStringLiteral("the PDF cannot be written"));
     Commit(file);
 }
 

@@ -5,7 +5,6 @@
 #include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
 #include <QImage>
-#include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
@@ -18,7 +17,7 @@ namespace services {
 namespace {
 
 // The report is laid out as on a screen of this resolution and scaled to the
-// device, so a font given in pixels prints at the size it shows.
+// page, so a font given in pixels prints at the size it shows.
 constexpr int LayoutDpi = 96;
 
 // A device that only tells the layout which resolution to assume.
@@ -36,9 +35,9 @@ struct PageScale {
     qreal y;
 };
 
-PageScale ScaleToDevice(const QPaintDevice& device)
+PageScale ScaleToPage(const QPaintDevice& page)
 {
-    return {qreal(device.logicalDpiX()) / LayoutDpi, qreal(device.logicalDpiY()) / LayoutDpi};
+    return {qreal(page.logicalDpiX()) / LayoutDpi, qreal(page.logicalDpiY()) / LayoutDpi};
 }
 
 // A copy of the report paginated for the text area; the document shown on
@@ -55,8 +54,8 @@ std::unique_ptr<QTextDocument> PaginatedCopy(const QTextDocument& document,
 
 // The layout draws every line that touches the clip rectangle, even one that
 // only touches its edge and so belongs to the neighbouring page. Such a line
-// would be clipped away on paper but still sent to the device twice, so the
-// lines are chosen from an area a fraction of a pixel smaller than the page.
+// would be clipped away on paper but still drawn twice, so the lines are
+// chosen from an area a fraction of a pixel smaller than the page.
 constexpr qreal PageEdgeTolerance = 0.5;
 
 void PaintPage(const QTextDocument& copy, int pageIndex, PageScale scale, QPainter& painter)
@@ -73,36 +72,12 @@ void PaintPage(const QTextDocument& copy, int pageIndex, PageScale scale, QPaint
     painter.restore();
 }
 
-}  // namespace
-
-PrintoutPaper DefaultPrintoutPaper()
+// Lays the report out anew over the pdf's text area and paints its pages.
+void PaintPages(const QTextDocument& document, QPdfWriter& pdf, QPainter& painter,
+                const std::function<void()>& beforeNewPage)
 {
-    const QPrinterInfo defaultPrinter = QPrinterInfo::defaultPrinter();
-    const auto printer = defaultPrinter.isNull()
-        ? std::make_unique<QPrinter>(QPrinter::HighResolution)
-        : std::make_unique<QPrinter>(defaultPrinter, QPrinter::HighResolution);
-    QPageLayout layout = printer->pageLayout();
-    layout.setMode(QPageLayout::StandardMode);
-    layout.setMargins(layout.minimumMargins());
-    return {layout, printer->resolution()};
-}
-
-void WriteReportPdf(const QTextDocument& document, QIODevice& out, const PrintoutPaper& paper)
-{
-    QPdfWriter pdf(&out);
-    pdf.setTitle(QString::fromUtf8(ReportDocumentName));
-    pdf.setCreator(QCoreApplication::applicationName());
-    pdf.setResolution(paper.resolution);
-    pdf.setPageLayout(paper.layout);
-    QPainter painter(&pdf);
-    PaintReportPages(document, pdf, painter);
-}
-
-void PaintReportPages(const QTextDocument& document, QPagedPaintDevice& device, QPainter& painter,
-                      const std::function<void()>& beforeNewPage)
-{
-    const PageScale scale = ScaleToDevice(device);
-    const QSizeF textArea = device.pageLayout().paintRectPixels(device.logicalDpiX()).size();
+    const PageScale scale = ScaleToPage(pdf);
+    const QSizeF textArea = pdf.pageLayout().paintRectPixels(pdf.resolution()).size();
     QImage layoutDevice = LayoutResolutionDevice();
     const auto copy = PaginatedCopy(document, layoutDevice,
                                     QSizeF(textArea.width() / scale.x, textArea.height() / scale.y));
@@ -111,10 +86,43 @@ void PaintReportPages(const QTextDocument& document, QPagedPaintDevice& device, 
         if (pageIndex > 0) {
             if (beforeNewPage)
                 beforeNewPage();
-            device.newPage();
+            pdf.newPage();
         }
         PaintPage(*copy, pageIndex, scale, painter);
     }
+}
+
+}  // namespace
+
+PrintoutPaper PrinterPaper(const QPrinter& printer)
+{
+    QPageLayout layout = printer.pageLayout();
+    layout.setMode(QPageLayout::StandardMode);
+    layout.setMargins(layout.minimumMargins());
+    return {layout, printer.resolution()};
+}
+
+PrintoutPaper DefaultPrintoutPaper()
+{
+    const QPrinterInfo defaultPrinter = QPrinterInfo::defaultPrinter();
+    if (defaultPrinter.isNull())
+        return PrinterPaper(QPrinter(QPrinter::HighResolution));
+    return PrinterPaper(QPrinter(defaultPrinter, QPrinter::HighResolution));
+}
+
+bool WriteReportPdf(const QTextDocument& document, QIODevice& out, const PrintoutPaper& paper,
+                    const std::function<void()>& beforeNewPage)
+{
+    QPdfWriter pdf(&out);
+    pdf.setTitle(QString::fromUtf8(ReportDocumentName));
+    pdf.setCreator(QCoreApplication::applicationName());
+    pdf.setResolution(paper.resolution);
+    pdf.setPageLayout(paper.layout);
+    QPainter painter;
+    if (!painter.begin(&pdf))
+        return false;
+    PaintPages(document, pdf, painter, beforeNewPage);
+    return painter.end();
 }
 
 }  // namespace services

@@ -38,7 +38,7 @@ TEST(SaveLikePrintTest, SavedPdfHasThePagesOfThePrintout)
     form->ButtonCalc->click();
 
     CapturePrinter printer;
-    const auto previous = printer.LastCompletedJob();
+    const auto previous = printer.NewestJob();
     form->ButtonPrint->click();
     const auto job = printer.WaitForJobAfter(previous);
     ASSERT_TRUE(job);

@@ -10,12 +10,22 @@
 #include <QFileDialog>
 #include <QMenu>
 
+struct ReportSaver::FileKind {
+    const char* actionName;
+    const char* itemText;
+    const char* dialogCaption;
+    const char* extension;
+    const char* filter;
+    void (*save)(const QTextDocument& document, const QString& path);
+};
+
 namespace {
 
-const QString SaveAsPdfText = QStringLiteral("Сохранить как PDF…");
-const QString SaveAsTextText = QStringLiteral("Сохранить как текст…");
-const QString PdfFilter = QStringLiteral("PDF (*.pdf)");
-const QString TextFilter = QStringLiteral("Текст (*.txt)");
+const ReportSaver::FileKind FileKinds[] = {
+    {"SaveAsPdf", "Сохранить как PDF…", "Сохранить как PDF", ".pdf", "PDF (*.pdf)", &services::SaveReportPdf},
+    {"SaveAsText", "Сохранить как текст…", "Сохранить как текст", ".txt", "Текст (*.txt)",
+     &services::SaveReportText},
+};
 
 QString SuggestedName(const char* extension)
 {
@@ -38,12 +48,12 @@ QMenu* ReportSaver::CreateContextMenu(const QPoint& position)
     QMenu* menu = pane_.createStandardContextMenu(position);
     menu->addSeparator();
     const bool hasReport = !pane_.document()->isEmpty();
-    QAction* pdf = menu->addAction(SaveAsPdfText, this, [this] { ExceptionDisplay::Guard([this] { SaveAsPdf(); }); });
-    QAction* text = menu->addAction(SaveAsTextText, this, [this] { ExceptionDisplay::Guard([this] { SaveAsText(); }); });
-    pdf->setObjectName(QStringLiteral("SaveAsPdf"));
-    text->setObjectName(QStringLiteral("SaveAsText"));
-    pdf->setEnabled(hasReport);
-    text->setEnabled(hasReport);
+    for (const FileKind& kind : FileKinds) {
+        QAction* item = menu->addAction(QString::fromUtf8(kind.itemText), this,
+                                        [this, &kind] { ExceptionDisplay::Guard([this, &kind] { Save(kind); }); });
+        item->setObjectName(QString::fromUtf8(kind.actionName));
+        item->setEnabled(hasReport);
+    }
     return menu;
 }
 
@@ -54,18 +64,12 @@ void ReportSaver::ShowContextMenu(const QPoint& position)
     menu->popup(pane_.viewport()->mapToGlobal(position));
 }
 
-void ReportSaver::SaveAsPdf()
+void ReportSaver::Save(const FileKind& kind)
 {
-    const QString path = chooseFile(pane_.window(), SaveAsPdfText.chopped(1), SuggestedName(".pdf"), PdfFilter);
+    const QString path = chooseFile(pane_.window(), QString::fromUtf8(kind.dialogCaption),
+                                    SuggestedName(kind.extension), QString::fromUtf8(kind.filter));
     if (!path.isEmpty())
-        services::SaveReportPdf(*pane_.document(), path);
-}
-
-void ReportSaver::SaveAsText()
-{
-    const QString path = chooseFile(pane_.window(), SaveAsTextText.chopped(1), SuggestedName(".txt"), TextFilter);
-    if (!path.isEmpty())
-        services::SaveReportText(*pane_.document(), path);
+        kind.save(*pane_.document(), path);
 }
 
 QString ReportSaver::AskForFile(QWidget* parent, const QString& caption, const QString& suggestedName,

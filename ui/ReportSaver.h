@@ -22,12 +22,9 @@ public:
     // Takes over the pane's context menu; the pane owns the saver.
     explicit ReportSaver(TRichEdit& pane);
 
-    // The menu the pane shows; the caller owns it.
+    // The menu the pane shows; the caller owns it. The two items are named
+    // "SaveAsPdf" and "SaveAsText".
     QMenu* CreateContextMenu(const QPoint& position);
-
-    // Ask for a file, then save; nothing happens when no file is chosen.
-    void SaveAsPdf();
-    void SaveAsText();
 
     // What asks the user for a file to save to: an empty name means
     // cancelled. Tests replace it so that no dialog waits for them.
@@ -35,8 +32,13 @@ public:
                                               const QString& suggestedName, const QString& filter)>;
     static FileChooser chooseFile;
 
+    // A kind of file the report is saved as.
+    struct FileKind;
+
 private:
     void ShowContextMenu(const QPoint& position);
+    // Asks for a file, then saves; nothing happens when no file is chosen.
+    void Save(const FileKind& kind);
     static QString AskForFile(QWidget* parent, const QString& caption, const QString& suggestedName,
                               const QString& filter);
 

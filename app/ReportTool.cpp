@@ -5,10 +5,10 @@
 #include <ostream>
 #include <string>
 
-#include <nlohmann/json.hpp>
-
 #include "ArgumentInput.h"
 #include "CheckedWrite.h"
+#include "EstimateCsv.h"
+#include "EstimateJson.h"
 #include "InputError.h"
 #include "JsonLineInput.h"
 #include "LineReader.h"
@@ -22,14 +22,30 @@ namespace {
 
 constexpr std::string_view ProgramName = "blockcalc-report";
 
-// Keys in the order they are written: "report" before "error".
-using OrderedJson = nlohmann::ordered_json;
+// The answer of argument mode: the report lines, a JSON line or a CSV table.
+std::string ArgumentModeAnswer(const ReportOutcome& outcome, OutputFormat format) {
+    switch (format) {
+        case OutputFormat::Json:
+            return EstimateJson(outcome, true) + '\n';
+        case OutputFormat::Csv:
+            return CsvHeader() + CsvRow(outcome);
+        case OutputFormat::Text:
+            break;
+    }
+    std::string lines;
+    for (const std::string& line : outcome.lines) lines += line + '\n';
+    return lines;
+}
 
-// UTF-8 as it is, not \u escapes. Input texts never reach the report, but an
-// error message may quote a byte the parser rejected, so such bytes are
-// replaced rather than left to fail the output.
-std::string ToJsonText(const OrderedJson& value) {
-    return value.dump(-1, ' ', false, OrderedJson::error_handler_t::replace);
+// One answer of batch mode, line end included. In text format it is the
+// JSON line of the report alone; json adds the figures.
+std::string EstimateRecord(const ReportOutcome& outcome, OutputFormat format) {
+    if (format == OutputFormat::Csv) return CsvRow(outcome);
+    return EstimateJson(outcome, format == OutputFormat::Json) + '\n';
+}
+
+std::string InputErrorRecord(const std::string& message, OutputFormat format) {
+    return format == OutputFormat::Csv ? CsvErrorRow(message) : InputErrorJson(message) + '\n';
 }
 
 struct JsonLineReply {
@@ -37,17 +53,14 @@ struct JsonLineReply {
     bool inputError = false;
 };
 
-JsonLineReply ReplyToJsonLine(const InputLine& line, std::size_t lineNumber) {
-    OrderedJson reply;
+JsonLineReply ReplyToJsonLine(const InputLine& line, std::size_t lineNumber, OutputFormat format) {
     try {
         if (line.tooLong) throw InputError("longer than " + std::to_string(LineReader::MaxLineBytes) + " bytes");
         const ReportOutcome outcome = CalculateOutcome(ReadJsonLineInput(line.text));
-        reply["report"] = outcome.lines;
-        if (outcome.fault) reply["error"] = *outcome.fault;
-        return {ToJsonText(reply), false};
+        return {EstimateRecord(outcome, format), false};
     } catch (const InputError& error) {
-        reply["input_error"] = "line " + std::to_string(lineNumber) + ": " + error.what();
-        return {ToJsonText(reply), true};
+        const std::string message = "line " + std::to_string(lineNumber) + ": " + error.what();
+        return {InputErrorRecord(message, format), true};
     }
 }
 
@@ -67,7 +80,15 @@ int ReportTool::Run(std::span<const std::string_view> arguments) {
     }
 }
 
-int ReportTool::RunMode(std::span<const std::string_view> arguments) {
+int ReportTool::RunMode(std::span<const std::string_view> allArguments) {
+    FormatChoice choice;
+    try {
+        choice = TakeFormatOption(allArguments);
+    } catch (const InputError& error) {
+        return RejectInput(error.what());
+    }
+    format_ = choice.format;
+    const std::span<const std::string_view> arguments = choice.otherArguments;
     if (!arguments.empty() && (arguments.front() == "--help" || arguments.front() == "-h"))
         return arguments.size() == 1 ? PrintUsage() : RejectInput("--help takes no other arguments");
     if (!arguments.empty() && arguments.front() == "--jsonl")
@@ -83,9 +104,9 @@ int ReportTool::ReportFromArguments(std::span<const std::string_view> arguments)
     } catch (const InputError& error) {
         return RejectInput(error.what());
     }
-    std::string text;
-    for (const std::string& line : outcome.lines) text += line + '\n';
-    WriteAndFlush(out_, text);
+    WriteAndFlush(out_, ArgumentModeAnswer(outcome, format_));
+    // The fault goes to standard error in every format, so that the exit
+    // status and standard error mean the same whatever the format.
     if (!outcome.fault) return ExitSuccess;
     err_ << *outcome.fault << std::endl;
     return ExitFault;
@@ -95,18 +116,19 @@ int ReportTool::ReportFromArguments(std::span<const std::string_view> arguments)
 // through a pipe can wait for each answer before sending the next line.
 int ReportTool::ReportEachJsonLine() {
     bool anyInputError = false;
+    if (format_ == OutputFormat::Csv) WriteAndFlush(out_, CsvHeader());
     LineReader reader(in_);
     std::size_t lineNumber = 0;
     while (const std::optional<InputLine> line = reader.Next()) {
-        const JsonLineReply reply = ReplyToJsonLine(*line, ++lineNumber);
+        const JsonLineReply reply = ReplyToJsonLine(*line, ++lineNumber, format_);
         anyInputError = anyInputError || reply.inputError;
-        WriteAndFlush(out_, reply.text + '\n');
+        WriteAndFlush(out_, reply.text);
     }
     return anyInputError ? ExitInputError : ExitSuccess;
 }
 
 int ReportTool::PrintUsage() {
-    WriteAndFlush(out_, UsageText);
+    WriteAndFlush(out_, UsageText + FiguresUsageText());
     return ExitSuccess;
 }
 

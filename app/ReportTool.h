@@ -4,6 +4,8 @@
 #include <span>
 #include <string_view>
 
+#include "OutputFormat.h"
+
 namespace reporttool {
 
 // The command-line front end to the calculation: picks the mode from the
@@ -30,6 +32,7 @@ private:
     std::istream& in_;
     std::ostream& out_;
     std::ostream& err_;
+    OutputFormat format_ = OutputFormat::Text;
 };
 
 }  // namespace reporttool

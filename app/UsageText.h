@@ -1,11 +1,15 @@
 #pragma once
 
+#include <string>
+
+#include "calc/ReportFigures.h"
+
 namespace reporttool {
 
 // What --help prints.
 inline constexpr const char* UsageText = R"(Usage:
-  blockcalc-report [FIELD=VALUE ...]
-  blockcalc-report --jsonl
+  blockcalc-report [--format FORMAT] [FIELD=VALUE ...]
+  blockcalc-report --jsonl [--format FORMAT]
   blockcalc-report --help
 
 Calculates the wall report of the blockcalc window from the command line.
@@ -55,6 +59,26 @@ FIELD=VALUE ...
   Exit status: 2 if any line had an input error, otherwise 0 (arithmetic
   faults do not change it).
 
+--format text|json|csv, --format=FORMAT
+  How each estimate is written; text when not given. The option may stand
+  anywhere among the arguments; of several, the last counts. Exit status
+  and standard error are the same in every format.
+  text  the report lines (FIELD=VALUE mode) or the JSON lines above (--jsonl)
+  json  one line per estimate:
+          {"report":[...],"figures":{"perimeter_m":30,...}}
+        and "error":"MESSAGE." after an arithmetic fault; with --jsonl an
+        input error is answered as in text format.
+  csv   RFC 4180 (comma separated, CRLF line ends), UTF-8: a header row of
+        every figure name below followed by "error", then one row per
+        estimate: one in FIELD=VALUE mode, one per input line with --jsonl,
+        where an input error ("line N: ...") goes into the error column.
+        A figure the report does not reach is an empty cell.
+  A figure's value is the number exactly as its report line prints it: the
+  same rounding, a point as decimal separator, no digit grouping, for
+  example 3433.5, -61, 0.0001 or 1.5E-7. A figure the report does not reach
+  (no gables, a line after an arithmetic fault) is absent. A number printed
+  as INF, -INF or NAN is a JSON string in json format.
+
 --help, -h
   Prints this text.
 
@@ -64,6 +88,21 @@ directory given as input, a broken pipe when SIGPIPE is ignored): the run
 ends at once with a one-line message on standard error, and the output
 written before it may be incomplete. With SIGPIPE at its default a broken
 pipe ends the tool by that signal.
+
+Figures (json and csv), named in place of the number in the report line
+each one comes from, in report order:
 )";
+
+// The figure list that ends the help text, made from the figure table so
+// that it names every figure.
+inline std::string FiguresUsageText() {
+    std::string text;
+    for (const calc::FigureLine& line : calc::FigureLines()) {
+        text += "  ";
+        text += calc::FigureLinePattern(line);
+        text += '\n';
+    }
+    return text;
+}
 
 }  // namespace reporttool

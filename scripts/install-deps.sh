@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-    g++ cmake ninja-build pkg-config
+    g++ cmake ninja-build pkg-config python3
     qt6-base-dev libgl-dev nlohmann-json3-dev libcups2-dev
     libgtest-dev libgmock-dev libbenchmark-dev libboost1.81-dev googletest
     g++-aarch64-linux-gnu qemu-user g++-mingw-w64-x86-64 wine64

@@ -3,6 +3,7 @@
 #include "AccessibleNames.h"
 #include "ExceptionDisplay.h"
 #include "FormCalcLayout.h"
+#include "ReportSaver.h"
 #include "RichEditLines.h"
 #include "ScreenPlacement.h"
 #include "TCSpinEdit.h"
@@ -325,6 +326,7 @@ void TFormCalc::CreateResultPane()
     RichEdit->setObjectName(QStringLiteral("RichEdit"));
     RichEdit->setFont(TahomaFont(PaneFontPixels));
     ScrollBox2->AlignClient(RichEdit);
+    new ReportSaver(*RichEdit);
 }
 
 void TFormCalc::SetTabOrder()

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The man pages render without warnings, and the report tool's page names
-# every option its --help names and every field it accepts.
+# every option its --help names, every figure it lists and every field it
+# accepts.
 #   check-man-pages.sh MAN_FOLDER REPORT_TOOL FIELD_TABLE
 set -euo pipefail
 man_folder=$1 report_tool=$2 field_table=$3
@@ -16,15 +17,17 @@ done
 
 text=$(LC_ALL=C.UTF-8 MANWIDTH=200 man -l "$man_folder/blockcalc-report.1" 2>/dev/null)
 options=$("$report_tool" --help | grep -oE -- '(^|[ ,])--?[a-z][a-z-]*' | tr -d ' ,' | sort -u)
+figures=$("$report_tool" --help | grep -oE '\{[a-z0-9_]+\}' | tr -d '{}')
 fields=$(grep -oE 'BLOCKCALC_INPUT_FIELD\([A-Za-z_]+\)' "$field_table" | sed -E 's/.*\((.*)\)/\1/')
-[ -n "$options" ] && [ -n "$fields" ] || { echo "found no options or no fields to look for"; exit 1; }
-for word in $options $fields; do
+[ -n "$options" ] && [ -n "$figures" ] && [ -n "$fields" ] \
+    || { echo "found no options, figures or fields to look for"; exit 1; }
+for word in $options $figures $fields; do
     if ! grep -qF -- "$word" <<<"$text"; then
         echo "blockcalc-report.1 does not describe $word"
         status=1
     fi
 done
-for section in "EXIT STATUS" EXAMPLES FIELDS OPTIONS; do
+for section in "EXIT STATUS" EXAMPLES FIELDS FIGURES OPTIONS; do
     grep -q "^$section" <<<"$text" || { echo "blockcalc-report.1 has no $section section"; status=1; }
 done
 exit $status

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "ReportOutcome.h"
+
+namespace reporttool {
+
+// Estimates as CSV (RFC 4180: comma separated, CRLF line ends, fields with a
+// comma, quote or line break quoted), UTF-8, so that a spreadsheet opens
+// one estimate per row. Figures are written as their report lines print them,
+// with a point as decimal separator; a figure the report did not reach is
+// an empty cell.
+
+// Every figure name in report order, then "error".
+std::string CsvHeader();
+
+// The estimate's figures; its fault's message, if any, in the error column.
+std::string CsvRow(const ReportOutcome& outcome);
+
+// A row with no figures and the message in the error column.
+std::string CsvErrorRow(const std::string& message);
+
+}  // namespace reporttool

@@ -1,0 +1,62 @@
+#include "ReportFile.h"
+
+#include <QSaveFile>
+#include <QTextBlock>
+#include <QTextDocument>
+
+#include "ReportPages.h"
+
+namespace services {
+
+namespace {
+
+[[noreturn]] void Fail(const QString& path, const QString& reason)
+{
+    throw SaveError(QStringLiteral("Не удалось сохранить файл \"%1\": %2").arg(path, reason).toStdString());
+}
+
+void Open(QSaveFile& file)
+{
+    if (!file.open(QIODevice::WriteOnly))
+        Fail(file.fileName(), file.errorString());
+}
+
+// The last buffered bytes are written out first: a failure to write them (a
+// full disk) would otherwise go unnoticed by commit(), which would then put
+// an incomplete file in place of the old one.
+void Commit(QSaveFile& file)
+{
+    if (!file.flush() || !file.commit())
+        Fail(file.fileName(), file.errorString());
+}
+
+QByteArray ReportText(const QTextDocument& document)
+{
+    QByteArray text;
+    for (QTextBlock line = document.begin(); line.isValid(); line = line.next()) {
+        text += line.text().toUtf8();
+        text += '\n';
+    }
+    return text;
+}
+
+}  // namespace
+
+void SaveReportPdf(const QTextDocument& document, const QString& path)
+{
+    QSaveFile file(path);
+    Open(file);
+    if (!WriteReportPdf(document, file, DefaultPrintoutPaper()))
+        Fail(file.fileName(), QStringLiteral("the PDF cannot be written"));
+    Commit(file);
+}
+
+void SaveReportText(const QTextDocument& document, const QString& path)
+{
+    QSaveFile file(path);
+    Open(file);
+    file.write(ReportText(document));
+    Commit(file);
+}
+
+}  // namespace services

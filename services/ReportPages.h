@@ -1,0 +1,36 @@
+#pragma once
+
+#include <functional>
+
+#include <QPageLayout>
+
+class QIODevice;
+class QPrinter;
+class QTextDocument;
+
+namespace services {
+
+// The report's name as a document: the print job's name and a PDF's title.
+inline constexpr const char* ReportDocumentName = "Расчет";
+
+// The paper of a printout: the printer's paper and resolution, its printable
+// area as the text area, no margins added.
+struct PrintoutPaper {
+    QPageLayout layout;
+    int resolution;
+};
+PrintoutPaper PrinterPaper(const QPrinter& printer);
+
+// The paper of the default printer; without one, the paper and resolution a
+// printer gets by default.
+PrintoutPaper DefaultPrintoutPaper();
+
+// The report's printed pages as a PDF on that paper, titled with the report's
+// document name, written to out: the report is laid out anew over the text
+// area; text fills a page, then the next page continues with the first
+// character that did not fit. beforeNewPage, when set, runs before each page
+// after the first. False when the PDF cannot be started.
+bool WriteReportPdf(const QTextDocument& document, QIODevice& out, const PrintoutPaper& paper,
+                    const std::function<void()>& beforeNewPage = {});
+
+}  // namespace services

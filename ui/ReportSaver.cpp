@@ -1,0 +1,79 @@
+#include "ReportSaver.h"
+
+#include "ExceptionDisplay.h"
+#include "TRichEdit.h"
+
+#include "services/ReportFile.h"
+#include "services/ReportPages.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QMenu>
+
+struct ReportSaver::FileKind {
+    const char* actionName;
+    const char* itemText;
+    const char* dialogCaption;
+    const char* extension;
+    const char* filter;
+    void (*save)(const QTextDocument& document, const QString& path);
+};
+
+namespace {
+
+const ReportSaver::FileKind FileKinds[] = {
+    {"SaveAsPdf", "Сохранить как PDF…", "Сохранить как PDF", ".pdf", "PDF (*.pdf)", &services::SaveReportPdf},
+    {"SaveAsText", "Сохранить как текст…", "Сохранить как текст", ".txt", "Текст (*.txt)",
+     &services::SaveReportText},
+};
+
+QString SuggestedName(const char* extension)
+{
+    return QDir::home().filePath(QString::fromUtf8(services::ReportDocumentName) + extension);
+}
+
+} // namespace
+
+ReportSaver::FileChooser ReportSaver::chooseFile = &ReportSaver::AskForFile;
+
+ReportSaver::ReportSaver(TRichEdit& pane)
+    : QObject(&pane), pane_(pane)
+{
+    pane_.setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(&pane_, &QWidget::customContextMenuRequested, this, &ReportSaver::ShowContextMenu);
+}
+
+QMenu* ReportSaver::CreateContextMenu(const QPoint& position)
+{
+    QMenu* menu = pane_.createStandardContextMenu(position);
+    menu->addSeparator();
+    const bool hasReport = !pane_.document()->isEmpty();
+    for (const FileKind& kind : FileKinds) {
+        QAction* item = menu->addAction(QString::fromUtf8(kind.itemText), this,
+                                        [this, &kind] { ExceptionDisplay::Guard([this, &kind] { Save(kind); }); });
+        item->setObjectName(QString::fromUtf8(kind.actionName));
+        item->setEnabled(hasReport);
+    }
+    return menu;
+}
+
+void ReportSaver::ShowContextMenu(const QPoint& position)
+{
+    QMenu* menu = CreateContextMenu(position);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(pane_.viewport()->mapToGlobal(position));
+}
+
+void ReportSaver::Save(const FileKind& kind)
+{
+    const QString path = chooseFile(pane_.window(), QString::fromUtf8(kind.dialogCaption),
+                                    SuggestedName(kind.extension), QString::fromUtf8(kind.filter));
+    if (!path.isEmpty())
+        kind.save(*pane_.document(), path);
+}
+
+QString ReportSaver::AskForFile(QWidget* parent, const QString& caption, const QString& suggestedName,
+                                const QString& filter)
+{
+    return QFileDialog::getSaveFileName(parent, caption, suggestedName, filter);
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class QMenu;
+class QPoint;
+class TRichEdit;
+
+// The result pane's context menu: the pane's own Copy and Select All, then
+// "Сохранить как PDF…" (the pages printing would produce) and "Сохранить как
+// текст…" (the report's lines in UTF-8). Both ask for a file first and are
+// disabled while the pane is empty. A failed save shows the error box and
+// leaves the report in the pane.
+class ReportSaver : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Takes over the pane's context menu; the pane owns the saver.
+    explicit ReportSaver(TRichEdit& pane);
+
+    // The menu the pane shows; the caller owns it. The two items are named
+    // "SaveAsPdf" and "SaveAsText".
+    QMenu* CreateContextMenu(const QPoint& position);
+
+    // What asks the user for a file to save to: an empty name means
+    // cancelled. Tests replace it so that no dialog waits for them.
+    using FileChooser = std::function<QString(QWidget* parent, const QString& caption,
+                                              const QString& suggestedName, const QString& filter)>;
+    static FileChooser chooseFile;
+
+    // A kind of file the report is saved as.
+    struct FileKind;
+
+private:
+    void ShowContextMenu(const QPoint& position);
+    // Asks for a file, then saves; nothing happens when no file is chosen.
+    void Save(const FileKind& kind);
+    static QString AskForFile(QWidget* parent, const QString& caption, const QString& suggestedName,
+                              const QString& filter);
+
+    TRichEdit& pane_;
+};

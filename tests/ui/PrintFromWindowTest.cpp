@@ -2,6 +2,8 @@
 // a printing error reaches the window's error box.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <QApplication>
 #include <QPushButton>
 #include <QScrollBar>
@@ -49,6 +51,18 @@ protected:
 
     void Click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
 
+    // Clicks "Печать" and waits for the job it sends, which must come without
+    // a box and carry the job name.
+    std::optional<CapturePrinter::Job> PrintAndWait(const CapturePrinter& printer,
+                                                    const std::optional<CapturePrinter::Job>& previous)
+    {
+        Click(form_->ButtonPrint);
+        const auto job = printer.WaitForJobAfter(previous);
+        EXPECT_TRUE(boxTexts_.isEmpty()) << boxTexts_.join('\n').toStdString();
+        EXPECT_TRUE(job && job->name == QStringLiteral("Расчет"));
+        return job;
+    }
+
     QStringList PaneLines() const
     {
         QStringList lines;
@@ -72,13 +86,9 @@ TEST_F(PrintFromWindowTest, PrintsTheReportShownInThePane)
     ASSERT_FALSE(report.isEmpty());
     const int scrollPosition = form_->RichEdit->verticalScrollBar()->value();
 
-    const auto previous = printer.NewestJob();
-    Click(form_->ButtonPrint);
-    const auto job = printer.WaitForJobAfter(previous);
+    const auto job = PrintAndWait(printer, printer.NewestJob());
     ASSERT_TRUE(job);
 
-    EXPECT_TRUE(boxTexts_.isEmpty()) << boxTexts_.join('\n').toStdString();
-    EXPECT_EQ(job->name, QStringLiteral("Расчет"));
     EXPECT_EQ(CapturePrinter::TextLines(job->pdfPath), PaneLines());
     const QString paneFont = form_->RichEdit->document()->defaultFont().family();
     EXPECT_TRUE(CapturePrinter::FontList(job->pdfPath).contains(QString(paneFont).remove(' ')))
@@ -90,13 +100,9 @@ TEST_F(PrintFromWindowTest, PrintsTheReportShownInThePane)
 TEST_F(PrintFromWindowTest, PrintsOneBlankPageBeforeAnyCalculation)
 {
     CapturePrinter printer;
-    const auto previous = printer.NewestJob();
-    Click(form_->ButtonPrint);
-    const auto job = printer.WaitForJobAfter(previous);
+    const auto job = PrintAndWait(printer, printer.NewestJob());
     ASSERT_TRUE(job);
 
-    EXPECT_TRUE(boxTexts_.isEmpty()) << boxTexts_.join('\n').toStdString();
-    EXPECT_EQ(job->name, QStringLiteral("Расчет"));
     EXPECT_EQ(CapturePrinter::PageCount(job->pdfPath), 1);
     EXPECT_TRUE(CapturePrinter::TextLines(job->pdfPath).isEmpty());
 }
@@ -117,10 +123,8 @@ TEST_F(PrintFromWindowTest, RefusedJobShowsTheReasonKeepsTheReportAndPrintsOnceA
     EXPECT_EQ(newest ? newest->id : 0, previous ? previous->id : 0) << "a refused job was kept";
 
     boxTexts_.clear();
-    Click(form_->ButtonPrint);
-    const auto job = printer.WaitForJobAfter(previous);
+    const auto job = PrintAndWait(printer, previous);
     ASSERT_TRUE(job);
-    EXPECT_TRUE(boxTexts_.isEmpty()) << boxTexts_.join('\n').toStdString();
     EXPECT_EQ(CapturePrinter::TextLines(job->pdfPath), PaneLines());
 }
 

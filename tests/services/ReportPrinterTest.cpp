@@ -20,21 +20,9 @@
 #include <cups/cups.h>
 
 #include "CapturePrinter.h"
+#include "QtTextPrinters.h"
 #include "services/PrintQueueJob.h"
 #include "services/ReportPrinter.h"
-
-// Readable failure messages for Qt texts.
-void PrintTo(const QString& text, std::ostream* out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
-
-void PrintTo(const QStringList& lines, std::ostream* out)
-{
-    *out << "\n";
-    for (const QString& line : lines)
-        *out << "  " << line.toStdString() << "\n";
-}
 
 namespace {
 

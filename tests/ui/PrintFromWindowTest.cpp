@@ -12,21 +12,10 @@
 
 #include "ui/CalcApplication.h"
 #include "CapturePrinter.h"
+#include "QtTextPrinters.h"
 #include "ui/ExceptionDisplay.h"
 #include "ui/TRichEdit.h"
 #include "ui/TFormCalc.h"
-
-void PrintTo(const QString& text, std::ostream* out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
-
-void PrintTo(const QStringList& lines, std::ostream* out)
-{
-    *out << "\n";
-    for (const QString& line : lines)
-        *out << "  " << line.toStdString() << "\n";
-}
 
 namespace {
 

@@ -9,7 +9,7 @@ namespace reporttool {
 
 const calc::CalcInputField& FieldByName(std::string_view name) {
     const auto found = std::ranges::find_if(
-        calc::CalcInputFields, [name](const calc::CalcInputField& field) { return field.name == name; });
+        calc::CalcInputFields, [name](const calc::CalcInputField& field) { return field.controlName == name; });
     if (found == calc::CalcInputFields.end())
         throw InputError("unknown field \"" + std::string(name) + "\"");
     return *found;

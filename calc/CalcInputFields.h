@@ -10,48 +10,50 @@
 
 namespace calc {
 
-// One CalcInput field: its name (the control's name) and where it lives.
+// One CalcInput field: the name of its window control, the name scripts and
+// estimate files give it (English, ending in its unit), and where it lives.
 // Texts are strings, check boxes booleans; counts and the list index are
 // both whole numbers.
 struct CalcInputField {
     using Member = std::variant<std::string CalcInput::*, std::int32_t CalcInput::*, bool CalcInput::*>;
-    const char* name;
+    const char* controlName;
+    const char* inputName;
     Member member;
 };
 
-// A field's name and member, from the one spelling of its name.
-#define BLOCKCALC_INPUT_FIELD(name) {#name, &CalcInput::name}
+// A field's names and member, from the one spelling of the control's name.
+#define BLOCKCALC_INPUT_FIELD(control, input) {#control, #input, &CalcInput::control}
 
 // Every field of CalcInput, in the order the window reads its controls.
 inline const std::array<CalcInputField, 28> CalcInputFields = {{
-    BLOCKCALC_INPUT_FIELD(Edit_b),
-    BLOCKCALC_INPUT_FIELD(Edit_a),
-    BLOCKCALC_INPUT_FIELD(Edit_h),
-    BLOCKCALC_INPUT_FIELD(Edit_S),
-    BLOCKCALC_INPUT_FIELD(CheckBox_S),
-    BLOCKCALC_INPUT_FIELD(CSpinEdit_FrontCount),
-    BLOCKCALC_INPUT_FIELD(Edit_FrontWidth),
-    BLOCKCALC_INPUT_FIELD(Edit_FrontLong),
-    BLOCKCALC_INPUT_FIELD(Edit_FrontS),
-    BLOCKCALC_INPUT_FIELD(CheckBox_FrontS),
-    BLOCKCALC_INPUT_FIELD(CSpinEdit_WindowCount),
-    BLOCKCALC_INPUT_FIELD(Edit_WindowHeight),
-    BLOCKCALC_INPUT_FIELD(Edit_WindowWidth),
-    BLOCKCALC_INPUT_FIELD(Edit_WindowS),
-    BLOCKCALC_INPUT_FIELD(CheckBox_WindowS),
-    BLOCKCALC_INPUT_FIELD(CSpinEdit_DoorCount),
-    BLOCKCALC_INPUT_FIELD(Edit_DoorHeight),
-    BLOCKCALC_INPUT_FIELD(Edit_DoorWidth),
-    BLOCKCALC_INPUT_FIELD(Edit_DoorS),
-    BLOCKCALC_INPUT_FIELD(CheckBox_DoorS),
-    BLOCKCALC_INPUT_FIELD(ComboBox_WallThickness),
-    BLOCKCALC_INPUT_FIELD(ComboBox_SolutionThickness),
-    BLOCKCALC_INPUT_FIELD(Edit_BrickLong),
-    BLOCKCALC_INPUT_FIELD(Edit_BrickWidth),
-    BLOCKCALC_INPUT_FIELD(Edit_BrickHeight),
-    BLOCKCALC_INPUT_FIELD(Edit_BrickWeight),
-    BLOCKCALC_INPUT_FIELD(Edit_BrickPrice),
-    BLOCKCALC_INPUT_FIELD(ComboBox_Masonrymesh),
+    BLOCKCALC_INPUT_FIELD(Edit_b, building_length_m),
+    BLOCKCALC_INPUT_FIELD(Edit_a, building_width_m),
+    BLOCKCALC_INPUT_FIELD(Edit_h, corner_height_m),
+    BLOCKCALC_INPUT_FIELD(Edit_S, wall_total_area_m2),
+    BLOCKCALC_INPUT_FIELD(CheckBox_S, walls_by_total_area),
+    BLOCKCALC_INPUT_FIELD(CSpinEdit_FrontCount, gable_count),
+    BLOCKCALC_INPUT_FIELD(Edit_FrontWidth, gable_width_m),
+    BLOCKCALC_INPUT_FIELD(Edit_FrontLong, gable_height_m),
+    BLOCKCALC_INPUT_FIELD(Edit_FrontS, gable_total_area_m2),
+    BLOCKCALC_INPUT_FIELD(CheckBox_FrontS, gables_by_total_area),
+    BLOCKCALC_INPUT_FIELD(CSpinEdit_WindowCount, window_count),
+    BLOCKCALC_INPUT_FIELD(Edit_WindowHeight, window_height_m),
+    BLOCKCALC_INPUT_FIELD(Edit_WindowWidth, window_width_m),
+    BLOCKCALC_INPUT_FIELD(Edit_WindowS, window_total_area_m2),
+    BLOCKCALC_INPUT_FIELD(CheckBox_WindowS, windows_by_total_area),
+    BLOCKCALC_INPUT_FIELD(CSpinEdit_DoorCount, door_count),
+    BLOCKCALC_INPUT_FIELD(Edit_DoorHeight, door_height_m),
+    BLOCKCALC_INPUT_FIELD(Edit_DoorWidth, door_width_m),
+    BLOCKCALC_INPUT_FIELD(Edit_DoorS, door_total_area_m2),
+    BLOCKCALC_INPUT_FIELD(CheckBox_DoorS, doors_by_total_area),
+    BLOCKCALC_INPUT_FIELD(ComboBox_WallThickness, wall_thickness_blocks),
+    BLOCKCALC_INPUT_FIELD(ComboBox_SolutionThickness, mortar_joint_mm),
+    BLOCKCALC_INPUT_FIELD(Edit_BrickLong, block_length_mm),
+    BLOCKCALC_INPUT_FIELD(Edit_BrickWidth, block_width_mm),
+    BLOCKCALC_INPUT_FIELD(Edit_BrickHeight, block_height_mm),
+    BLOCKCALC_INPUT_FIELD(Edit_BrickWeight, block_weight_kg),
+    BLOCKCALC_INPUT_FIELD(Edit_BrickPrice, block_price_rub),
+    BLOCKCALC_INPUT_FIELD(ComboBox_Masonrymesh, mesh_interval_index),
 }};
 
 #undef BLOCKCALC_INPUT_FIELD

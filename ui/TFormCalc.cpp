@@ -415,7 +415,7 @@ void TFormCalc::ButtonCalcClick(QObject* /*Sender*/)
 void TFormCalc::ShowCalcInput(const calc::CalcInput& input)
 {
     for (const calc::CalcInputField& field : calc::CalcInputFields) {
-        QWidget* control = findChild<QWidget*>(QString::fromLatin1(field.name));
+        QWidget* control = findChild<QWidget*>(QString::fromLatin1(field.controlName));
         std::visit([&](auto member) { ShowValue(control, input.*member); }, field.member);
     }
 }
@@ -426,7 +426,7 @@ calc::CalcInput TFormCalc::ReadCalcInput()
     // into its field, which runs the count's handler before the next field.
     calc::CalcInput input;
     for (const calc::CalcInputField& field : calc::CalcInputFields) {
-        QWidget* control = findChild<QWidget*>(QString::fromLatin1(field.name));
+        QWidget* control = findChild<QWidget*>(QString::fromLatin1(field.controlName));
         calc::SetField(
             input, field, [control] { return TextOf(control); },
             [control] { return CheckStateOf(control); }, [control] { return WholeNumberOf(control); });

@@ -401,7 +401,7 @@ void TFormCalc::FormCreate()
     ScrollBox1->Realign();
 
     setWindowTitle(windowTitle() + QString::fromUtf8(VersionSeparator)
-                   + QString::fromStdString(services::ReadVersionText()));
+                   + QString::fromLocal8Bit(services::ReadVersionText()));
 }
 
 void TFormCalc::ButtonCalcClick(QObject* /*Sender*/)
@@ -486,7 +486,7 @@ void TFormCalc::ButtonPrintClick(QObject* /*Sender*/)
 
 void TFormCalc::LabelSiteClick(QObject* /*Sender*/)
 {
-    services::OpenSiteLink(services::ReadVersionText());
+    services::OpenSiteLink(services::ReadVersionText(), this);
 }
 
 void TFormCalc::CheckBox_WindowSClick(QObject* /*Sender*/)

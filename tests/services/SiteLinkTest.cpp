@@ -60,6 +60,7 @@ TEST(SiteCaptionTest, IsTheAddressWithoutItsScheme)
     EXPECT_EQ(ConfiguredAddress, QUrl(ConfiguredAddress).scheme() + "://" + caption);
 }
 
+#ifndef Q_OS_WIN
 // Puts a stand-in URL opener first on PATH that records its arguments, each
 // followed by a zero byte, in a file.
 class UrlOpenerStandIn {
@@ -100,13 +101,14 @@ class OpenSiteLinkTest : public testing::TestWithParam<VersionCase> {};
 TEST_P(OpenSiteLinkTest, HandsTheExactAddressAsTheOnlyArgument)
 {
     UrlOpenerStandIn opener;
-    OpenSiteLink(GetParam().versionText);
+    OpenSiteLink(GetParam().versionText, nullptr);
     const QByteArray expected = SiteLinkAddress(GetParam().versionText).toUtf8() + '\0';
     EXPECT_EQ(opener.WaitForArguments().toStdString(), expected.toStdString());
 }
 
 INSTANTIATE_TEST_SUITE_P(VersionTexts, OpenSiteLinkTest, testing::ValuesIn(VersionTexts),
                          [](const auto& info) { return std::string(info.param.name); });
+#endif
 
 }  // namespace
 }  // namespace services

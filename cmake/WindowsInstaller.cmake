@@ -18,9 +18,11 @@ set(CPACK_NSIS_MUI_ICON ${PROJECT_SOURCE_DIR}/data/icons/${BLOCKCALC_APP_ID}.ico
 set(CPACK_NSIS_MUI_UNIICON ${PROJECT_SOURCE_DIR}/data/icons/${BLOCKCALC_APP_ID}.ico)
 set(CPACK_NSIS_URL_INFO_ABOUT ${BLOCKCALC_SITE_URL})
 set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
-# A 64-bit installer (the programs are 64-bit, and a 32-bit installer would
-# see the 32-bit Program Files), reading its script, with the Russian title,
-# as UTF-8.
-set(CPACK_NSIS_EXECUTABLE_PRE_ARGUMENTS -INPUTCHARSET UTF8 "-XTarget amd64-unicode")
+# A 64-bit installer: the programs are 64-bit, a 32-bit installer would see
+# the 32-bit Program Files, and Wine without its 32-bit part could not run it.
+set(CPACK_NSIS_DEFINES "Target amd64-unicode")
+# The script, with the Russian title, is UTF-8. (CPack puts a dash before
+# every list item that has none, so the option and its value are one item.)
+set(CPACK_NSIS_EXECUTABLE_PRE_ARGUMENTS "-INPUTCHARSET UTF8")
 
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . RENAME LICENSE.txt)

@@ -89,10 +89,14 @@ const StartHint StartHints[] = {
                       "Единицы измерения — метры."},
 };
 
+// Smoothed text is drawn from the face's outlines. Unsmoothed, a system may
+// take the bitmaps some Tahoma files carry for a few sizes instead, and
+// those of the face that ships with Wine lack parts of Cyrillic letters and
+// digits at the pane's size.
 QFont TahomaFont(int pixels)
 {
     QFont font(QStringLiteral("Tahoma"));
-    font.setStyleHint(QFont::SansSerif);
+    font.setStyleHint(QFont::SansSerif, QFont::PreferAntialias);
     font.setPixelSize(pixels);
     return font;
 }

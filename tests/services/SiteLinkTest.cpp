@@ -37,7 +37,10 @@ const VersionCase VersionTexts[] = {
     {"SpacesAndQuotes", "1.0 \"beta\" 'x'"},
     {"ShellCharacters", "1;touch /tmp/x&$(id)`id`|>"},
     {"UrlCharacters", "a&b=c#d%20e?f/../g"},
+#ifndef Q_OS_WIN
+    // The version text is in the system's 8-bit code page: UTF-8 here.
     {"Cyrillic", "версия 2"},
+#endif
 };
 
 class SiteLinkAddressTest : public testing::TestWithParam<VersionCase> {};

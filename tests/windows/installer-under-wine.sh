@@ -84,7 +84,8 @@ echo "the report equals the Linux build's ($(echo "$report" | wc -l) lines)"
 [ -z "$screenshot" ] || import -window root "$screenshot"
 
 # "Печать" lies on the button panel under the input column, beside
-# "Расчитать": the panel's place comes from the window's own layout.
+# "Расчитать"; this is its centre in the window as it opens.
+PRINT_BUTTON_X=144 PRINT_BUTTON_Y=542
 xdotool mousemove --sync $((X + PRINT_BUTTON_X)) $((Y + PRINT_BUTTON_Y)) click 1
 wait_for 20 window_with_caption Blockcalc || fail "no message box after \"Печать\""
 box=$(window_with_caption Blockcalc)

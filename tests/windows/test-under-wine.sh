@@ -44,7 +44,8 @@ echo "== a fresh Wine prefix"
 wine64 wineboot -i > "$work/wineboot.log" 2>&1 || { cat "$work/wineboot.log"; exit 1; }
 
 echo "== the Windows build's tests"
-ctest --test-dir "$windows_build" --output-on-failure -j 2
+# One at a time: windows of two programs at once take each other's focus.
+ctest --test-dir "$windows_build" --output-on-failure
 
 echo "== the installer"
 bash "$here/installer-under-wine.sh" "$windows_build" "$linux_build" "$screenshot"

@@ -15,7 +15,7 @@ title="Калькулятор газобетонных блоков"
 caption="$title. Версия $version"
 
 program_folder="$WINEPREFIX/drive_c/Program Files/blockcalc"
-menu_folder="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/blockcalc"
+menu_folder="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/$title"
 uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\blockcalc'
 installed_files=(bin/blockcalc.exe bin/blockcalc-report.exe LICENSE.txt Uninstall.exe)
 
@@ -71,6 +71,7 @@ xdotool windowactivate --sync "$window" 2> /dev/null || xdotool windowfocus --sy
 xdotool key --window "$window" Return
 sleep 2
 eval "$(xdotool getwindowgeometry --shell "$window")"
+[ -z "$screenshot" ] || import -window root -crop "${WIDTH}x${HEIGHT}+$X+$Y" +repage "$screenshot"
 # The result pane fills the right column: click into it, select all, copy.
 xdotool mousemove --sync $((X + WIDTH * 3 / 4)) $((Y + HEIGHT / 2)) click 1
 xdotool key --window "$window" ctrl+a
@@ -81,7 +82,6 @@ if [ "$report" != "$expected" ]; then
     fail "the window's report differs from the Linux report tool's"
 fi
 echo "the report equals the Linux build's ($(echo "$report" | wc -l) lines)"
-[ -z "$screenshot" ] || import -window root "$screenshot"
 
 # "Печать" lies on the button panel under the input column, beside
 # "Расчитать"; this is its centre in the window as it opens.

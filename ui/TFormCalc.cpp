@@ -89,10 +89,14 @@ const StartHint StartHints[] = {
                       "Единицы измерения — метры."},
 };
 
+// Smoothed text is drawn from the face's outlines. Unsmoothed, a system may
+// take the bitmaps some Tahoma files carry for a few sizes instead, and
+// those of the face that ships with Wine lack parts of Cyrillic letters and
+// digits at the pane's size.
 QFont TahomaFont(int pixels)
 {
     QFont font(QStringLiteral("Tahoma"));
-    font.setStyleHint(QFont::SansSerif);
+    font.setStyleHint(QFont::SansSerif, QFont::PreferAntialias);
     font.setPixelSize(pixels);
     return font;
 }
@@ -401,7 +405,7 @@ void TFormCalc::FormCreate()
     ScrollBox1->Realign();
 
     setWindowTitle(windowTitle() + QString::fromUtf8(VersionSeparator)
-                   + QString::fromStdString(services::ReadVersionText()));
+                   + QString::fromLocal8Bit(services::ReadVersionText()));
 }
 
 void TFormCalc::ButtonCalcClick(QObject* /*Sender*/)
@@ -486,7 +490,7 @@ void TFormCalc::ButtonPrintClick(QObject* /*Sender*/)
 
 void TFormCalc::LabelSiteClick(QObject* /*Sender*/)
 {
-    services::OpenSiteLink(services::ReadVersionText());
+    services::OpenSiteLink(services::ReadVersionText(), this);
 }
 
 void TFormCalc::CheckBox_WindowSClick(QObject* /*Sender*/)

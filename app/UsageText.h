@@ -116,9 +116,9 @@ inline std::string FiguresUsageText() {
     std::string text =
         "\nFigures (json and csv), named in place of the number in the report line\n"
         "each one comes from, in report order:\n";
-    for (const calc::FigureLine& line : calc::FigureLines()) {
+    for (const calc::LineForm* form : calc::FigureLines()) {
         text += "  ";
-        text += calc::FigureLinePattern(line);
+        text += calc::FigureLinePattern(*form);
         text += '\n';
     }
     return text;

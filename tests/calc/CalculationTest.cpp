@@ -16,7 +16,7 @@ namespace {
 Lines Report(const CalcInput& input) {
     ReportLines report;
     CalculateReport(input, report);
-    return report.lines;
+    return report.Texts();
 }
 
 Lines Concat(Lines a, const Lines& b) {
@@ -45,7 +45,7 @@ TEST(CalculateAreas, SummaryOfOutlineAndTotalModes) {
     CalcInput outline;
     ReportLines report;
     AreaSummary summary = CalculateAreas(outline, report);
-    EXPECT_EQ(report.lines, StartAreaSection);
+    EXPECT_EQ(report.Texts(), StartAreaSection);
     EXPECT_EQ(summary.Perimeter, 30);
     EXPECT_EQ(summary.Height, 3);
     EXPECT_EQ(summary.NetWallArea, 90);
@@ -55,7 +55,7 @@ TEST(CalculateAreas, SummaryOfOutlineAndTotalModes) {
     total.Edit_S = "100";
     ReportLines totalReport;
     summary = CalculateAreas(total, totalReport);
-    EXPECT_EQ(totalReport.lines, (Lines{"Периметр ограждающих конструкций: 0 м", "Площадь стен: 0 м2", "",
+    EXPECT_EQ(totalReport.Texts(), (Lines{"Периметр ограждающих конструкций: 0 м", "Площадь стен: 0 м2", "",
                                         "Общая площадь стен: 100 м2", ""}));
     EXPECT_EQ(summary.Perimeter, 0);
     EXPECT_EQ(summary.Height, 0);
@@ -118,7 +118,7 @@ TEST_P(AreaSectionTest, Lines) {
     GetParam().setUp(input);
     ReportLines report;
     CalculateAreas(input, report);
-    EXPECT_EQ(report.lines, GetParam().areaSection) << GetParam().name;
+    EXPECT_EQ(report.Texts(), GetParam().areaSection) << GetParam().name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, AreaSectionTest, ::testing::ValuesIn(AreaCases));

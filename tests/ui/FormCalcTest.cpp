@@ -55,7 +55,7 @@ QStringList EngineLines(const calc::CalcInput& input, QString* fault = nullptr)
         if (fault)
             *fault = QString::fromUtf8(error.what());
     }
-    return ToQt(report.lines);
+    return ToQt(report.Texts());
 }
 
 // A whole calculation driven through the window: what the user does, and

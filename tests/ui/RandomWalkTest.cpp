@@ -317,7 +317,7 @@ void RandomWalkTest::CalculateAndCompare()
     }
     calc::SetArithmeticMode();
     QStringList expected;
-    for (const std::string& line : report.lines)
+    for (const std::string& line : report.Texts())
         expected << QString::fromStdString(line);
     QVERIFY2(PaneLines() == expected, qPrintable(where + ": the pane is not the engine's report\npane:\n" +
                                                  PaneLines().join('\n') + "\nengine:\n" + expected.join('\n')));

@@ -1,6 +1,7 @@
 #include <vector>
 
 #include "Calculation.h"
+#include "MeshIntervals.h"
 #include "NumberText.h"
 #include "ReportLine.h"
 
@@ -101,7 +102,7 @@ MasonryQuantities FormQuantities(const CalcInput& input, const AreaSummary& area
     Extended courseHeight = q.blockHeight * MetresToMillimetres;
     Extended jointHeight = q.joint * MetresToMillimetres;
     q.optimalHeight = Hold((courseHeight + jointHeight) * q.rows);
-    q.meshDivisor = Hold(Extended(static_cast<long double>(input.ComboBox_Masonrymesh)) + 1.0L);
+    q.meshDivisor = Extended(static_cast<long double>(RowSpacingAt(input.ComboBox_Masonrymesh)));
 
     // A typed wall area has no outline, so no foundation strip and no mesh.
     if (!input.CheckBox_S) {

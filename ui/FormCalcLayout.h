@@ -7,6 +7,8 @@
 
 #include "TFormCalc.h"
 
+#include "calc/MeshIntervals.h"
+
 #include <array>
 #include <span>
 
@@ -205,8 +207,14 @@ inline constexpr int ListVisibleItems = 8;
 
 inline constexpr std::array<const char*, 5> WallThicknessItems = {"0,5", "1", "1,5", "2", "2,5"};
 inline constexpr std::array<const char*, 6> SolutionThicknessItems = {"2", "5", "7", "10", "15", "20"};
-inline constexpr std::array<const char*, 6> MasonrymeshItems = {
-    "Каждый ряд", "Через 1 ряд", "Через 2 ряда", "Через 3 ряда", "Через 4 ряда", "Через 5 рядов"};
+// The mesh list shows the texts of the engine's mesh intervals, so that an
+// item and the row spacing the engine gives it cannot drift apart.
+inline constexpr auto MasonrymeshItems = [] {
+    std::array<const char*, calc::MeshIntervals.size()> texts{};
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        texts[i] = calc::MeshIntervals[i].text;
+    return texts;
+}();
 
 inline const List Lists[] = {
     {FORM_CONTROL(ComboBox_Brick), "GroupBox6", 80, 16, 222, 19, {}},

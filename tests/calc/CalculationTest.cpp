@@ -201,6 +201,10 @@ const FaultCase FaultCases[] = {
     {"no outline but height", [](CalcInput& in) { in.Edit_a = "0"; in.Edit_b = "0"; in.Edit_h = "0"; },
      typeid(EInvalidOp), 5},
     {"no mesh item", [](CalcInput& in) { in.ComboBox_Masonrymesh = -1; }, typeid(EZeroDivide), 5},
+    // An index past either end of the list names no item either, rather
+    // than a spacing no item offers (index 6 would give 7, -5 a negative one).
+    {"mesh index past the list", [](CalcInput& in) { in.ComboBox_Masonrymesh = 6; }, typeid(EZeroDivide), 5},
+    {"mesh index below the list", [](CalcInput& in) { in.ComboBox_Masonrymesh = -5; }, typeid(EZeroDivide), 5},
     {"net wall area too large to round", [](CalcInput& in) { in.Edit_S = "1e300"; in.CheckBox_S = true; },
      typeid(EInvalidOp), 3},
     {"block count beyond int64", [](CalcInput& in) { in.Edit_BrickLong = "1e-150"; in.Edit_BrickHeight = "1e-150"; },

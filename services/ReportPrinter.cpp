@@ -28,9 +28,9 @@ public:
     PrintingFlag& operator=(const PrintingFlag&) = delete;
 };
 
-// Where the job is spooled: the folder for temporary files, TMPDIR, else /tmp,
-// taken as it is given, so that an unusable TMPDIR is reported rather than
-// the file landing in some other folder.
+// Where the job is spooled: TMPDIR exactly as given, or /tmp when it is unset
+// or empty. A TMPDIR that cannot be written is not replaced by another
+// folder: the spool file then fails, and the print with it.
 QString SpoolFileTemplate()
 {
     QString folder = qEnvironmentVariable("TMPDIR");

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "ExpectedReports.h"
+#include "tests/ExpectedReports.h"
 #include "RunInProcess.h"
 #include "ToolSession.h"
 

@@ -33,7 +33,7 @@ std::string ArgumentModeAnswer(const ReportOutcome& outcome, OutputFormat format
             break;
     }
     std::string lines;
-    for (const std::string& line : outcome.lines) lines += line + '\n';
+    for (const std::string& line : calc::LineTexts(outcome.lines)) lines += line + '\n';
     return lines;
 }
 
@@ -128,7 +128,7 @@ int ReportTool::ReportEachJsonLine() {
 }
 
 int ReportTool::PrintUsage() {
-    WriteAndFlush(out_, UsageText + FiguresUsageText());
+    WriteAndFlush(out_, UsageText + InputsUsageText() + FiguresUsageText());
     return ExitSuccess;
 }
 

@@ -14,8 +14,9 @@ namespace services {
 
 namespace {
 
-// Where the job is spooled: TMPDIR, else /tmp, taken as it is given, so that
-// an unusable TMPDIR is reported rather than the file landing elsewhere.
+// Where the job is spooled: TMPDIR exactly as given, or /tmp when it is unset
+// or empty. A TMPDIR that cannot be written is not replaced by another
+// folder: the spool file then fails, and the print with it.
 QString SpoolFileTemplate()
 {
     QString folder = qEnvironmentVariable("TMPDIR");

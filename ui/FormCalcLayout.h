@@ -7,6 +7,8 @@
 
 #include "TFormCalc.h"
 
+#include "calc/MeshIntervals.h"
+
 #include <array>
 #include <span>
 
@@ -53,6 +55,10 @@ struct Section {
 };
 
 inline constexpr int ClosedSectionHeight = 42;
+// Open heights of the counted sections, whose count is above 0.
+inline constexpr int FrontOpenHeight = 125;
+inline constexpr int WindowOpenHeight = 152;
+inline constexpr int DoorOpenHeight = 152;
 
 inline const Section Sections[] = {
     {FORM_CONTROL(GroupBox1), "Периметр ограждающих конструкций", 125},
@@ -174,6 +180,44 @@ inline const CheckBox CheckBoxes[] = {
      "Если у вас двери разных размеров, то введите их общую площадь."},
 };
 
+// Hints set at start, by control name, in the order they are set; the
+// total-area check boxes carry theirs in their rows above. Lines are
+// joined by a bare line feed; the dash is an em dash.
+struct StartHint {
+    const char* control;
+    const char* text;
+};
+
+inline const StartHint StartHints[] = {
+    {"Edit_a", "Введите параметр ширина строения (по наружной стороне стены).\n"
+               "Единицы измерения — метры."},
+    {"Edit_b", "Введите параметр длина строения (по наружной стороне стены).\n"
+               "Единицы измерения — метры."},
+    {"Edit_h", "Введите параметр высота конструкции по углам.\n"
+               "В случае если высота стен разная, укажите среднюю высоту (сложите высоты стен и "
+               "поделите на их количество).\n"
+               "Единицы измерения — метры."},
+    {"ComboBox_SolutionThickness", "Выберите толщину раствора в кладке.\n"
+                                   "Зависти от геометрии блока (на сколько он ровный) и вида кладки."},
+    {"ComboBox_Masonrymesh", "Кладочная сетка необходима для усиления несущей способности стены.\n"
+                             "Не обязательный параметр.\n"
+                             "По умолчнанию расчитывается через каждые 5 рядов."},
+    {"CSpinEdit_FrontCount", "При желании учесть фронтоны введите их количестово, если фронтоны "
+                             "учитывать не надо, оставьте значение \"0\"."},
+    {"Edit_FrontWidth", "Введите параметр ширина фронтона.\nЕдиницы измерения — метры."},
+    {"Edit_FrontLong", "Введите параметр длина фронтона.\nЕдиницы измерения — метры."},
+    {"CSpinEdit_WindowCount", "При желании учесть окна введите их количестово, если окна учитывать "
+                              "не надо, оставьте значение \"0\"."},
+    {"ComboBox_Window", "Выберете размеры окон.\n"
+                        "Если необходимых размеров нет, введите свои значения ниже.\n"
+                        "Единицы измерения — метры."},
+    {"CSpinEdit_DoorCount", "При желании учесть дверные проемы введите их количестово, если дверные "
+                            "проемы учитывать не надо, оставьте значение \"0\"."},
+    {"ComboBox_Door", "Выберете размеры дверных проемов.\n"
+                      "Если необходимых размеров нет, введите свои значения ниже.\n"
+                      "Единицы измерения — метры."},
+};
+
 // A count field in the field column, range 0 to 9999.
 struct Count {
     TCSpinEdit* TFormCalc::*member;
@@ -205,8 +249,14 @@ inline constexpr int ListVisibleItems = 8;
 
 inline constexpr std::array<const char*, 5> WallThicknessItems = {"0,5", "1", "1,5", "2", "2,5"};
 inline constexpr std::array<const char*, 6> SolutionThicknessItems = {"2", "5", "7", "10", "15", "20"};
-inline constexpr std::array<const char*, 6> MasonrymeshItems = {
-    "Каждый ряд", "Через 1 ряд", "Через 2 ряда", "Через 3 ряда", "Через 4 ряда", "Через 5 рядов"};
+// The mesh list shows the texts of the engine's mesh intervals, so that an
+// item and the row spacing the engine gives it cannot drift apart.
+inline constexpr auto MasonrymeshItems = [] {
+    std::array<const char*, calc::MeshIntervals.size()> texts{};
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        texts[i] = calc::MeshIntervals[i].text;
+    return texts;
+}();
 
 inline const List Lists[] = {
     {FORM_CONTROL(ComboBox_Brick), "GroupBox6", 80, 16, 222, 19, {}},

@@ -26,3 +26,20 @@ set(CPACK_NSIS_DEFINES "Target amd64-unicode")
 set(CPACK_NSIS_EXECUTABLE_PRE_ARGUMENTS "-INPUTCHARSET UTF8")
 
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . RENAME LICENSE.txt)
+
+# Estimates (*.blockcalc) open in the window on a double click: the extension
+# names a file type whose "open" command starts the program with the file,
+# shown with the program's icon. The uninstaller removes both again.
+set(CPACK_NSIS_EXTRA_INSTALL_COMMANDS [=[
+  WriteRegStr SHCTX "Software\Classes\.blockcalc" "" "blockcalc.estimate"
+  WriteRegStr SHCTX "Software\Classes\.blockcalc" "Content Type" "application/x-blockcalc-estimate"
+  WriteRegStr SHCTX "Software\Classes\blockcalc.estimate" "" "Расчёт газобетонных блоков"
+  WriteRegStr SHCTX "Software\Classes\blockcalc.estimate\DefaultIcon" "" "$INSTDIR\bin\blockcalc.exe,0"
+  WriteRegStr SHCTX "Software\Classes\blockcalc.estimate\shell\open\command" "" '"$INSTDIR\bin\blockcalc.exe" "%1"'
+  System::Call 'shell32::SHChangeNotify(i 0x08000000, i 0, p 0, p 0)'
+]=])
+set(CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS [=[
+  DeleteRegKey SHCTX "Software\Classes\.blockcalc"
+  DeleteRegKey SHCTX "Software\Classes\blockcalc.estimate"
+  System::Call 'shell32::SHChangeNotify(i 0x08000000, i 0, p 0, p 0)'
+]=])

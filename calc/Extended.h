@@ -2,7 +2,7 @@
 
 #include <cfloat>
 
-#include "BasicExtended.h"
+#include "BasicExtendedArithmetic.h"
 
 // The build picks the representation of the extended format (CMake option
 // BLOCKCALC_SOFTWARE_EXTENDED, switched on by itself where long double is not
@@ -26,6 +26,5 @@ inline constexpr bool ExtendedInSoftware = false;
 #endif
 
 using Extended = BasicExtended<ExtendedReal>;
-extern template class BasicExtended<ExtendedReal>;
 
 }  // namespace calc

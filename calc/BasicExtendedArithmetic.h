@@ -5,9 +5,12 @@
 // path, is inlined where the calculation uses it rather than called with its
 // operands passed through memory.
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <limits>
 #include <type_traits>
 
 #include "BasicExtended.h"
@@ -128,6 +131,22 @@ Real FromLongDouble(long double value) {
 // and non-zero.
 template <class Real>
 void SplitBinary(const Real& x, std::uint64_t& significand, int& exponent) {
+    if constexpr (IsHardwareType<Real> && std::numeric_limits<long double>::digits == 64 &&
+                  std::endian::native == std::endian::little) {
+        // The x87 format keeps its significand whole, integer bit included,
+        // in its first eight bytes; the sign and the exponent (bias 16383,
+        // 0 for the denormals, which have the exponent of 1) in the next two.
+        constexpr int Bias = 16383;
+        std::uint64_t bits;
+        std::uint16_t signAndExponent;
+        std::memcpy(&bits, &x, sizeof bits);
+        std::memcpy(&signAndExponent, reinterpret_cast<const unsigned char*>(&x) + sizeof bits, sizeof signAndExponent);
+        const int biasedExponent = signAndExponent & 0x7FFF;
+        const int shift = biasedExponent == 0 ? std::countl_zero(bits) : 0;
+        significand = bits << shift;
+        exponent = std::max(biasedExponent, 1) - Bias - 63 - shift;
+        return;
+    }
     int binaryExponent = 0;
     Real fraction = SplitPowerOfTwo(Abs(x), &binaryExponent);
     significand = static_cast<std::uint64_t>(ScaleByPowerOfTwo(fraction, 64));

@@ -100,7 +100,8 @@ Real FromDouble(double value) {
     if constexpr (IsHardwareType<Real>) {
         return value;
     } else {
-        if (value == 0 || !std::isfinite(value)) return Real(value);
+        if (value == 0) return std::signbit(value) ? Real(-Real(0)) : Real(0);
+        if (!std::isfinite(value)) return Real(value);
         constexpr int FractionBits = 52;
         constexpr int SmallestExponent = -1074;
         const auto bits = std::bit_cast<std::uint64_t>(value);
@@ -166,7 +167,13 @@ inline double RoundToDouble(std::uint64_t significand, int exponent) {
     std::uint64_t kept = dropped == 64 ? 0 : significand >> dropped;
     const std::uint64_t rest = dropped == 64 ? significand : significand & (2 * half - 1);
     if (rest > half || (rest == half && (kept & 1) != 0)) ++kept;
-    return std::ldexp(static_cast<double>(kept), exponent + dropped);
+    // kept x 2^-1074 for a subnormal; otherwise the exponent field below the
+    // integer bit, which kept then adds in. A carry into 2^53 (or, for a
+    // subnormal, 2^52) moves to the next exponent by itself.
+    const int fieldBelow = exponent + dropped - SmallestExponent;
+    if (fieldBelow >= 0x7FF) return std::numeric_limits<double>::infinity();
+    const std::uint64_t bits = (static_cast<std::uint64_t>(fieldBelow) << (SignificandBits - 1)) + kept;
+    return bits >= 0x7FF0000000000000ULL ? std::numeric_limits<double>::infinity() : std::bit_cast<double>(bits);
 }
 
 template <class Real>

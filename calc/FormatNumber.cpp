@@ -168,9 +168,9 @@ Decimal RoundToPrintedDigits(Decimal number) {
 
 // The printed digits, without trailing zeros.
 std::string_view DigitText(std::uint64_t digits, std::array<char, PrintedDigits>& buffer) {
-    while (digits % 10 == 0) digits /= 10;
     const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), digits);
-    return {buffer.data(), written.ptr};
+    std::string_view text(buffer.data(), written.ptr);
+    return text.substr(0, text.find_last_not_of('0') + 1);
 }
 
 void AppendPlainNotation(std::string& text, std::string_view d, int e) {

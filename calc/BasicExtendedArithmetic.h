@@ -146,12 +146,12 @@ void SplitBinary(const Real& x, std::uint64_t& significand, int& exponent) {
         const int shift = biasedExponent == 0 ? std::countl_zero(bits) : 0;
         significand = bits << shift;
         exponent = std::max(biasedExponent, 1) - Bias - 63 - shift;
-        return;
+    } else {
+        int binaryExponent = 0;
+        Real fraction = SplitPowerOfTwo(Abs(x), &binaryExponent);
+        significand = static_cast<std::uint64_t>(ScaleByPowerOfTwo(fraction, 64));
+        exponent = binaryExponent - 64;
     }
-    int binaryExponent = 0;
-    Real fraction = SplitPowerOfTwo(Abs(x), &binaryExponent);
-    significand = static_cast<std::uint64_t>(ScaleByPowerOfTwo(fraction, 64));
-    exponent = binaryExponent - 64;
 }
 
 // significand x 2^exponent rounded to the nearest double, ties to even: to

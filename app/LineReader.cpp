@@ -38,6 +38,7 @@ std::optional<InputLine> LineReader::Next() {
 int LineReader::NextByte() {
     std::streambuf* buffer = in_.rdbuf();
     if (buffer == nullptr) throw StreamError("cannot read standard input: no input stream");
+    if (beforeWaiting_ && buffer->in_avail() <= 0) beforeWaiting_();
     try {
         return buffer->sbumpc();
     } catch (const std::exception& error) {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <istream>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace reporttool {
 
@@ -28,6 +30,10 @@ public:
     // read error is never taken for the end of the input.
     std::optional<InputLine> Next();
 
+    // Runs action whenever the reader is about to wait for input: when no
+    // byte is buffered and the stream cannot tell that more is ready.
+    void BeforeWaiting(std::function<void()> action) { beforeWaiting_ = std::move(action); }
+
 private:
     int NextByte();
     void Append(InputLine& line, char byte);
@@ -35,6 +41,7 @@ private:
     std::istream& in_;
     std::size_t maxLineBytes_;
     bool atInputStart_ = true;
+    std::function<void()> beforeWaiting_;
 };
 
 }  // namespace reporttool

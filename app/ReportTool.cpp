@@ -5,6 +5,7 @@
 #include <ostream>
 #include <string>
 
+#include "AnswerBatch.h"
 #include "ArgumentInput.h"
 #include "CheckedWrite.h"
 #include "EstimateCsv.h"
@@ -64,6 +65,15 @@ JsonLineReply ReplyToJsonLine(const InputLine& line, std::size_t lineNumber, Out
     }
 }
 
+std::optional<InputLine> NextLine(LineReader& reader, AnswerBatch& answers) {
+    try {
+        return reader.Next();
+    } catch (const StreamError&) {
+        answers.Deliver();
+        throw;
+    }
+}
+
 }  // namespace
 
 ReportTool::ReportTool(std::istream& in, std::ostream& out, std::ostream& err)
@@ -112,18 +122,23 @@ int ReportTool::ReportFromArguments(std::span<const std::string_view> arguments)
     return ExitFault;
 }
 
-// One answer per input line, flushed at once, so a program feeding the tool
-// through a pipe can wait for each answer before sending the next line.
+// One answer per input line. Answers are written in batches, but always
+// before the tool waits for more input, so a program feeding the tool through
+// a pipe can wait for each answer before sending the next line. A read error
+// still delivers the answers to the lines read before it.
 int ReportTool::ReportEachJsonLine() {
     bool anyInputError = false;
-    if (format_ == OutputFormat::Csv) WriteAndFlush(out_, CsvHeader());
+    AnswerBatch answers(out_);
+    if (format_ == OutputFormat::Csv) answers.Add(CsvHeader());
     LineReader reader(in_);
+    reader.BeforeWaiting([&answers] { answers.Deliver(); });
     std::size_t lineNumber = 0;
-    while (const std::optional<InputLine> line = reader.Next()) {
+    while (const std::optional<InputLine> line = NextLine(reader, answers)) {
         const JsonLineReply reply = ReplyToJsonLine(*line, ++lineNumber, format_);
         anyInputError = anyInputError || reply.inputError;
-        WriteAndFlush(out_, reply.text);
+        answers.Add(reply.text);
     }
+    answers.Deliver();
     return anyInputError ? ExitInputError : ExitSuccess;
 }
 

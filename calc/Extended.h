@@ -2,7 +2,7 @@
 
 #include <cfloat>
 
-#include "BasicExtended.h"
+#include "BasicExtendedArithmetic.h"
 
 // The build picks the representation of the extended format (CMake option
 // BLOCKCALC_SOFTWARE_EXTENDED, switched on by itself where long double is not
@@ -23,6 +23,5 @@ using ExtendedReal = long double;
 #endif
 
 using Extended = BasicExtended<ExtendedReal>;
-extern template class BasicExtended<ExtendedReal>;
 
 }  // namespace calc

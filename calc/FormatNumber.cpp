@@ -1,6 +1,9 @@
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include <boost/multiprecision/cpp_int.hpp>
 
@@ -11,10 +14,15 @@ namespace calc {
 namespace {
 
 // Digits are formed from the exact binary value with integers: a 128-bit
-// one for the usual magnitudes, an unbounded one for the rest. Neither the
-// compiler's own 128-bit type nor the C library's long double printing is
-// used, as some platforms have neither.
+// one for the usual magnitudes, an unbounded one for the rest. The 128-bit
+// integer is the compiler's own where it has one and Boost's elsewhere; both
+// are exact, so the digits are the same. The C library's long double
+// printing is not used, as some platforms have none.
+#ifdef __SIZEOF_INT128__
+using uint128 = unsigned __int128;
+#else
 using uint128 = boost::multiprecision::uint128_t;
+#endif
 using boost::multiprecision::cpp_int;
 
 constexpr int LeadingDigits = 18;   // exact decimal digits taken from the value
@@ -24,10 +32,21 @@ constexpr int LargestPlainExponent = 15;
 constexpr std::uint64_t SmallestLeading = 100000000000000000ULL;  // 10^17
 constexpr std::uint64_t SmallestPrinted = 100000000000000ULL;     // 10^14
 
+constexpr std::array<std::uint64_t, 20> PowersOfTen = [] {
+    std::array<std::uint64_t, 20> powers{};
+    std::uint64_t power = 1;
+    for (std::uint64_t& p : powers) {
+        p = power;
+        power *= 10;
+    }
+    return powers;
+}();
+
+// 10^n for 0 <= n <= 38, the powers below 2^128.
 uint128 Pow10(int n) {
-    uint128 p = 1;
-    while (n-- > 0) p *= 10;
-    return p;
+    constexpr int LargestInTable = PowersOfTen.size() - 1;
+    if (n <= LargestInTable) return PowersOfTen[static_cast<std::size_t>(n)];
+    return static_cast<uint128>(PowersOfTen[LargestInTable]) * PowersOfTen[static_cast<std::size_t>(n - LargestInTable)];
 }
 
 // |value| ~ 0.d1 d2 ... x 10^exponent, the digits held as an integer.
@@ -148,21 +167,28 @@ Decimal RoundToPrintedDigits(Decimal number) {
 }
 
 // The printed digits, without trailing zeros.
-std::string DigitText(std::uint64_t digits) {
-    while (digits % 10 == 0) digits /= 10;
-    return std::to_string(digits);
+std::string_view DigitText(std::uint64_t digits, std::array<char, PrintedDigits>& buffer) {
+    const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), digits);
+    std::string_view text(buffer.data(), written.ptr);
+    return text.substr(0, text.find_last_not_of('0') + 1);
 }
 
-std::string PlainNotation(const std::string& d, int e) {
-    if (e <= 0) return "0." + std::string(-e, '0') + d;
-    if (static_cast<int>(d.size()) <= e) return d + std::string(e - d.size(), '0');
-    return d.substr(0, e) + "." + d.substr(e);
+void AppendPlainNotation(std::string& text, std::string_view d, int e) {
+    if (e <= 0) {
+        text.append("0.").append(static_cast<std::size_t>(-e), '0').append(d);
+    } else if (static_cast<int>(d.size()) <= e) {
+        text.append(d).append(e - d.size(), '0');
+    } else {
+        text.append(d.substr(0, e)).append(1, '.').append(d.substr(e));
+    }
 }
 
-std::string ScientificNotation(const std::string& d, int e) {
-    std::string text(1, d[0]);
-    if (d.size() > 1) text += "." + d.substr(1);
-    return text + "E" + std::to_string(e - 1);
+void AppendScientificNotation(std::string& text, std::string_view d, int e) {
+    text.append(1, d[0]);
+    if (d.size() > 1) text.append(1, '.').append(d.substr(1));
+    std::array<char, 8> exponent;
+    const auto written = std::to_chars(exponent.data(), exponent.data() + exponent.size(), e - 1);
+    text.append(1, 'E').append(exponent.data(), written.ptr);
 }
 
 }  // namespace
@@ -174,10 +200,16 @@ std::string FormatNumber(Extended value) {
     if (value.IsInfinite()) return negative ? "-INF" : "INF";
 
     Decimal number = RoundToPrintedDigits(LeadingDigitsOf(value.Magnitude()));
-    std::string digits = DigitText(number.digits);
-    bool plain = number.exponent >= SmallestPlainExponent && number.exponent <= LargestPlainExponent;
-    std::string text = plain ? PlainNotation(digits, number.exponent) : ScientificNotation(digits, number.exponent);
-    return negative ? "-" + text : text;
+    std::array<char, PrintedDigits> buffer;
+    const std::string_view digits = DigitText(number.digits, buffer);
+    std::string text;
+    if (negative) text.append(1, '-');
+    if (number.exponent >= SmallestPlainExponent && number.exponent <= LargestPlainExponent) {
+        AppendPlainNotation(text, digits, number.exponent);
+    } else {
+        AppendScientificNotation(text, digits, number.exponent);
+    }
+    return text;
 }
 
 }  // namespace calc

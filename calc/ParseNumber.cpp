@@ -106,31 +106,41 @@ void NumberReader::ReadExponent() {
     writtenExponent_ = negative ? -exponent : exponent;
 }
 
+// The bounds of the double range in the extended format, made once.
+struct DoubleRange {
+    Extended infinite = Extended::FromBinary(1, 1024);  // and above: an infinity
+    Extended largest = DBL_MAX;
+    Extended smallest = std::numeric_limits<double>::denorm_min();
+};
+
+const DoubleRange& Doubles() {
+    static const DoubleRange range;
+    return range;
+}
+
 // M x 10^P formed once in extended precision, then brought into the double
 // range: 2^1024 and above is an infinity, the rest above the largest double
 // is the largest double, and below the smallest positive double is 0.
 double NumberReader::Value() const {
     if (significand_ == 0) return 0.0;
 
-    const Extended significand = Extended::FromBinary(significand_, 0);
-    Extended magnitude;
+    constexpr double Infinity = std::numeric_limits<double>::infinity();
     int power = writtenExponent_ - pointShift_;
     if (writtenExponent_ > LargestDecimalExponent || power > LargestDecimalExponent) {
-        magnitude = std::numeric_limits<double>::infinity();
-    } else if (writtenExponent_ < -LargestDecimalExponent || power < -LargestDecimalExponent) {
-        magnitude = 0.0;
-    } else if (power >= 0) {
-        magnitude = significand * PowerOfTen(power);  // EOverflow beyond the extended range
-    } else {
-        magnitude = significand / PowerOfTen(-power);
+        return negative_ ? -Infinity : Infinity;
     }
+    if (writtenExponent_ < -LargestDecimalExponent || power < -LargestDecimalExponent) return 0.0;
 
+    const Extended significand = Extended::FromBinary(significand_, 0);
+    const Extended magnitude = power >= 0 ? significand * PowerOfTen(power)  // EOverflow beyond the extended range
+                                          : significand / PowerOfTen(-power);
+    const DoubleRange& doubles = Doubles();
     double result;
-    if (magnitude >= Extended::FromBinary(1, 1024)) {
-        result = std::numeric_limits<double>::infinity();
-    } else if (magnitude > Extended(DBL_MAX)) {
+    if (magnitude >= doubles.infinite) {
+        result = Infinity;
+    } else if (magnitude > doubles.largest) {
         result = DBL_MAX;
-    } else if (magnitude < Extended(std::numeric_limits<double>::denorm_min())) {
+    } else if (magnitude < doubles.smallest) {
         return 0.0;  // a zero keeps no sign, even from "-1e-400"
     } else {
         result = magnitude.ToDouble();

@@ -7,7 +7,9 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <ios>
 #include <functional>
 #include <sstream>
 #include <ostream>
@@ -174,10 +176,13 @@ private:
     std::size_t limit_;
 };
 
-// The run ends at the first failed answer instead of reading on.
-TEST(StreamFailureInProcess, StopsReadingAtTheFirstFailedAnswer) {
+// The run ends at the first failed write instead of reading on: it reads at
+// most one batch of answers beyond the failed one, not the whole input.
+TEST(StreamFailureInProcess, StopsReadingAtTheFirstFailedWrite) {
     calc::SetArithmeticMode();
-    std::istringstream in("{}\n{}\n{}\n{}\n");
+    std::string input;
+    for (int i = 0; i < 2000; ++i) input += "{}\n";
+    std::istringstream in(input);
     FillingBuffer filling(1500);
     std::ostream out(&filling);
     std::ostringstream err;
@@ -187,7 +192,37 @@ TEST(StreamFailureInProcess, StopsReadingAtTheFirstFailedAnswer) {
     EXPECT_EQ(err.str(), "blockcalc-report: cannot write standard output\n");
     std::string unread;
     std::getline(in, unread, '\0');
-    EXPECT_EQ(unread, "{}\n{}\n") << "read on after the failed answer";
+    EXPECT_GT(unread.size(), input.size() / 2) << "read on after the failed write";
+}
+
+// Claims more input is ready, as a regular file does, then fails the read.
+class FailingFile : public std::stringbuf {
+public:
+    explicit FailingFile(const std::string& text) : std::stringbuf(text) {}
+
+protected:
+    std::streamsize showmanyc() override { return 1; }
+    int_type underflow() override {
+        const int_type next = std::stringbuf::underflow();
+        if (next != traits_type::eof()) return next;
+        throw std::ios_base::failure("read failed", std::make_error_code(std::errc::io_error));
+    }
+};
+
+// The answers to the lines read before a read error are not lost with it.
+TEST(StreamFailureInProcess, ReadErrorKeepsEarlierAnswers) {
+    calc::SetArithmeticMode();
+    FailingFile file("{}\n{\"Edit_x\":1}\n{\"Edit_b\":");
+    std::istream in(&file);
+    std::ostringstream out;
+    std::ostringstream err;
+    reporttool::ReportTool tool(in, out, err);
+    const std::vector<std::string_view> arguments{"--jsonl"};
+    EXPECT_EQ(tool.Run(arguments), ExitStreamError);
+    EXPECT_EQ(err.str(), "blockcalc-report: cannot read standard input: Input/output error\n");
+    const std::string answers = out.str();
+    EXPECT_EQ(std::count(answers.begin(), answers.end(), '\n'), 2) << answers;
+    EXPECT_NE(answers.find("\"input_error\":\"line 2: "), std::string::npos) << answers;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // long double is the x87 format, so both paths live in one program.
 
 #include <algorithm>
+#include <bit>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
@@ -202,6 +203,34 @@ TEST(ExtendedPaths, AgreeOnHoldingNearTheDoubleLimits) {
             auto software = Describe<Software>([&] { return Hold(Software(edge) + nudge.Make<Software>()); });
             ASSERT_EQ(x87, software) << "near " << edge;
         }
+    }
+}
+
+// The software model takes doubles in and rounds to doubles through the
+// integer significand; the x87 conversions are the reference. Random bit
+// patterns cover subnormals, the largest doubles, infinities and NaNs;
+// extended values from below the smallest subnormal to beyond the largest
+// double cover every rounding to a double, ties included.
+TEST(ExtendedPaths, AgreeOnConversionsToAndFromDouble) {
+    std::mt19937_64 random(20261218);
+    for (int i = 0; i < 200000; ++i) {
+        std::uint64_t bits = random();
+        if (i % 4 == 0) bits &= 0x800FFFFFFFFFFFFFULL;  // a subnormal or a zero
+        const double value = std::bit_cast<double>(bits);
+        ASSERT_EQ(Describe<X87>([&] { return X87(value); }), Describe<Software>([&] { return Software(value); }))
+            << "taking in " << value;
+        ASSERT_EQ(Describe<X87>([&] { return X87(static_cast<long double>(value)); }),
+                  Describe<Software>([&] { return Software(static_cast<long double>(value)); }))
+            << "taking in " << value << " as a long double";
+    }
+    RandomOperands operands(1030);
+    for (int i = 0; i < 200000; ++i) {
+        Operand a = operands.Next();
+        if (i % 2 == 0) a.exponent = static_cast<int>(random() % 140) - 1140;  // near and below the subnormals
+        const double x87 = a.Make<X87>().ToDouble();
+        const double software = a.Make<Software>().ToDouble();
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(x87), std::bit_cast<std::uint64_t>(software))
+            << a.significand << " x 2^" << a.exponent << ": " << x87 << " and " << software;
     }
 }
 

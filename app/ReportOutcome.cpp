@@ -1,13 +1,16 @@
 #include "ReportOutcome.h"
 
 #include "calc/ArithmeticMode.h"
+#include "calc/CalculateOrder.h"
 #include "calc/Calculation.h"
 #include "calc/MathErrors.h"
 #include "calc/ReportLines.h"
 
 namespace reporttool {
 
-ReportOutcome CalculateOutcome(const calc::CalcInput& input) {
+namespace {
+
+ReportOutcome CalculateReportOutcome(const calc::CalcInput& input) {
     calc::ReportLines report;
     try {
         calc::CalculateReport(input, report);
@@ -16,6 +19,14 @@ ReportOutcome CalculateOutcome(const calc::CalcInput& input) {
         calc::SetArithmeticMode();
         return {std::move(report.lines), std::string(error.what()) + "."};
     }
+}
+
+}  // namespace
+
+ReportOutcome CalculateOutcome(const calc::CalcInput& input, const calc::OrderSettings* order) {
+    ReportOutcome outcome = CalculateReportOutcome(input);
+    if (order) outcome.order = calc::CalculateOrder(outcome.lines, input, *order);
+    return outcome;
 }
 
 }  // namespace reporttool

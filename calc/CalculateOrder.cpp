@@ -1,5 +1,6 @@
 #include "CalculateOrder.h"
 
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -70,7 +71,7 @@ struct SettingRule {
     std::string_view reason;
 };
 
-bool IsWholeAndPositive(double value) { return value >= 1.0 && value == static_cast<double>(static_cast<std::int64_t>(value)); }
+bool IsWholeAndPositive(double value) { return value >= 1.0 && std::trunc(value) == value; }
 
 const SettingRule SettingRules[] = {
     {[](const OrderSettings& s) { return !(s.reservePercent >= 0.0); }, "запас не может быть отрицательным"},

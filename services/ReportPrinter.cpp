@@ -58,6 +58,11 @@ void SpoolDocument(const QTextDocument& document, const QPrinter& printer, QTemp
 
 void PrintReport(const QTextDocument& document)
 {
+    PrintDocument(document, QString::fromUtf8(ReportDocumentName));
+}
+
+void PrintDocument(const QTextDocument& document, const QString& jobName)
+{
     if (printing)
         throw PrintError(PrintingInProgressMessage);
     PrintingFlag flag;
@@ -73,7 +78,7 @@ void PrintReport(const QTextDocument& document)
     SpoolDocument(document, printer, spool);
     // The paper the document was laid out for, not the server's default.
     const QByteArray paper = printer.pageLayout().pageSize().key().toUtf8();
-    PrintQueueJob job(defaultPrinter.printerName(), QString::fromUtf8(ReportDocumentName), {{"media", paper}});
+    PrintQueueJob job(defaultPrinter.printerName(), jobName, {{"media", paper}});
     job.SendPdf(spool);
 }
 

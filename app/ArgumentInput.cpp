@@ -4,8 +4,11 @@
 #include <cstdint>
 #include <string>
 
+#include <cmath>
+
 #include "FieldByName.h"
 #include "InputError.h"
+#include "OrderSettingFields.h"
 
 namespace reporttool {
 
@@ -29,6 +32,21 @@ bool ReadCheckState(std::string_view name, std::string_view text) {
     throw InputError(std::string(name) + ": " + Quoted(text) + " is not 0, 1, true or false");
 }
 
+double ReadSettingNumber(std::string_view name, std::string_view text) {
+    double value = 0.0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
+        throw InputError(std::string(name) + ": " + Quoted(text) + " is not a number");
+    return value;
+}
+
+void SetOrderSetting(calc::OrderSettings& order, const OrderSettingField& field, std::string_view text) {
+    if (field.isFlag)
+        field.setFlag(order, ReadCheckState(field.name, text));
+    else
+        field.setNumber(order, ReadSettingNumber(field.name, text));
+}
+
 void SetField(calc::CalcInput& input, std::string_view name, std::string_view text) {
     calc::SetField(
         input, FieldByName(name), [&] { return std::string(text); },
@@ -37,13 +55,18 @@ void SetField(calc::CalcInput& input, std::string_view name, std::string_view te
 
 }  // namespace
 
-calc::CalcInput ReadArgumentInput(std::span<const std::string_view> arguments) {
+calc::CalcInput ReadArgumentInput(std::span<const std::string_view> arguments, calc::OrderSettings* order) {
     calc::CalcInput input;
     for (std::string_view argument : arguments) {
         const auto equals = argument.find('=');
         if (equals == std::string_view::npos)
             throw InputError("argument " + Quoted(argument) + " is not FIELD=VALUE");
-        SetField(input, argument.substr(0, equals), argument.substr(equals + 1));
+        const std::string_view name = argument.substr(0, equals);
+        const std::string_view value = argument.substr(equals + 1);
+        if (const OrderSettingField* setting = order ? OrderSettingByName(name) : nullptr)
+            SetOrderSetting(*order, *setting, value);
+        else
+            SetField(input, name, value);
     }
     return input;
 }

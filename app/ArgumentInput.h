@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "calc/CalcInput.h"
+#include "calc/OrderSettings.h"
 
 namespace reporttool {
 
@@ -12,6 +13,9 @@ namespace reporttool {
 // over an earlier one. Texts are taken as given, counts and the mesh index
 // as whole numbers in the int32 range, check boxes as 0, 1, true or false.
 // Throws an InputError naming the first argument it cannot use.
-calc::CalcInput ReadArgumentInput(std::span<const std::string_view> arguments);
+// With order settings to fill, an argument naming an order setting sets it:
+// a number in full (a point as decimal separator) or a boolean.
+calc::CalcInput ReadArgumentInput(std::span<const std::string_view> arguments,
+                                  calc::OrderSettings* order = nullptr);
 
 }  // namespace reporttool

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "calc/CalculateOrder.h"
 #include "calc/ReportFigures.h"
 
 namespace reporttool {
@@ -14,6 +15,7 @@ namespace {
 
 constexpr std::string_view RecordEnd = "\r\n";
 constexpr std::string_view ErrorColumn = "error";
+constexpr std::string_view OrderRefusalColumn = "order_refusal";
 
 // A message may quote a byte of the input that is not UTF-8; it is replaced
 // by U+FFFD so the file stays valid UTF-8.
@@ -43,35 +45,53 @@ std::string Record(const std::vector<std::string>& fields) {
     return record;
 }
 
-std::vector<std::string> FigureCells(const ReportOutcome& outcome) {
+// A cell per name; a figure the lines do not hold is empty.
+std::vector<std::string> FigureCells(std::span<const calc::ReportLine> lines,
+                                     const std::vector<std::string_view>& names) {
     std::map<std::string_view, std::string> numbers;
-    for (const calc::Figure& figure : calc::Figures(outcome.lines)) numbers[figure.name] = figure.number.text;
+    for (const calc::Figure& figure : calc::Figures(lines)) numbers[figure.name] = figure.number.text;
     std::vector<std::string> cells;
-    for (std::string_view name : calc::FigureNames()) {
+    for (std::string_view name : names) {
         const auto number = numbers.find(name);
         cells.push_back(number == numbers.end() ? std::string() : number->second);
     }
     return cells;
 }
 
+std::vector<std::string_view> OrderColumns() {
+    std::vector<std::string_view> names = calc::FigureNames(calc::OrderLineForms());
+    names.push_back(OrderRefusalColumn);
+    return names;
+}
+
+void AppendOrderCells(const calc::MaterialOrder& order, std::vector<std::string>& cells) {
+    for (std::string& cell : FigureCells(order.lines, calc::FigureNames(calc::OrderLineForms())))
+        cells.push_back(std::move(cell));
+    cells.push_back(order.refusal);
+}
+
 }  // namespace
 
-std::string CsvHeader() {
+std::string CsvHeader(bool withOrder) {
     std::vector<std::string> names;
     for (std::string_view name : calc::FigureNames()) names.emplace_back(name);
     names.emplace_back(ErrorColumn);
+    if (withOrder)
+        for (std::string_view name : OrderColumns()) names.emplace_back(name);
     return Record(names);
 }
 
 std::string CsvRow(const ReportOutcome& outcome) {
-    std::vector<std::string> cells = FigureCells(outcome);
+    std::vector<std::string> cells = FigureCells(outcome.lines, calc::FigureNames());
     cells.push_back(outcome.fault ? ValidUtf8(*outcome.fault) : std::string());
+    if (outcome.order) AppendOrderCells(*outcome.order, cells);
     return Record(cells);
 }
 
-std::string CsvErrorRow(const std::string& message) {
+std::string CsvErrorRow(const std::string& message, bool withOrder) {
     std::vector<std::string> cells(calc::FigureNames().size());
     cells.push_back(ValidUtf8(message));
+    if (withOrder) cells.resize(cells.size() + OrderColumns().size());
     return Record(cells);
 }
 

@@ -12,13 +12,15 @@ namespace reporttool {
 // with a point as decimal separator; a figure the report did not reach is
 // an empty cell.
 
-// Every figure name in report order, then "error".
-std::string CsvHeader();
+// Every figure name in report order, then "error"; with the order, its
+// figure names and "order_refusal" after them.
+std::string CsvHeader(bool withOrder = false);
 
-// The estimate's figures; its fault's message, if any, in the error column.
+// The estimate's figures; its fault's message, if any, in the error column;
+// then the order's figures or its refusal, when it has an order.
 std::string CsvRow(const ReportOutcome& outcome);
 
 // A row with no figures and the message in the error column.
-std::string CsvErrorRow(const std::string& message);
+std::string CsvErrorRow(const std::string& message, bool withOrder = false);
 
 }  // namespace reporttool

@@ -19,9 +19,9 @@ std::string ToJsonText(const OrderedJson& value) {
 
 // The report prints finite numbers as JSON writes them ("-2.5", "1.5E-7");
 // JSON has no numbers for INF, -INF and NAN, which become strings.
-std::string FiguresJson(const ReportOutcome& outcome) {
+std::string FiguresJson(std::span<const calc::ReportLine> lines) {
     std::string object = "{";
-    for (const calc::Figure& figure : calc::Figures(outcome.lines)) {
+    for (const calc::Figure& figure : calc::Figures(lines)) {
         if (object.size() > 1) object += ',';
         object += ToJsonText(std::string(figure.name));
         object += ':';
@@ -30,11 +30,17 @@ std::string FiguresJson(const ReportOutcome& outcome) {
     return object + "}";
 }
 
+std::string OrderJson(const calc::MaterialOrder& order) {
+    if (order.Refused()) return ToJsonText(OrderedJson{{"refusal", order.refusal}});
+    return FiguresJson(order.lines);
+}
+
 }  // namespace
 
 std::string EstimateJson(const ReportOutcome& outcome, bool withFigures) {
     std::string object = "{\"report\":" + ToJsonText(calc::LineTexts(outcome.lines));
-    if (withFigures) object += ",\"figures\":" + FiguresJson(outcome);
+    if (withFigures) object += ",\"figures\":" + FiguresJson(outcome.lines);
+    if (outcome.order) object += ",\"order\":" + OrderJson(*outcome.order);
     if (outcome.fault) object += ",\"error\":" + ToJsonText(*outcome.fault);
     return object + "}";
 }

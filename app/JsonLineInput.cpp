@@ -12,6 +12,7 @@
 
 #include "FieldByName.h"
 #include "InputError.h"
+#include "OrderSettingFields.h"
 
 namespace reporttool {
 
@@ -135,15 +136,26 @@ void SetField(calc::CalcInput& input, const calc::CalcInputField& field, const s
         [&] { return ReadWholeNumber(key, value); });
 }
 
+void SetOrderSetting(calc::OrderSettings& order, const OrderSettingField& field, const json& value) {
+    const std::string key(field.name);
+    if (field.isFlag) return field.setFlag(order, ReadCheckState(key, value));
+    if (!value.is_number()) throw InputError(Quoted(key) + " must be a number");
+    field.setNumber(order, value.get<double>());
+}
+
 }  // namespace
 
 // Keys are taken in the parser's order (sorted), each checked as it comes,
 // so that of several faults in a line the same one is always named.
-calc::CalcInput ReadJsonLineInput(std::string_view line) {
+calc::CalcInput ReadJsonLineInput(std::string_view line, calc::OrderSettings* order) {
     const json object = ParseObject(line);
     calc::CalcInput input;
     std::map<const calc::CalcInputField*, std::string> keyOfField;
     for (const auto& [key, value] : object.items()) {
+        if (const OrderSettingField* setting = order ? OrderSettingByName(key) : nullptr) {
+            SetOrderSetting(*order, *setting, value);
+            continue;
+        }
         const calc::CalcInputField& field = FieldByName(key);
         const auto [earlier, first] = keyOfField.emplace(&field, key);
         if (!first) throw InputError(Quoted(earlier->second) + " and " + Quoted(key) + " name the same input");

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "calc/CalcInput.h"
+#include "calc/OrderSettings.h"
 
 namespace reporttool {
 
@@ -14,6 +15,8 @@ namespace reporttool {
 // than 64 deep, a leading byte-order mark (the reader drops the one at the
 // start of the input), anything but an object, an unknown key or a value of
 // the wrong type.
-calc::CalcInput ReadJsonLineInput(std::string_view line);
+// With order settings to fill, a key naming an order setting sets it: a JSON
+// number, or a JSON boolean for whole_pallets.
+calc::CalcInput ReadJsonLineInput(std::string_view line, calc::OrderSettings* order = nullptr);
 
 }  // namespace reporttool

@@ -1,6 +1,7 @@
 #include "ReportOutcome.h"
 
 #include "calc/ArithmeticMode.h"
+#include "calc/CalculateOrder.h"
 #include "calc/Calculation.h"
 #include "calc/FullStop.h"
 #include "calc/MathErrors.h"
@@ -8,7 +9,9 @@
 
 namespace reporttool {
 
-ReportOutcome CalculateOutcome(const calc::CalcInput& input) {
+namespace {
+
+ReportOutcome CalculateReportOutcome(const calc::CalcInput& input) {
     calc::ReportLines report;
     try {
         calc::CalculateReport(input, report);
@@ -17,6 +20,14 @@ ReportOutcome CalculateOutcome(const calc::CalcInput& input) {
         calc::SetArithmeticMode();
         return {std::move(report.lines), calc::WithFullStop(error.what())};
     }
+}
+
+}  // namespace
+
+ReportOutcome CalculateOutcome(const calc::CalcInput& input, const calc::OrderSettings* order) {
+    ReportOutcome outcome = CalculateReportOutcome(input);
+    if (order) outcome.order = calc::CalculateOrder(outcome.lines, input, *order);
+    return outcome;
 }
 
 }  // namespace reporttool

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "calc/CalcInput.h"
+#include "calc/MaterialOrder.h"
+#include "calc/OrderSettings.h"
 #include "calc/ReportLine.h"
 
 namespace reporttool {
@@ -15,10 +17,12 @@ namespace reporttool {
 struct ReportOutcome {
     std::vector<calc::ReportLine> lines;
     std::optional<std::string> fault;
+    std::optional<calc::MaterialOrder> order;  // when one was asked for
 };
 
 // Runs the calculation on input. After a fault the arithmetic mode is set
 // again, so the next calculation starts as the first one did.
-ReportOutcome CalculateOutcome(const calc::CalcInput& input);
+// With order settings, the order for the report is formed too.
+ReportOutcome CalculateOutcome(const calc::CalcInput& input, const calc::OrderSettings* order = nullptr);
 
 }  // namespace reporttool

@@ -1,5 +1,6 @@
 #include "ReportTool.h"
 
+#include <algorithm>
 #include <istream>
 #include <optional>
 #include <ostream>
@@ -22,6 +23,17 @@ namespace reporttool {
 namespace {
 
 constexpr std::string_view ProgramName = "blockcalc-report";
+constexpr std::string_view OrderOption = "--order";
+
+// The order list in text, one blank line after the report (which mostly
+// ends in one already): its lines or its refusal.
+std::string OrderText(const std::vector<calc::ReportLine>& report, const calc::MaterialOrder& order) {
+    const bool endsBlank = !report.empty() && report.back().Text().empty();
+    std::string text = endsBlank ? "" : "\n";
+    if (order.Refused()) return text + order.refusal + '\n';
+    for (const std::string& line : calc::LineTexts(order.lines)) text += line + '\n';
+    return text;
+}
 
 // The answer of argument mode: the report lines, a JSON line or a CSV table.
 std::string ArgumentModeAnswer(const ReportOutcome& outcome, OutputFormat format) {
@@ -29,12 +41,13 @@ std::string ArgumentModeAnswer(const ReportOutcome& outcome, OutputFormat format
         case OutputFormat::Json:
             return EstimateJson(outcome, true) + '\n';
         case OutputFormat::Csv:
-            return CsvHeader() + CsvRow(outcome);
+            return CsvHeader(outcome.order.has_value()) + CsvRow(outcome);
         case OutputFormat::Text:
             break;
     }
     std::string lines;
     for (const std::string& line : calc::LineTexts(outcome.lines)) lines += line + '\n';
+    if (outcome.order) lines += OrderText(outcome.lines, *outcome.order);
     return lines;
 }
 
@@ -45,8 +58,8 @@ std::string EstimateRecord(const ReportOutcome& outcome, OutputFormat format) {
     return EstimateJson(outcome, format == OutputFormat::Json) + '\n';
 }
 
-std::string InputErrorRecord(const std::string& message, OutputFormat format) {
-    return format == OutputFormat::Csv ? CsvErrorRow(message) : InputErrorJson(message) + '\n';
+std::string InputErrorRecord(const std::string& message, OutputFormat format, bool withOrder) {
+    return format == OutputFormat::Csv ? CsvErrorRow(message, withOrder) : InputErrorJson(message) + '\n';
 }
 
 struct JsonLineReply {
@@ -54,14 +67,17 @@ struct JsonLineReply {
     bool inputError = false;
 };
 
-JsonLineReply ReplyToJsonLine(const InputLine& line, std::size_t lineNumber, OutputFormat format) {
+JsonLineReply ReplyToJsonLine(const InputLine& line, std::size_t lineNumber, OutputFormat format,
+                              bool withOrder) {
     try {
         if (line.tooLong) throw InputError("longer than " + std::to_string(LineReader::MaxLineBytes) + " bytes");
-        const ReportOutcome outcome = CalculateOutcome(ReadJsonLineInput(line.text));
-        return {EstimateRecord(outcome, format), false};
+        calc::OrderSettings order;
+        calc::OrderSettings* settings = withOrder ? &order : nullptr;
+        const calc::CalcInput input = ReadJsonLineInput(line.text, settings);
+        return {EstimateRecord(CalculateOutcome(input, settings), format), false};
     } catch (const InputError& error) {
         const std::string message = "line " + std::to_string(lineNumber) + ": " + error.what();
-        return {InputErrorRecord(message, format), true};
+        return {InputErrorRecord(message, format, withOrder), true};
     }
 }
 
@@ -98,6 +114,7 @@ int ReportTool::RunMode(std::span<const std::string_view> allArguments) {
         return RejectInput(error.what());
     }
     format_ = choice.format;
+    withOrder_ = std::erase(choice.otherArguments, OrderOption) > 0;
     const std::span<const std::string_view> arguments = choice.otherArguments;
     if (!arguments.empty() && (arguments.front() == "--help" || arguments.front() == "-h"))
         return arguments.size() == 1 ? PrintUsage() : RejectInput("--help takes no other arguments");
@@ -110,7 +127,10 @@ int ReportTool::RunMode(std::span<const std::string_view> allArguments) {
 int ReportTool::ReportFromArguments(std::span<const std::string_view> arguments) {
     ReportOutcome outcome;
     try {
-        outcome = CalculateOutcome(ReadArgumentInput(arguments));
+        calc::OrderSettings order;
+        calc::OrderSettings* settings = withOrder_ ? &order : nullptr;
+        const calc::CalcInput input = ReadArgumentInput(arguments, settings);
+        outcome = CalculateOutcome(input, settings);
     } catch (const InputError& error) {
         return RejectInput(error.what());
     }
@@ -129,12 +149,12 @@ int ReportTool::ReportFromArguments(std::span<const std::string_view> arguments)
 int ReportTool::ReportEachJsonLine() {
     bool anyInputError = false;
     AnswerBatch answers(out_);
-    if (format_ == OutputFormat::Csv) answers.Add(CsvHeader());
+    if (format_ == OutputFormat::Csv) answers.Add(CsvHeader(withOrder_));
     LineReader reader(in_);
     reader.BeforeWaiting([&answers] { answers.Deliver(); });
     std::size_t lineNumber = 0;
     while (const std::optional<InputLine> line = NextLine(reader, answers)) {
-        const JsonLineReply reply = ReplyToJsonLine(*line, ++lineNumber, format_);
+        const JsonLineReply reply = ReplyToJsonLine(*line, ++lineNumber, format_, withOrder_);
         anyInputError = anyInputError || reply.inputError;
         answers.Add(reply.text);
     }
@@ -143,7 +163,8 @@ int ReportTool::ReportEachJsonLine() {
 }
 
 int ReportTool::PrintUsage() {
-    WriteAndFlush(out_, UsageText + InputsUsageText() + FiguresUsageText());
+    WriteAndFlush(out_, UsageText + InputsUsageText() + FiguresUsageText() + OrderUsageText() +
+                            OrderFiguresUsageText());
     return ExitSuccess;
 }
 

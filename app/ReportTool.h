@@ -33,6 +33,7 @@ private:
     std::ostream& out_;
     std::ostream& err_;
     OutputFormat format_ = OutputFormat::Text;
+    bool withOrder_ = false;  // --order: the order list after each report
 };
 
 }  // namespace reporttool

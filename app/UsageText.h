@@ -2,15 +2,17 @@
 
 #include <string>
 
+#include "OrderSettingFields.h"
 #include "calc/CalcInputFields.h"
+#include "calc/CalculateOrder.h"
 #include "calc/ReportFigures.h"
 
 namespace reporttool {
 
 // What --help prints.
 inline constexpr const char* UsageText = R"(Usage:
-  blockcalc-report [--format FORMAT] [FIELD=VALUE ...]
-  blockcalc-report --jsonl [--format FORMAT]
+  blockcalc-report [--format FORMAT] [--order] [FIELD=VALUE ...]
+  blockcalc-report --jsonl [--format FORMAT] [--order]
   blockcalc-report --help
 
 Calculates the wall report of the blockcalc window from the command line.
@@ -81,6 +83,23 @@ FIELD=VALUE ...
   (no gables, a line after an arithmetic fault) is absent. A number printed
   as INF, -INF or NAN is a JSON string in json format.
 
+--order
+  Adds the order list to each estimate: blocks to buy with a reserve, in
+  whole pallets or blocks, pallets, bags of dry mix, delivery trips and
+  their costs (see the order settings and figures below). The order
+  settings are given like inputs, as FIELD=VALUE arguments (numbers with a
+  point, booleans 0, 1, false or true) or, with --jsonl, as keys of the
+  object (JSON numbers, whole_pallets a JSON boolean); without --order
+  their names are unknown fields.
+  text  the order lines after the report and a blank line; a refused order
+        is the one line "Заказ не составлен: REASON"
+  json  "order":{"order_block_count":612,...} after the figures, or
+        "order":{"refusal":"Заказ не составлен: REASON"}
+  csv   the order figures and "order_refusal" as columns after "error"
+  A refused order (openings larger than the walls, a report ended by a
+  fault, a block that does not fit on a pallet, a setting that makes no
+  order) does not change the exit status.
+
 --help, -h
   Prints this text.
 
@@ -110,18 +129,27 @@ inline std::string InputsUsageText() {
     return text;
 }
 
-// The figure list that ends the help text, made from the figure table so
-// that it names every figure.
-inline std::string FiguresUsageText() {
-    std::string text =
-        "\nFigures (json and csv), named in place of the number in the report line\n"
-        "each one comes from, in report order:\n";
-    for (const calc::LineForm* form : calc::FigureLines()) {
+// A list of figures: each line with its figure names in place of its numbers.
+inline std::string FigureListText(std::string text, std::span<const calc::LineForm* const> forms) {
+    for (const calc::LineForm* form : forms) {
         text += "  ";
         text += calc::FigureLinePattern(*form);
         text += '\n';
     }
     return text;
+}
+
+// The figure list of the help text, made from the figure table so that it
+// names every figure.
+inline std::string FiguresUsageText() {
+    return FigureListText(
+        "\nFigures (json and csv), named in place of the number in the report line\n"
+        "each one comes from, in report order:\n",
+        calc::FigureLines());
+}
+
+inline std::string OrderFiguresUsageText() {
+    return FigureListText("\nOrder figures (with --order), in order:\n", calc::OrderLineForms());
 }
 
 }  // namespace reporttool

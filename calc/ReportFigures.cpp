@@ -13,9 +13,11 @@ std::span<const LineForm* const> FigureLines() {
     return forms;
 }
 
-std::vector<std::string_view> FigureNames() {
+std::vector<std::string_view> FigureNames() { return FigureNames(FigureLines()); }
+
+std::vector<std::string_view> FigureNames(std::span<const LineForm* const> forms) {
     std::vector<std::string_view> names;
-    for (const LineForm* form : FigureLines())
+    for (const LineForm* form : forms)
         for (std::size_t i = 0; i < form->NumberCount(); ++i) names.push_back(form->names[i]);
     return names;
 }

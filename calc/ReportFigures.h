@@ -20,6 +20,8 @@ std::span<const LineForm* const> FigureLines();
 
 // Every figure name, in report order.
 std::vector<std::string_view> FigureNames();
+// The figure names of the lines of these forms, in order.
+std::vector<std::string_view> FigureNames(std::span<const LineForm* const> forms);
 
 // The line with the names of its figures in braces in place of the
 // numbers: the wall area line reads "{wall_area_m2}" between its label and

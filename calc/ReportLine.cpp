@@ -7,7 +7,7 @@ namespace calc {
 namespace {
 
 PrintedNumber Printed(Extended value) {
-    return {FormatNumber(value), !value.IsNaN() && !value.IsInfinite()};
+    return {FormatNumber(value), !value.IsNaN() && !value.IsInfinite(), value};
 }
 
 }  // namespace

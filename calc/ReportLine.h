@@ -13,6 +13,8 @@ namespace calc {
 struct PrintedNumber {
     std::string text;    // for example "3433.5", "1E-5", "-61" or "INF"
     bool finite = true;  // false for INF, -INF and NAN
+    Extended value;      // the number printed, for callers that compute on
+                         // from the report (the order) without reading text
 };
 
 // One report line as data, formed once by the calculation: the report's text

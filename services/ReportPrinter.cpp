@@ -2,8 +2,10 @@
 
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QString>
 
 #include "PrintMessages.h"
+#include "ReportPages.h"
 #include "ReportSubmission.h"
 
 namespace services {
@@ -26,6 +28,11 @@ public:
 
 void PrintReport(const QTextDocument& document)
 {
+    PrintDocument(document, QString::fromUtf8(ReportDocumentName));
+}
+
+void PrintDocument(const QTextDocument& document, const QString& jobName)
+{
     if (printing)
         throw PrintError(PrintingInProgressMessage);
     PrintingFlag flag;
@@ -36,7 +43,7 @@ void PrintReport(const QTextDocument& document)
     QPrinter printer(defaultPrinter, QPrinter::HighResolution);
     if (!printer.isValid())
         throw PrintError(InvalidPrinterMessage);
-    SubmitReport(document, defaultPrinter, printer);
+    SubmitReport(document, jobName, defaultPrinter, printer);
 }
 
 }  // namespace services

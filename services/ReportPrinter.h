@@ -2,6 +2,7 @@
 
 #include "PrintError.h"
 
+class QString;
 class QTextDocument;
 
 namespace services {
@@ -12,5 +13,7 @@ namespace services {
 // the whole job. Throws PrintError when it cannot, among others when the
 // server refuses the job or cannot be reached; nothing is printed then.
 void PrintReport(const QTextDocument& document);
+// The same, as a job of the given name.
+void PrintDocument(const QTextDocument& document, const QString& jobName);
 
 }  // namespace services

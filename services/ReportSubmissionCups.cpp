@@ -42,14 +42,14 @@ void SpoolDocument(const QTextDocument& document, const QPrinter& printer, QTemp
 
 }  // namespace
 
-void SubmitReport(const QTextDocument& document, const QPrinterInfo& defaultPrinter,
-                  QPrinter& printer)
+void SubmitReport(const QTextDocument& document, const QString& jobName,
+                  const QPrinterInfo& defaultPrinter, QPrinter& printer)
 {
     QTemporaryFile spool(SpoolFileTemplate());
     SpoolDocument(document, printer, spool);
     // The paper the document was laid out for, not the server's default.
     const QByteArray paper = printer.pageLayout().pageSize().key().toUtf8();
-    PrintQueueJob job(defaultPrinter.printerName(), QString::fromUtf8(ReportDocumentName), {{"media", paper}});
+    PrintQueueJob job(defaultPrinter.printerName(), jobName, {{"media", paper}});
     job.SendPdf(spool);
 }
 

@@ -26,9 +26,10 @@ std::string LastSpoolerError()
 
 }  // namespace
 
-void SubmitReport(const QTextDocument& document, const QPrinterInfo&, QPrinter& printer)
+void SubmitReport(const QTextDocument& document, const QString& jobName, const QPrinterInfo&,
+                  QPrinter& printer)
 {
-    printer.setDocName(QString::fromUtf8(ReportDocumentName));
+    printer.setDocName(jobName);
     // The printable area is the text area, as in the PDF of other systems.
     printer.setPageLayout(PrinterPaper(printer).layout);
 

@@ -1,6 +1,7 @@
 #include "ReportSaver.h"
 
 #include "ExceptionDisplay.h"
+#include "OrderDialog.h"
 #include "TRichEdit.h"
 
 #include "services/ReportFile.h"
@@ -54,6 +55,10 @@ QMenu* ReportSaver::CreateContextMenu(const QPoint& position)
         item->setObjectName(QString::fromUtf8(kind.actionName));
         item->setEnabled(hasReport);
     }
+    QAction* order = menu->addAction(QStringLiteral("Заказ материалов…"), this,
+                                     [this] { ExceptionDisplay::Guard([this] { OpenOrder(); }); });
+    order->setObjectName(QStringLiteral("MaterialOrder"));
+    order->setEnabled(pane_.ShownCompleteReport().has_value());
     return menu;
 }
 
@@ -62,6 +67,16 @@ void ReportSaver::ShowContextMenu(const QPoint& position)
     QMenu* menu = CreateContextMenu(position);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(pane_.viewport()->mapToGlobal(position));
+}
+
+void ReportSaver::OpenOrder()
+{
+    const auto& report = pane_.ShownCompleteReport();
+    if (!report)
+        return;
+    auto* dialog = new OrderDialog(report->lines, report->input, pane_.window());
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->open();
 }
 
 void ReportSaver::Save(const FileKind& kind)

@@ -13,7 +13,9 @@ class TRichEdit;
 // "Сохранить как PDF…" (the pages printing would produce) and "Сохранить как
 // текст…" (the report's lines in UTF-8). Both ask for a file first and are
 // disabled while the pane is empty. A failed save shows the error box and
-// leaves the report in the pane.
+// leaves the report in the pane. Last, "Заказ материалов…" (named
+// "MaterialOrder") opens the order dialog, enabled only while the pane shows
+// a report no fault ended.
 class ReportSaver : public QObject
 {
     Q_OBJECT
@@ -39,6 +41,8 @@ private:
     void ShowContextMenu(const QPoint& position);
     // Asks for a file, then saves; nothing happens when no file is chosen.
     void Save(const FileKind& kind);
+    // Opens the order dialog for the report the pane shows.
+    void OpenOrder();
     static QString AskForFile(QWidget* parent, const QString& caption, const QString& suggestedName,
                               const QString& filter);
 

@@ -12,4 +12,5 @@ RichEditLines::RichEditLines(TRichEdit& pane)
 void RichEditLines::Append(const calc::ReportLine& line)
 {
     pane_.AppendLine(QString::fromStdString(line.Text()));
+    lines_.push_back(line);
 }

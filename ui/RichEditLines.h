@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "calc/CalcReport.h"
 
 class TRichEdit;
@@ -13,6 +15,10 @@ public:
 
     void Append(const calc::ReportLine& line) override;
 
+    // The lines appended so far.
+    const std::vector<calc::ReportLine>& Lines() const { return lines_; }
+
 private:
     TRichEdit& pane_;
+    std::vector<calc::ReportLine> lines_;
 };

@@ -372,6 +372,8 @@ void TFormCalc::ButtonCalcClick(QObject* /*Sender*/)
     RichEdit->Clear();
     RichEditLines pane(*RichEdit);
     calc::CalculateReport(input, pane);
+    // Reached only when no fault ended the report.
+    RichEdit->KeepCompleteReport({pane.Lines(), input});
 }
 
 void TFormCalc::ShowCalcInput(const calc::CalcInput& input)

@@ -20,6 +20,7 @@ void TRichEdit::Clear()
 {
     clear();
     holdsLines_ = false;
+    completeReport_.reset();
 }
 
 void TRichEdit::AppendLine(const QString& line)

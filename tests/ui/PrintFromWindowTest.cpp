@@ -2,9 +2,11 @@
 // a printing error reaches the window's error box.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 
 #include <QApplication>
+#include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStringList>
@@ -14,6 +16,8 @@
 #include "CapturePrinter.h"
 #include "QtTextPrinters.h"
 #include "ui/ExceptionDisplay.h"
+#include "ui/OrderDialog.h"
+#include "ui/ReportSaver.h"
 #include "ui/TRichEdit.h"
 #include "ui/TFormCalc.h"
 
@@ -84,6 +88,26 @@ TEST_F(PrintFromWindowTest, PrintsTheReportShownInThePane)
         << "printed without the pane's font " << paneFont.toStdString();
     EXPECT_EQ(form_->RichEdit->toPlainText(), report);
     EXPECT_EQ(form_->RichEdit->verticalScrollBar()->value(), scrollPosition);
+}
+
+// The order dialog prints its list through the same path, as its own job.
+TEST_F(PrintFromWindowTest, OrderPrintsItsListAsTheJobOrder)
+{
+    CapturePrinter printer;
+    Click(form_->ButtonCalc);
+    ReportSaver* saver = form_->RichEdit->findChild<ReportSaver*>();
+    ASSERT_TRUE(saver);
+    std::unique_ptr<QMenu> menu(saver->CreateContextMenu(QPoint(1, 1)));
+    menu->findChild<QAction*>(QStringLiteral("MaterialOrder"))->trigger();
+    auto* dialog = form_->findChild<OrderDialog*>();
+    ASSERT_TRUE(dialog);
+    const auto previous = printer.NewestJob();
+    Click(dialog->findChild<QPushButton*>(QStringLiteral("Print")));
+    const auto job = printer.WaitForJobAfter(previous);
+    EXPECT_TRUE(boxTexts_.isEmpty()) << boxTexts_.join('\n').toStdString();
+    ASSERT_TRUE(job);
+    EXPECT_EQ(job->name, QStringLiteral("Заказ"));
+    EXPECT_EQ(CapturePrinter::TextLines(job->pdfPath), dialog->OrderText().split('\n'));
 }
 
 TEST_F(PrintFromWindowTest, PrintsOneBlankPageBeforeAnyCalculation)

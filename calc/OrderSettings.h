@@ -1,0 +1,21 @@
+#pragma once
+
+#include <optional>
+
+namespace calc {
+
+// What the builder sets for an order, each starting at the value a builder
+// would expect. Values are read as the report reads its fields.
+struct OrderSettings {
+    double reservePercent = 5.0;           // added to the blocks and the dry mix
+    std::optional<double> blocksPerPallet;  // typed; when absent, formed from palletVolume
+    double palletVolume = 1.8;             // m3
+    bool wholePallets = true;              // blocks bought in whole pallets, else whole blocks
+    double palletDeposit = 0.0;            // roubles per pallet
+    double bagMass = 25.0;                 // kg of dry mix per bag
+    double bagPrice = 0.0;                 // roubles per bag
+    double truckCapacity = 20.0;           // t per trip
+    double tripPrice = 0.0;                // roubles per trip
+};
+
+}  // namespace calc

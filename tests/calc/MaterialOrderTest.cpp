@@ -1,0 +1,204 @@
+// The order list formed from a report: each case worked by hand from the
+// rules of docs/order.md.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "calc/CalcInput.h"
+#include "calc/CalculateOrder.h"
+#include "calc/Calculation.h"
+#include "calc/MathErrors.h"
+#include "calc/ReportFigures.h"
+#include "calc/ReportLines.h"
+
+namespace {
+
+using calc::OrderSettings;
+
+std::vector<calc::ReportLine> ReportFor(const calc::CalcInput& input) {
+    calc::ReportLines report;
+    try {
+        calc::CalculateReport(input, report);
+    } catch (const calc::EMathError&) {
+        // The lines before the fault stay, as in the window.
+    }
+    return report.lines;
+}
+
+// The order's figures as printed, in order, or its refusal.
+std::vector<std::string> OrderFigures(const calc::MaterialOrder& order) {
+    if (order.Refused()) return {order.refusal};
+    std::vector<std::string> texts;
+    for (const calc::Figure& figure : calc::Figures(order.lines)) texts.push_back(figure.number.text);
+    return texts;
+}
+
+calc::CalcInput StartValues() { return {}; }
+
+calc::CalcInput Priced(std::string price) {
+    calc::CalcInput input;
+    input.Edit_BrickPrice = std::move(price);
+    return input;
+}
+
+// A wall area typed as area, to get a block count that is round.
+calc::CalcInput TypedArea(std::string area) {
+    calc::CalcInput input;
+    input.CheckBox_S = true;
+    input.Edit_S = std::move(area);
+    return input;
+}
+
+calc::CalcInput Changed(void (*change)(calc::CalcInput&)) {
+    calc::CalcInput input;
+    change(input);
+    return input;
+}
+
+OrderSettings Settings(void (*change)(OrderSettings&)) {
+    OrderSettings settings;
+    change(settings);
+    return settings;
+}
+
+struct OrderCase {
+    const char* name;
+    calc::CalcInput input;
+    OrderSettings settings;
+    // blocks, pallets, bags, trips, blocks cost, deposit, bags cost,
+    // delivery, total; or the refusal alone.
+    std::vector<std::string> expected;
+};
+
+const std::string Refused = "Заказ не составлен: ";
+
+// The start values print 545 blocks of 0.625 x 0.075 x 0.25 m (0.01171875
+// m3, 6.3 kg) and 679.547 kg of mortar.
+const OrderCase OrderCases[] = {
+    // 545 x 105 / 100 = 572.25 -> 573; 1.8 / 0.01171875 = 153.6 -> 153 a
+    // pallet; 573 / 153 = 3.745 -> 4 pallets, 612 blocks; 679.547 x 1.05 /
+    // 25 = 28.54 -> 29 bags; 612 x 6.3 + 29 x 25 = 4580.6 kg -> 1 trip.
+    {"start values, defaults", StartValues(), {}, {"612", "4", "29", "1", "0", "0", "0", "0", "0"}},
+    // 545 x 1.1 = 599.5 -> 600 blocks; 600 / 153 -> 4 pallets; 679.547 x
+    // 1.1 / 25 = 29.9 -> 30 bags; 3780 + 750 kg -> 1 trip; 600 x 100,
+    // 4 x 300, 30 x 450, 1 x 5000; total 79700.
+    {"whole blocks, priced", Priced("100"), Settings([](OrderSettings& s) {
+         s.reservePercent = 10;
+         s.wholePallets = false;
+         s.palletDeposit = 300;
+         s.bagPrice = 450;
+         s.tripPrice = 5000;
+     }),
+     {"600", "4", "30", "1", "60000", "1200", "13500", "5000", "79700"}},
+    // No reserve: 545 -> 6 pallets of 100 = 600 blocks; 679.547 / 25 ->
+    // 28 bags; 3780 + 700 = 4480 kg on 3 t -> 2 trips of 2500.
+    {"typed pallet, small truck", StartValues(), Settings([](OrderSettings& s) {
+         s.reservePercent = 0;
+         s.blocksPerPallet = 100;
+         s.truckCapacity = 3;
+         s.tripPrice = 2500;
+     }),
+     {"600", "6", "28", "2", "0", "0", "0", "5000", "5000"}},
+    // Kopecks: 545 x 1.05 -> 573 blocks at 99.99 = 57294.27 plus 4 pallets
+    // of 0.5 and 29 bags of 0.01: 57294.27 + 2 + 0.29 = 57296.56.
+    {"kopecks add up", Priced("99.99"), Settings([](OrderSettings& s) {
+         s.wholePallets = false;
+         s.palletDeposit = 0.5;
+         s.bagPrice = 0.01;
+     }),
+     {"573", "4", "29", "1", "57294.27", "2", "0.29", "0", "57296.56"}},
+    // 153 blocks fill 1.79296875 m3 exactly: not one less a pallet.
+    {"pallet filled exactly", StartValues(), Settings([](OrderSettings& s) { s.palletVolume = 1.79296875; }),
+     {"612", "4", "29", "1", "0", "0", "0", "0", "0"}},
+    // 165 m2 at 0.165 m2 a block is 1000 blocks and 1246.875 kg of mortar.
+    // 100.7 is held as a binary fraction just above it: 1000 x 100.7 / 100
+    // must still be 1007 blocks, not 1008; 2 pallets of 1000 hold them.
+    // 1246.875 x 1.007 / 25 = 50.22 -> 51 bags; 6344.1 + 1275 kg -> 1 trip.
+    {"reserve whole in decimals", TypedArea("165"), Settings([](OrderSettings& s) {
+         s.reservePercent = 0.7;
+         s.blocksPerPallet = 1000;
+         s.wholePallets = false;
+     }),
+     {"1007", "2", "51", "1", "0", "0", "0", "0", "0"}},
+    // Height 0: no wall, no blocks, no mortar, nothing to buy or carry.
+    {"net wall area zero", Changed([](calc::CalcInput& in) { in.Edit_h = "0"; }), {},
+     {"0", "0", "0", "0", "0", "0", "0", "0", "0"}},
+    // 100 m2 of window in 90 m2 of wall.
+    {"openings larger than walls", Changed([](calc::CalcInput& in) {
+         in.CSpinEdit_WindowCount = 1;
+         in.Edit_WindowHeight = "10";
+         in.Edit_WindowWidth = "10";
+     }),
+     {},
+     {Refused + "проемы больше стен, количество блоков отрицательно"}},
+    // Block height and joint 0: the block count divides by zero.
+    {"fault in the report", Changed([](calc::CalcInput& in) {
+         in.Edit_BrickHeight = "0";
+         in.ComboBox_SolutionThickness = "0";
+     }),
+     {},
+     {Refused + "отчет прерван ошибкой расчета"}},
+    // 2 x 1 x 1 m = 2 m3 on a 1.8 m3 pallet.
+    {"block larger than the pallet", Changed([](calc::CalcInput& in) {
+         in.Edit_BrickLong = "2000";
+         in.Edit_BrickWidth = "1000";
+         in.Edit_BrickHeight = "1000";
+     }),
+     {},
+     {Refused + "блок не помещается на поддон"}},
+    {"typed pallet of half a block", StartValues(), Settings([](OrderSettings& s) { s.blocksPerPallet = 0.5; }),
+     {Refused + "число блоков на поддоне должно быть целым, не меньше 1"}},
+    {"negative reserve", StartValues(), Settings([](OrderSettings& s) { s.reservePercent = -5; }),
+     {Refused + "запас не может быть отрицательным"}},
+    {"empty bags", StartValues(), Settings([](OrderSettings& s) { s.bagMass = 0; }),
+     {Refused + "масса мешка должна быть больше нуля"}},
+    {"no truck", StartValues(), Settings([](OrderSettings& s) { s.truckCapacity = 0; }),
+     {Refused + "грузоподъемность машины должна быть больше нуля"}},
+    {"negative price", StartValues(), Settings([](OrderSettings& s) { s.tripPrice = -1; }),
+     {Refused + "цены не могут быть отрицательными"}},
+    {"negative block price", Priced("-1"), {}, {Refused + "вес и цена блока не могут быть отрицательными"}},
+    {"huge reserve", StartValues(), Settings([](OrderSettings& s) { s.reservePercent = 1e300; }),
+     {Refused + "числа заказа слишком велики"}},
+};
+
+class MaterialOrderCases : public testing::TestWithParam<OrderCase> {};
+
+TEST_P(MaterialOrderCases, FollowsTheDocumentedRules) {
+    const OrderCase& c = GetParam();
+    EXPECT_EQ(OrderFigures(calc::CalculateOrder(ReportFor(c.input), c.input, c.settings)), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(HandWorked, MaterialOrderCases, testing::ValuesIn(OrderCases),
+                         [](const testing::TestParamInfo<OrderCase>& info) {
+                             std::string name = info.param.name;
+                             for (char& c : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                             return name;
+                         });
+
+TEST(MaterialOrder, LinesPrintLabelFigureAndUnit) {
+    const calc::CalcInput input;
+    const calc::MaterialOrder order = calc::CalculateOrder(ReportFor(input), input, {});
+    ASSERT_FALSE(order.Refused());
+    EXPECT_EQ(calc::LineTexts(order.lines), (std::vector<std::string>{
+                                                "Блоков к покупке: 612 шт",
+                                                "Поддонов: 4 шт",
+                                                "Мешков сухой смеси: 29 шт",
+                                                "Рейсов доставки: 1 шт",
+                                                "Стоимость блоков: 0 р",
+                                                "Залог за поддоны: 0 р",
+                                                "Стоимость сухой смеси: 0 р",
+                                                "Стоимость доставки: 0 р",
+                                                "Итого по заказу: 0 р",
+                                            }));
+    std::vector<std::string_view> names;
+    for (const calc::Figure& figure : calc::Figures(order.lines)) names.push_back(figure.name);
+    EXPECT_EQ(names, (std::vector<std::string_view>{"order_block_count", "order_pallet_count", "order_bag_count",
+                                                    "order_trip_count", "order_blocks_cost_rub",
+                                                    "order_pallet_deposit_rub", "order_bags_cost_rub",
+                                                    "order_delivery_cost_rub", "order_total_rub"}));
+}
+
+}  // namespace

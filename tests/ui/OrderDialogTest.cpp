@@ -1,0 +1,222 @@
+// The order dialog from the result pane's context menu: offered only for a
+// finished report, its list the engine's order for the window's input,
+// formed again as a setting changes, its settings kept for the session, and
+// its copy and save buttons.
+
+#include "ui/CalcApplication.h"
+#include "ui/ExceptionDisplay.h"
+#include "ui/OrderDialog.h"
+#include "ui/ReportSaver.h"
+#include "ui/TFormCalc.h"
+#include "ui/TRichEdit.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDoubleSpinBox>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+const QStringList StartOrder = {
+    QStringLiteral("Блоков к покупке: 612 шт"),    QStringLiteral("Поддонов: 4 шт"),
+    QStringLiteral("Мешков сухой смеси: 29 шт"),   QStringLiteral("Рейсов доставки: 1 шт"),
+    QStringLiteral("Стоимость блоков: 0 р"),       QStringLiteral("Залог за поддоны: 0 р"),
+    QStringLiteral("Стоимость сухой смеси: 0 р"),  QStringLiteral("Стоимость доставки: 0 р"),
+    QStringLiteral("Итого по заказу: 0 р"),
+};
+
+QString ReadFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+} // namespace
+
+class OrderDialogTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void offeredOnlyForAFinishedReport();
+    void listIsTheOrderOfTheShownReport();
+    void recalculatesAsASettingChanges_data();
+    void recalculatesAsASettingChanges();
+    void settingsAreKeptForTheSession();
+    void copiesAndSaves();
+
+private:
+    QAction* OrderItem(QMenu& menu);
+    OrderDialog* OpenOrder();
+    QString ListText(OrderDialog& dialog);
+
+    TFormCalc* form = nullptr;
+    ReportSaver* saver = nullptr;
+    QStringList boxes;
+};
+
+void OrderDialogTest::init()
+{
+    boxes.clear();
+    ExceptionDisplay::presenter = [this](const QString&, const QString& text) { boxes << text; };
+    OrderDialog::sessionSettings = {};
+    form = new TFormCalc();
+    saver = form->RichEdit->findChild<ReportSaver*>();
+    QVERIFY(saver);
+}
+
+void OrderDialogTest::cleanup()
+{
+    delete form;
+    form = nullptr;
+}
+
+QAction* OrderDialogTest::OrderItem(QMenu& menu)
+{
+    return menu.findChild<QAction*>(QStringLiteral("MaterialOrder"));
+}
+
+// Chooses the menu item as a user would and returns the dialog it opened.
+OrderDialog* OrderDialogTest::OpenOrder()
+{
+    std::unique_ptr<QMenu> menu(saver->CreateContextMenu(QPoint(1, 1)));
+    QAction* item = OrderItem(*menu);
+    if (!item || !item->isEnabled())
+        return nullptr;
+    item->trigger();
+    const auto dialogs = form->findChildren<OrderDialog*>();
+    return dialogs.isEmpty() ? nullptr : dialogs.back();
+}
+
+QString OrderDialogTest::ListText(OrderDialog& dialog)
+{
+    return dialog.findChild<QPlainTextEdit*>(QStringLiteral("OrderList"))->toPlainText();
+}
+
+void OrderDialogTest::offeredOnlyForAFinishedReport()
+{
+    auto enabled = [this] {
+        std::unique_ptr<QMenu> menu(saver->CreateContextMenu(QPoint(1, 1)));
+        QAction* item = OrderItem(*menu);
+        return item && item->text() == QStringLiteral("Заказ материалов…") && item->isEnabled();
+    };
+    QVERIFY(!enabled());
+    form->ButtonCalc->click();
+    QVERIFY(enabled());
+    // A fault leaves the lines before it in the pane, but no order.
+    form->Edit_BrickLong->setText(QStringLiteral("0"));
+    form->ButtonCalc->click();
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY(!form->RichEdit->toPlainText().isEmpty());
+    QVERIFY(!enabled());
+}
+
+void OrderDialogTest::listIsTheOrderOfTheShownReport()
+{
+    form->ButtonCalc->click();
+    // The input changed after the report: the order is the report's.
+    form->Edit_b->setText(QStringLiteral("20"));
+    OrderDialog* dialog = OpenOrder();
+    QVERIFY(dialog);
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("Заказ материалов"));
+    QCOMPARE(ListText(*dialog), StartOrder.join('\n'));
+}
+
+void OrderDialogTest::recalculatesAsASettingChanges_data()
+{
+    QTest::addColumn<QString>("setting");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("line");
+    // 545 x 1.1 -> 600 blocks, 4 pallets of 153 -> 612.
+    QTest::newRow("reserve") << "reserve_percent" << 10.0 << "Блоков к покупке: 612 шт";
+    // 573 blocks with reserve on pallets of 100.
+    QTest::newRow("typed pallet") << "blocks_per_pallet" << 100.0 << "Поддонов: 6 шт";
+    QTest::newRow("bag price") << "bag_price_rub" << 450.0 << "Стоимость сухой смеси: 13050 р";
+    QTest::newRow("whole blocks") << "whole_pallets" << 0.0 << "Блоков к покупке: 573 шт";
+    // 612 x 6.3 + 29 x 25 = 4580.6 kg on 2 t trucks.
+    QTest::newRow("small truck") << "truck_capacity_t" << 2.0 << "Рейсов доставки: 3 шт";
+}
+
+void OrderDialogTest::recalculatesAsASettingChanges()
+{
+    QFETCH(QString, setting);
+    QFETCH(double, value);
+    QFETCH(QString, line);
+    form->ButtonCalc->click();
+    OrderDialog* dialog = OpenOrder();
+    QVERIFY(dialog);
+    if (auto* box = dialog->findChild<QDoubleSpinBox*>(setting))
+        box->setValue(value);
+    else if (auto* count = dialog->findChild<QSpinBox*>(setting))
+        count->setValue(static_cast<int>(value));
+    else if (auto* check = dialog->findChild<QCheckBox*>(setting))
+        check->setChecked(value != 0.0);
+    else
+        QFAIL(qPrintable(setting));
+    QVERIFY2(ListText(*dialog).split('\n').contains(line), qPrintable(ListText(*dialog)));
+}
+
+void OrderDialogTest::settingsAreKeptForTheSession()
+{
+    form->ButtonCalc->click();
+    OrderDialog* first = OpenOrder();
+    QVERIFY(first);
+    first->findChild<QDoubleSpinBox*>(QStringLiteral("reserve_percent"))->setValue(10.0);
+    first->findChild<QCheckBox*>(QStringLiteral("whole_pallets"))->setChecked(false);
+    first->findChild<QPushButton*>(QStringLiteral("Close"))->click();
+    QTRY_VERIFY(form->findChildren<OrderDialog*>().isEmpty());
+
+    OrderDialog* second = OpenOrder();
+    QVERIFY(second);
+    QCOMPARE(second->findChild<QDoubleSpinBox*>(QStringLiteral("reserve_percent"))->value(), 10.0);
+    QVERIFY(!second->findChild<QCheckBox*>(QStringLiteral("whole_pallets"))->isChecked());
+    QVERIFY(ListText(*second).startsWith(QStringLiteral("Блоков к покупке: 600 шт")));
+}
+
+void OrderDialogTest::copiesAndSaves()
+{
+    form->ButtonCalc->click();
+    OrderDialog* dialog = OpenOrder();
+    QVERIFY(dialog);
+    dialog->findChild<QPushButton*>(QStringLiteral("Copy"))->click();
+    QCOMPARE(QGuiApplication::clipboard()->text(), StartOrder.join('\n'));
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QString path;
+    ReportSaver::chooseFile = [&path](QWidget*, const QString&, const QString&, const QString&) { return path; };
+    path = folder.filePath(QStringLiteral("order.txt"));
+    dialog->findChild<QPushButton*>(QStringLiteral("SaveAsText"))->click();
+    QCOMPARE(ReadFile(path), StartOrder.join('\n') + '\n');
+
+    path = folder.filePath(QStringLiteral("order.csv"));
+    dialog->findChild<QPushButton*>(QStringLiteral("SaveAsCsv"))->click();
+    QCOMPARE(ReadFile(path),
+             QStringLiteral("order_block_count,order_pallet_count,order_bag_count,order_trip_count,"
+                            "order_blocks_cost_rub,order_pallet_deposit_rub,order_bags_cost_rub,"
+                            "order_delivery_cost_rub,order_total_rub,order_refusal\n"
+                            "612,4,29,1,0,0,0,0,0,\n"));
+    QVERIFY(boxes.isEmpty());
+}
+
+int main(int argc, char** argv)
+{
+    CalcApplication application(argc, argv);
+    OrderDialogTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "OrderDialogTest.moc"

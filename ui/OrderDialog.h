@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+#include <vector>
+
+#include "calc/CalcInput.h"
+#include "calc/OrderSettings.h"
+#include "calc/ReportLine.h"
+
+class QPlainTextEdit;
+class QTextDocument;
+
+// "Заказ материалов": the order settings and the order list of one finished
+// report, the list formed again whenever a setting changes. The list can be
+// copied, saved as CSV or text and printed as the job "Заказ". The settings
+// are kept for the rest of the session, for the next order.
+// Controls are named by the settings' English names (reserve_percent, ...);
+// the list is "OrderList", the buttons "Copy", "SaveAsCsv", "SaveAsText",
+// "Print" and "Close".
+class OrderDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    OrderDialog(std::vector<calc::ReportLine> report, calc::CalcInput input, QWidget* parent = nullptr);
+
+    // The settings of this session; they start at the defaults.
+    static calc::OrderSettings sessionSettings;
+
+    // The order list as shown: its lines, or the one line of its refusal.
+    QString OrderText() const;
+    // A header of the figure names and "order_refusal", and one row.
+    QString OrderCsv() const;
+
+private:
+    void CreateSettingControls();
+    void CreateButtons();
+    void ReadSettings();
+    void Recalculate();
+    void SaveAs(const char* caption, const char* extension, const char* filter, const QString& text);
+    void Print();
+
+    std::vector<calc::ReportLine> report_;
+    calc::CalcInput input_;
+    std::vector<calc::ReportLine> orderLines_;
+    QString refusal_;
+    QPlainTextEdit* list_ = nullptr;
+};

@@ -9,7 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "ExpectedReports.h"
+#include "tests/ExpectedReports.h"
 #include "RunInProcess.h"
 
 namespace {

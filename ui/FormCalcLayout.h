@@ -7,6 +7,8 @@
 
 #include "TFormCalc.h"
 
+#include "calc/InputChoices.h"
+
 #include <array>
 #include <span>
 
@@ -182,8 +184,8 @@ struct Count {
 };
 
 inline constexpr int CountTop = 14;
-inline constexpr int CountMin = 0;
-inline constexpr int CountMax = 9999;
+using calc::CountMax;
+using calc::CountMin;
 
 inline const Count Counts[] = {
     {FORM_CONTROL(CSpinEdit_FrontCount), "GroupBox_Front"},
@@ -203,10 +205,9 @@ struct List {
 
 inline constexpr int ListVisibleItems = 8;
 
-inline constexpr std::array<const char*, 5> WallThicknessItems = {"0,5", "1", "1,5", "2", "2,5"};
-inline constexpr std::array<const char*, 6> SolutionThicknessItems = {"2", "5", "7", "10", "15", "20"};
-inline constexpr std::array<const char*, 6> MasonrymeshItems = {
-    "Каждый ряд", "Через 1 ряд", "Через 2 ряда", "Через 3 ряда", "Через 4 ряда", "Через 5 рядов"};
+using calc::MasonrymeshItems;
+using calc::SolutionThicknessItems;
+using calc::WallThicknessItems;
 
 inline const List Lists[] = {
     {FORM_CONTROL(ComboBox_Brick), "GroupBox6", 80, 16, 222, 19, {}},

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "EstimateFileLine.h"
 #include "FieldByName.h"
 #include "InputError.h"
 
@@ -114,6 +115,8 @@ void SetField(calc::CalcInput& input, const std::string& key, const json& value)
 
 calc::CalcInput ReadJsonLineInput(std::string_view line) {
     const json object = ParseObject(line);
+    for (std::string_view key : EstimateFileKeys)
+        if (object.contains(key)) return ReadEstimateFileLine(line);
     calc::CalcInput input;
     for (const auto& [key, value] : object.items()) SetField(input, key, value);
     return input;

@@ -1,5 +1,6 @@
 #include "ReportTool.h"
 
+#include <algorithm>
 #include <istream>
 #include <optional>
 #include <ostream>
@@ -9,6 +10,7 @@
 #include "CheckedWrite.h"
 #include "EstimateCsv.h"
 #include "EstimateJson.h"
+#include "FileReports.h"
 #include "InputError.h"
 #include "JsonLineInput.h"
 #include "LineReader.h"
@@ -20,21 +22,9 @@ namespace reporttool {
 
 namespace {
 
-constexpr std::string_view ProgramName = "blockcalc-report";
-
 // The answer of argument mode: the report lines, a JSON line or a CSV table.
 std::string ArgumentModeAnswer(const ReportOutcome& outcome, OutputFormat format) {
-    switch (format) {
-        case OutputFormat::Json:
-            return EstimateJson(outcome, true) + '\n';
-        case OutputFormat::Csv:
-            return CsvHeader() + CsvRow(outcome);
-        case OutputFormat::Text:
-            break;
-    }
-    std::string lines;
-    for (const std::string& line : outcome.lines) lines += line + '\n';
-    return lines;
+    return (format == OutputFormat::Csv ? CsvHeader() : "") + FileReports::Answer(outcome, format);
 }
 
 // One answer of batch mode, line end included. In text format it is the
@@ -94,6 +84,7 @@ int ReportTool::RunMode(std::span<const std::string_view> allArguments) {
     if (!arguments.empty() && arguments.front() == "--jsonl")
         return arguments.size() == 1 ? ReportEachJsonLine()
                                      : RejectInput("--jsonl takes no other arguments");
+    if (std::ranges::any_of(arguments, FileReports::IsFileArgument)) return ReportFromFiles(arguments);
     return ReportFromArguments(arguments);
 }
 
@@ -110,6 +101,12 @@ int ReportTool::ReportFromArguments(std::span<const std::string_view> arguments)
     if (!outcome.fault) return ExitSuccess;
     err_ << *outcome.fault << std::endl;
     return ExitFault;
+}
+
+int ReportTool::ReportFromFiles(std::span<const std::string_view> arguments) {
+    if (!std::ranges::all_of(arguments, FileReports::IsFileArgument))
+        return RejectInput("estimate files cannot be mixed with FIELD=VALUE arguments or other options");
+    return FileReports(out_, err_, format_).Run(arguments);
 }
 
 // One answer per input line, flushed at once, so a program feeding the tool

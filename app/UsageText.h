@@ -9,6 +9,7 @@ namespace reporttool {
 // What --help prints.
 inline constexpr const char* UsageText = R"(Usage:
   blockcalc-report [--format FORMAT] [FIELD=VALUE ...]
+  blockcalc-report [--format FORMAT] FILE...
   blockcalc-report --jsonl [--format FORMAT]
   blockcalc-report --help
 
@@ -34,11 +35,22 @@ FIELD=VALUE ...
        box that cannot be read: a one-line error on standard error and no
        report
 
+FILE...
+  Estimate files saved by the window (.blockcalc): every argument that is
+  neither an option nor FIELD=VALUE; not mixed with FIELD=VALUE. One answer
+  per file in the order given; in text format several reports each follow
+  a title line "==> FILE <==". A file that cannot be read or is refused:
+  "FILE: reason" on standard error (and as the input error in json and csv
+  format). Exit status 2 if a file was refused, else 1 if an arithmetic
+  fault ended a report, else 0.
+
 --jsonl
   Batch mode. Each line of standard input is one JSON object whose keys are
   field names: texts as JSON strings, counts and ComboBox_Masonrymesh as JSON
   integers from -2147483648 to 2147483647, check boxes as JSON booleans.
   A missing key keeps its start value; of a repeated key the last counts.
+  A line whose object has a "format" or "version" key is an estimate
+  file's object, read and refused as the file would be.
   Each input line gets exactly one output line, in input order, written
   as soon as it is ready:
     {"report":[...]}                       the complete report

@@ -92,7 +92,8 @@ const RejectedCase RejectedCases[] = {
     {"UnknownField", {"Edit_x=1"}, "\"Edit_x\""},
     {"UnknownFieldAfterGoodOne", {"Edit_b=7", "Bogus=1"}, "\"Bogus\""},
     {"FieldNameCaseMatters", {"edit_b=7"}, "\"edit_b\""},
-    {"NoEqualsSign", {"Edit_b"}, "\"Edit_b\""},
+    // Without "=" an argument names an estimate file.
+    {"NoEqualsSign", {"Edit_b"}, "Edit_b: cannot be read: No such file or directory"},
     {"UnknownOption", {"--verbose"}, "\"--verbose\""},
     {"CountNotANumber", {"CSpinEdit_FrontCount=abc"}, "CSpinEdit_FrontCount"},
     {"CountWithFraction", {"CSpinEdit_FrontCount=1.5"}, "CSpinEdit_FrontCount"},

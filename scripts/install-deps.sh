@@ -12,6 +12,7 @@ packages=(
     fontconfig fonts-dejavu-core fonts-wine
     xvfb xdotool x11-utils imagemagick
     dpkg-dev lintian desktop-file-utils appstream librsvg2-bin man-db openbox
+    shared-mime-info xdg-utils libfile-mimeinfo-perl
     cups cups-client cups-bsd cups-filters cups-ipp-utils printer-driver-cups-pdf poppler-utils
 )
 

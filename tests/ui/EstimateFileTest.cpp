@@ -9,6 +9,7 @@
 #include "ui/ExceptionDisplay.h"
 #include "ui/TCSpinEdit.h"
 #include "ui/TFormCalc.h"
+#include "FileSizeLimit.h"
 #include "ui/TLabel.h"
 #include "ui/TRichEdit.h"
 #include "ui/TScrollBox.h"
@@ -34,10 +35,6 @@
 #include <functional>
 #include <iterator>
 #include <memory>
-
-#include <csignal>
-
-#include <sys/resource.h>
 
 namespace {
 
@@ -135,25 +132,6 @@ QStringList ReportToolLines(const QString& path)
     lines.removeLast();
     return lines;
 }
-
-// Writes beyond bytes fail, as on a full disk, while the limit lives.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        rlimit limit = saved_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &saved_); }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit saved_{};
-};
 
 } // namespace
 

@@ -374,7 +374,7 @@ calc::CalcInput RandomWalkTest::ShownInput() const
 {
     calc::CalcInput input;
     for (const calc::CalcInputField& field : calc::CalcInputFields) {
-        QWidget* control = form->findChild<QWidget*>(field.name);
+        QWidget* control = form->findChild<QWidget*>(field.controlName);
         std::visit(
             [&](auto member) {
                 using Value = std::remove_reference_t<decltype(input.*member)>;

@@ -1,8 +1,9 @@
-# The Debian package: `cmake --build build --target package` writes
-# blockcalc_<version>_<architecture>.deb into the build folder. Its library
-# dependencies come from dpkg-shlibdeps (package dpkg-dev).
+# The packages: `cmake --build build --target package` writes, on Linux, the
+# Debian package blockcalc_<version>_<architecture>.deb (its library
+# dependencies come from dpkg-shlibdeps, package dpkg-dev) and, in a Windows
+# build, the installer blockcalc-<version>-win64.exe (NSIS) and a portable
+# ZIP of the same files, into the build folder.
 
-set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME blockcalc)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "The blockcalc authors")
@@ -19,6 +20,13 @@ the command line, one run or many estimates from JSON lines.")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_STRIP_FILES ON)
 
+if(WIN32)
+    include(cmake/WindowsInstaller.cmake)
+    include(CPack)
+    return()
+endif()
+
+set(CPACK_GENERATOR DEB)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "The blockcalc authors <blockcalc@example.com>")
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)

@@ -1,13 +1,15 @@
 #include "ApplicationIdentity.h"
 
+#include "services/VersionText.h"
+
 #include <QGuiApplication>
 #include <QIcon>
 
 namespace {
 
-// The icon's sizes compiled into the program; the desktop's icon theme holds
-// the same pictures for the menu.
-constexpr int WindowIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
+// The icon's sizes compiled into the program (BLOCKCALC_ICON_SIZES of the
+// build); the desktop's icon theme holds the same pictures for the menu.
+constexpr int WindowIconSizes[] = {BLOCKCALC_ICON_SIZES};
 
 QIcon ProgramIcon()
 {
@@ -23,7 +25,7 @@ void SetApplicationIdentity()
 {
     // No display name: Qt would append it to the window caption.
     QCoreApplication::setApplicationName(QStringLiteral("blockcalc"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(BLOCKCALC_VERSION));
+    QCoreApplication::setApplicationVersion(QString::fromStdString(services::ReadVersionText()));
     QCoreApplication::setOrganizationName(QStringLiteral("blockcalc"));
     QCoreApplication::setOrganizationDomain(QStringLiteral("blockcalc.github.io"));
     QGuiApplication::setDesktopFileName(QStringLiteral(BLOCKCALC_APP_ID));

@@ -11,8 +11,6 @@ namespace reporttool {
 
 namespace {
 
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
-
 std::int32_t ReadWholeNumber(std::string_view name, std::string_view text) {
     // from_chars takes no plus sign, but "+3" is a plain way to write 3.
     std::string_view digits = text;

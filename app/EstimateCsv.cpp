@@ -45,7 +45,7 @@ std::string Record(const std::vector<std::string>& fields) {
 
 std::vector<std::string> FigureCells(const ReportOutcome& outcome) {
     std::map<std::string_view, std::string> numbers;
-    for (calc::Figure& figure : calc::ReadFigures(outcome.lines)) numbers[figure.name] = std::move(figure.number);
+    for (const calc::Figure& figure : calc::Figures(outcome.lines)) numbers[figure.name] = figure.number.text;
     std::vector<std::string> cells;
     for (std::string_view name : calc::FigureNames()) {
         const auto number = numbers.find(name);

@@ -17,20 +17,15 @@ std::string ToJsonText(const OrderedJson& value) {
     return value.dump(-1, ' ', false, OrderedJson::error_handler_t::replace);
 }
 
-// The report prints numbers as JSON writes them ("-2.5", "1.5E-7"), except
-// for INF, -INF and NAN, which JSON has no numbers for.
-bool IsJsonNumber(const std::string& text) {
-    const bool startsLikeNumber = !text.empty() && (text.front() == '-' || (text.front() >= '0' && text.front() <= '9'));
-    return startsLikeNumber && OrderedJson::accept(text);
-}
-
+// The report prints finite numbers as JSON writes them ("-2.5", "1.5E-7");
+// JSON has no numbers for INF, -INF and NAN, which become strings.
 std::string FiguresJson(const ReportOutcome& outcome) {
     std::string object = "{";
-    for (const calc::Figure& figure : calc::ReadFigures(outcome.lines)) {
+    for (const calc::Figure& figure : calc::Figures(outcome.lines)) {
         if (object.size() > 1) object += ',';
         object += ToJsonText(std::string(figure.name));
         object += ':';
-        object += IsJsonNumber(figure.number) ? figure.number : ToJsonText(figure.number);
+        object += figure.number.finite ? figure.number.text : ToJsonText(figure.number.text);
     }
     return object + "}";
 }
@@ -38,7 +33,7 @@ std::string FiguresJson(const ReportOutcome& outcome) {
 }  // namespace
 
 std::string EstimateJson(const ReportOutcome& outcome, bool withFigures) {
-    std::string object = "{\"report\":" + ToJsonText(outcome.lines);
+    std::string object = "{\"report\":" + ToJsonText(calc::LineTexts(outcome.lines));
     if (withFigures) object += ",\"figures\":" + FiguresJson(outcome);
     if (outcome.fault) object += ",\"error\":" + ToJsonText(*outcome.fault);
     return object + "}";

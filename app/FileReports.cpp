@@ -40,7 +40,7 @@ std::string FileReports::Answer(const ReportOutcome& outcome, OutputFormat forma
             break;
     }
     std::string lines;
-    for (const std::string& line : outcome.lines) lines += line + '\n';
+    for (const std::string& line : calc::LineTexts(outcome.lines)) lines += line + '\n';
     return lines;
 }
 

@@ -2,6 +2,10 @@
 
 #include <cstdint>
 #include <limits>
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -56,25 +60,45 @@ void RejectBytesTheParserSkips(std::string_view line) {
     if (line.starts_with(ByteOrderMark)) throw InputError("byte-order mark not at the start of the input");
 }
 
-bool BoundNesting(int depth, json::parse_event_t event, json&) {
-    const bool opens = event == json::parse_event_t::object_start || event == json::parse_event_t::array_start;
-    if (opens && depth >= MaxNesting)
-        throw InputError("arrays and objects nested deeper than " + std::to_string(MaxNesting));
-    return true;
-}
+// Watches the parser's events: bounds the nesting, and notes the first key
+// the outermost object repeats, which the parser would silently keep the
+// last value of.
+class ParseWatch {
+public:
+    bool operator()(int depth, json::parse_event_t event, json& parsed) {
+        const bool opens = event == json::parse_event_t::object_start || event == json::parse_event_t::array_start;
+        if (opens && depth >= MaxNesting)
+            throw InputError("arrays and objects nested deeper than " + std::to_string(MaxNesting));
+        if (event == json::parse_event_t::key && depth == 1 && !keys_.insert(parsed.get<std::string>()).second &&
+            !repeatedKey_)
+            repeatedKey_ = parsed.get<std::string>();
+        return true;
+    }
+
+    // Only once the whole line has parsed: bad JSON is the plainer fault.
+    void RejectRepeatedKey() const {
+        if (repeatedKey_) throw InputError(Quoted(*repeatedKey_) + " is given twice");
+    }
+
+private:
+    std::set<std::string> keys_;
+    std::optional<std::string> repeatedKey_;
+};
 
 json ParseObject(std::string_view line) {
     if (IsBlank(line)) throw InputError("empty line");
     RejectBytesTheParserSkips(line);
     json object;
+    ParseWatch watch;
     try {
-        object = json::parse(line, BoundNesting);
+        object = json::parse(line, std::ref(watch));
     } catch (const json::parse_error& error) {
         throw InputError(ParseErrorText(error));
     } catch (const json::out_of_range& error) {
         throw InputError(OutOfRangeText(error));
     }
     if (!object.is_object()) throw InputError("not a JSON object");
+    watch.RejectRepeatedKey();
     return object;
 }
 
@@ -91,34 +115,43 @@ bool FitsInt32(const json& value) {
 
 std::int32_t ReadWholeNumber(const std::string& key, const json& value) {
     if (!FitsInt32(value))
-        throw InputError("\"" + key + "\" must be an integer from -2147483648 to 2147483647");
+        throw InputError(Quoted(key) + " must be an integer from -2147483648 to 2147483647");
     return static_cast<std::int32_t>(value.get<std::int64_t>());
 }
 
 bool ReadCheckState(const std::string& key, const json& value) {
-    if (!value.is_boolean()) throw InputError("\"" + key + "\" must be true or false");
+    if (!value.is_boolean()) throw InputError(Quoted(key) + " must be true or false");
     return value.get<bool>();
 }
 
 std::string ReadText(const std::string& key, const json& value) {
-    if (!value.is_string()) throw InputError("\"" + key + "\" must be a string");
+    if (!value.is_string()) throw InputError(Quoted(key) + " must be a string");
     return value.get<std::string>();
 }
 
-void SetField(calc::CalcInput& input, const std::string& key, const json& value) {
+void SetField(calc::CalcInput& input, const calc::CalcInputField& field, const std::string& key,
+              const json& value) {
     calc::SetField(
-        input, FieldByName(key), [&] { return ReadText(key, value); },
-        [&] { return ReadCheckState(key, value); }, [&] { return ReadWholeNumber(key, value); });
+        input, field, [&] { return ReadText(key, value); }, [&] { return ReadCheckState(key, value); },
+        [&] { return ReadWholeNumber(key, value); });
 }
 
 }  // namespace
 
+// Keys are taken in the parser's order (sorted), each checked as it comes,
+// so that of several faults in a line the same one is always named.
 calc::CalcInput ReadJsonLineInput(std::string_view line) {
     const json object = ParseObject(line);
     for (std::string_view key : EstimateFileKeys)
         if (object.contains(key)) return ReadEstimateFileLine(line);
     calc::CalcInput input;
-    for (const auto& [key, value] : object.items()) SetField(input, key, value);
+    std::map<const calc::CalcInputField*, std::string> keyOfField;
+    for (const auto& [key, value] : object.items()) {
+        const calc::CalcInputField& field = FieldByName(key);
+        const auto [earlier, first] = keyOfField.emplace(&field, key);
+        if (!first) throw InputError(Quoted(earlier->second) + " and " + Quoted(key) + " name the same input");
+        SetField(input, field, key, value);
+    }
     return input;
 }
 

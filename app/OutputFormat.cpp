@@ -24,7 +24,7 @@ constexpr FormatName FormatNames[] = {
 OutputFormat ReadFormatName(std::string_view name) {
     for (const FormatName& known : FormatNames)
         if (known.name == name) return known.format;
-    throw InputError("unknown format \"" + std::string(name) + "\" (text, json or csv)");
+    throw InputError("unknown format " + Quoted(name) + " (text, json or csv)");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "calc/ArithmeticMode.h"
 #include "calc/Calculation.h"
+#include "calc/FullStop.h"
 #include "calc/MathErrors.h"
 #include "calc/ReportLines.h"
 
@@ -14,7 +15,7 @@ ReportOutcome CalculateOutcome(const calc::CalcInput& input) {
         return {std::move(report.lines), std::nullopt};
     } catch (const calc::EMathError& error) {
         calc::SetArithmeticMode();
-        return {std::move(report.lines), std::string(error.what()) + "."};
+        return {std::move(report.lines), calc::WithFullStop(error.what())};
     }
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "calc/CalcInput.h"
+#include "calc/ReportLine.h"
 
 namespace reporttool {
 
@@ -12,7 +13,7 @@ namespace reporttool {
 // fault ended it, the fault's message with its full stop. The lines are then
 // those appended before the fault.
 struct ReportOutcome {
-    std::vector<std::string> lines;
+    std::vector<calc::ReportLine> lines;
     std::optional<std::string> fault;
 };
 

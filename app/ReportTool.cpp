@@ -125,7 +125,7 @@ int ReportTool::ReportEachJsonLine() {
 }
 
 int ReportTool::PrintUsage() {
-    WriteAndFlush(out_, UsageText + FiguresUsageText());
+    WriteAndFlush(out_, UsageText + InputsUsageText() + FiguresUsageText());
     return ExitSuccess;
 }
 

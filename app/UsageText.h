@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "calc/CalcInputFields.h"
 #include "calc/ReportFigures.h"
 
 namespace reporttool {
@@ -14,25 +15,24 @@ inline constexpr const char* UsageText = R"(Usage:
   blockcalc-report --help
 
 Calculates the wall report of the blockcalc window from the command line.
-Every field starts at the value the window shows when it opens; FIELD is the
-name of a window control (Edit_b, CSpinEdit_WindowCount, CheckBox_S,
-ComboBox_Masonrymesh, ...).
+Every input starts at the value the window shows when it opens. FIELD is an
+input's name, which ends in its unit (building_length_m), or the name of its
+window control (Edit_b); the list of inputs follows the options below.
 
 FIELD=VALUE ...
-  Each argument sets one field; a later argument for the same field wins.
-  Texts (Edit_..., ComboBox_WallThickness, ComboBox_SolutionThickness) are
-  taken exactly as given and read as the window reads them. Counts
-  (CSpinEdit_...) and the mesh item index ComboBox_Masonrymesh are whole
-  numbers from -2147483648 to 2147483647; check boxes (CheckBox_...) are
-  0, 1, false or true.
+  Each argument sets one input; a later argument for the same input wins,
+  whichever of its two names it uses. Texts are taken exactly as given and
+  read as the window reads them. Integers (the counts and the mesh item
+  index) are whole numbers from -2147483648 to 2147483647; booleans (the
+  check boxes) are 0, 1, false or true.
   The report goes to standard output, one line per report line, in UTF-8.
   Exit status:
     0  the report is complete
     1  an arithmetic fault ended the calculation: the lines produced before
        it are on standard output and the fault's message (for example
        "Floating point division by zero.") on standard error
-    2  an unknown field, an argument without "=", or a count, index or check
-       box that cannot be read: a one-line error on standard error and no
+    2  an unknown field, an argument without "=", or an integer or boolean
+       that cannot be read: a one-line error on standard error and no
        report
 
 FILE...
@@ -46,9 +46,10 @@ FILE...
 
 --jsonl
   Batch mode. Each line of standard input is one JSON object whose keys are
-  field names: texts as JSON strings, counts and ComboBox_Masonrymesh as JSON
-  integers from -2147483648 to 2147483647, check boxes as JSON booleans.
-  A missing key keeps its start value; of a repeated key the last counts.
+  input names or control names: texts as JSON strings, integers as JSON
+  integers from -2147483648 to 2147483647, booleans as JSON booleans.
+  A missing key keeps its start value. An input given twice in one object,
+  by the same key or by both its names, is an input error.
   A line whose object has a "format" or "version" key is an estimate
   file's object, read and refused as the file would be.
   Each input line gets exactly one output line, in input order, written
@@ -57,8 +58,9 @@ FILE...
     {"report":[...],"error":"MESSAGE."}    the lines before an arithmetic
                                            fault, and the fault's message
     {"input_error":"line N: ..."}          a line that is not such an object
-                                           (bad JSON, an unknown key, a value
-                                           of the wrong type or out of range)
+                                           (bad JSON, an unknown key, an input
+                                           given twice, a value of the wrong
+                                           type or out of range)
   A blank line (empty or white space only) is an input error too
   ("line N: empty line"), so the output keeps one line per input line.
   So are a line longer than 1048576 bytes (1 MiB, not counting its line
@@ -100,18 +102,35 @@ directory given as input, a broken pipe when SIGPIPE is ignored): the run
 ends at once with a one-line message on standard error, and the output
 written before it may be incomplete. With SIGPIPE at its default a broken
 pipe ends the tool by that signal.
-
-Figures (json and csv), named in place of the number in the report line
-each one comes from, in report order:
 )";
+
+// The list of inputs, made from the field table so that it names every
+// input: its name, its control name, its kind, and what it is.
+inline std::string InputsUsageText() {
+    std::string text = "\nInputs: name (control name), kind: what it is, unit\n";
+    for (const calc::CalcInputField& field : calc::CalcInputFields) {
+        text += "  ";
+        text += field.inputName;
+        text += " (";
+        text += field.controlName;
+        text += "), ";
+        text += calc::KindName(field);
+        text += ":\n      ";
+        text += field.about;
+        text += '\n';
+    }
+    return text;
+}
 
 // The figure list that ends the help text, made from the figure table so
 // that it names every figure.
 inline std::string FiguresUsageText() {
-    std::string text;
-    for (const calc::FigureLine& line : calc::FigureLines()) {
+    std::string text =
+        "\nFigures (json and csv), named in place of the number in the report line\n"
+        "each one comes from, in report order:\n";
+    for (const calc::LineForm* form : calc::FigureLines()) {
         text += "  ";
-        text += calc::FigureLinePattern(line);
+        text += calc::FigureLinePattern(*form);
         text += '\n';
     }
     return text;

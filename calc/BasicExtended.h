@@ -29,7 +29,6 @@ public:
     // The nearest long double, for diagnostics and tests; exact wherever
     // long double has at least the extended format's precision.
     long double Value() const;
-    const Real& Representation() const { return value_; }
 
     bool IsNaN() const;
     bool IsInfinite() const;

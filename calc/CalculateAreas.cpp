@@ -1,4 +1,5 @@
 #include <cstdint>
+#include <vector>
 
 #include "Calculation.h"
 #include "NumberText.h"
@@ -17,24 +18,37 @@ struct AreaSection {
     std::string CalcInput::*typedTotal;
     bool CalcInput::*useTypedTotal;
     long double shapeFactor;  // one item's area = (shapeFactor x first) x second
-    const char* countLabel;
-    const char* itemLabel;
-    const char* totalLabel;
+    LineForm countLine;
+    LineForm itemLine;
+    LineForm totalLine;
 };
+
+const LineForm PerimeterLine{"Периметр ограждающих конструкций: ", {"perimeter_m"}, " м"};
+const LineForm WallAreaLine{"Площадь стен: ", {"wall_area_m2"}, " м2"};
 
 // A gable is a triangle: half its base times its height.
 const AreaSection Gables{
     &CalcInput::CSpinEdit_FrontCount, &CalcInput::Edit_FrontWidth, &CalcInput::Edit_FrontLong,
     &CalcInput::Edit_FrontS, &CalcInput::CheckBox_FrontS, 0.5L,
-    "Фронтоны: ", "Площадь фронтона: ", "Общая площадь фронтонов: "};
+    {"Фронтоны: ", {"gable_count"}, " шт"},
+    {"Площадь фронтона: ", {"gable_area_m2"}, " м2"},
+    {"Общая площадь фронтонов: ", {"gables_total_area_m2"}, " м2"}};
 const AreaSection Windows{
     &CalcInput::CSpinEdit_WindowCount, &CalcInput::Edit_WindowHeight, &CalcInput::Edit_WindowWidth,
     &CalcInput::Edit_WindowS, &CalcInput::CheckBox_WindowS, 1.0L,
-    "Окна: ", "Площадь окна: ", "Общая площадь окон: "};
+    {"Окна: ", {"window_count"}, " шт"},
+    {"Площадь окна: ", {"window_area_m2"}, " м2"},
+    {"Общая площадь окон: ", {"windows_total_area_m2"}, " м2"}};
 const AreaSection Doors{
     &CalcInput::CSpinEdit_DoorCount, &CalcInput::Edit_DoorHeight, &CalcInput::Edit_DoorWidth,
     &CalcInput::Edit_DoorS, &CalcInput::CheckBox_DoorS, 1.0L,
-    "Двери: ", "Площадь двери: ", "Общая площадь дверей: "};
+    {"Двери: ", {"door_count"}, " шт"},
+    {"Площадь двери: ", {"door_area_m2"}, " м2"},
+    {"Общая площадь дверей: ", {"doors_total_area_m2"}, " м2"}};
+
+const AreaSection* const Sections[] = {&Gables, &Windows, &Doors};
+
+const LineForm NetWallAreaLine{"Общая площадь стен: ", {"net_wall_area_m2"}, " м2"};
 
 Extended Read(const std::string& text) { return ParseNumber(text); }
 
@@ -52,16 +66,27 @@ Extended SectionTotal(const CalcInput& input, const AreaSection& section, CalcRe
         if (input.*section.useTypedTotal) {
             total = typedTotal;
         } else {
-            report.Append(UnroundedLine(section.countLabel, count, " шт"));
-            report.Append(RoundedLine(section.itemLabel, itemArea, Hundredths, " м2"));
+            report.Append(UnroundedLine(section.countLine, count));
+            report.Append(RoundedLine(section.itemLine, itemArea, Hundredths));
         }
-        report.Append(RoundedLine(section.totalLabel, total, Hundredths, " м2"));
-        report.Append("");
+        report.Append(RoundedLine(section.totalLine, total, Hundredths));
+        report.Append(BlankLine);
     }
     return total;
 }
 
 }  // namespace
+
+std::span<const LineForm* const> AreaLineForms() {
+    static const std::vector<const LineForm*> forms = [] {
+        std::vector<const LineForm*> all = {&PerimeterLine, &WallAreaLine};
+        for (const AreaSection* section : Sections)
+            all.insert(all.end(), {&section->countLine, &section->itemLine, &section->totalLine});
+        all.push_back(&NetWallAreaLine);
+        return all;
+    }();
+    return forms;
+}
 
 AreaSummary CalculateAreas(const CalcInput& input, CalcReport& report) {
     Extended length = Read(input.Edit_b);
@@ -73,9 +98,9 @@ AreaSummary CalculateAreas(const CalcInput& input, CalcReport& report) {
     Extended wallArea = Hold(perimeter * height);
     if (input.CheckBox_S) perimeter = wallArea = height = 0.0L;
 
-    report.Append(RoundedLine("Периметр ограждающих конструкций: ", perimeter, Hundredths, " м"));
-    report.Append(RoundedLine("Площадь стен: ", wallArea, Hundredths, " м2"));
-    report.Append("");
+    report.Append(RoundedLine(PerimeterLine, perimeter, Hundredths));
+    report.Append(RoundedLine(WallAreaLine, wallArea, Hundredths));
+    report.Append(BlankLine);
 
     Extended gables = SectionTotal(input, Gables, report);
     Extended windows = SectionTotal(input, Windows, report);
@@ -88,8 +113,8 @@ AreaSummary CalculateAreas(const CalcInput& input, CalcReport& report) {
         ? Hold((typedWallArea - windows) - doors)
         : Hold(((perimeter * height + gables) - windows) - doors);
 
-    report.Append(RoundedLine("Общая площадь стен: ", netWallArea, Hundredths, " м2"));
-    report.Append("");
+    report.Append(RoundedLine(NetWallAreaLine, netWallArea, Hundredths));
+    report.Append(BlankLine);
     return {static_cast<double>(perimeter.Value()), static_cast<double>(height.Value()),
             static_cast<double>(netWallArea.Value())};
 }

@@ -1,4 +1,7 @@
+#include <vector>
+
 #include "Calculation.h"
+#include "MeshIntervals.h"
 #include "NumberText.h"
 #include "ReportLine.h"
 
@@ -99,7 +102,7 @@ MasonryQuantities FormQuantities(const CalcInput& input, const AreaSummary& area
     Extended courseHeight = q.blockHeight * MetresToMillimetres;
     Extended jointHeight = q.joint * MetresToMillimetres;
     q.optimalHeight = Hold((courseHeight + jointHeight) * q.rows);
-    q.meshDivisor = Hold(Extended(static_cast<long double>(input.ComboBox_Masonrymesh)) + 1.0L);
+    q.meshDivisor = Extended(static_cast<long double>(RowSpacingAt(input.ComboBox_Masonrymesh)));
 
     // A typed wall area has no outline, so no foundation strip and no mesh.
     if (!input.CheckBox_S) {
@@ -109,53 +112,71 @@ MasonryQuantities FormQuantities(const CalcInput& input, const AreaSummary& area
     return q;
 }
 
-std::string BlockSizeLine(const MasonryQuantities& q) {
-    return "Размер блока: " + FormatNumber(q.blockLength) + "х" + FormatNumber(q.blockWidth) + "х" +
-           FormatNumber(q.blockHeight) + " м";
-}
+// The unrounded lines that open the section; the block size prints three
+// numbers.
+const LineForm BlockSizeLine{"Размер блока: ", {"block_length_m", "block_width_m", "block_height_m"}, " м"};
+const LineForm WallThicknessLine{"Толщина стен: ", {"wall_thickness_blocks"}, " бл."};
+const LineForm JointLine{"Толщина раствора в кладке: ", {"mortar_joint_m"}, " м"};
 
-// A rounded line of the section: label, quantity, last printed digit, unit.
-// A row without a label is an empty line.
+// A rounded line of the section: its form, quantity and last printed digit.
+// A row without a form is an empty line.
 struct RoundedRow {
-    const char* label = nullptr;
+    LineForm form;
     Extended MasonryQuantities::*quantity = nullptr;
     int digit = WholeNumber;
-    const char* unit = "";
+
+    bool IsBlank() const { return quantity == nullptr; }
 };
 
 // The rounded lines in report order, after the block size and the two
 // unrounded lines.
 const RoundedRow RoundedRows[] = {
-    {"Общее количество блоков: ", &MasonryQuantities::blockCount, WholeNumber, " шт"},
-    {"Общий вес блоков: ", &MasonryQuantities::blocksWeight, Thousandths, " кг"},
-    {"Общий объем блоков: ", &MasonryQuantities::blocksVolume, Thousandths, " м3"},
-    {"Количество блоков в 1 м3: ", &MasonryQuantities::blocksPerCubicMetre, WholeNumber, " шт"},
-    {"Вес 1 м3 блоков: ", &MasonryQuantities::cubicMetreWeight, Thousandths, " кг"},
-    {"Общая цена блоков: ", &MasonryQuantities::blocksPrice, Hundredths, " р"},
+    {{"Общее количество блоков: ", {"block_count"}, " шт"}, &MasonryQuantities::blockCount, WholeNumber},
+    {{"Общий вес блоков: ", {"blocks_weight_kg"}, " кг"}, &MasonryQuantities::blocksWeight, Thousandths},
+    {{"Общий объем блоков: ", {"blocks_volume_m3"}, " м3"}, &MasonryQuantities::blocksVolume, Thousandths},
+    {{"Количество блоков в 1 м3: ", {"blocks_per_m3"}, " шт"}, &MasonryQuantities::blocksPerCubicMetre,
+     WholeNumber},
+    {{"Вес 1 м3 блоков: ", {"blocks_weight_per_m3_kg"}, " кг"}, &MasonryQuantities::cubicMetreWeight,
+     Thousandths},
+    {{"Общая цена блоков: ", {"blocks_price_rub"}, " р"}, &MasonryQuantities::blocksPrice, Hundredths},
     {},
-    {"Общее количество раствора: ", &MasonryQuantities::mortarVolume, Thousandths, " м3"},
-    {"Общий вес раствора: ", &MasonryQuantities::mortarWeight, Thousandths, " кг"},
+    {{"Общее количество раствора: ", {"mortar_volume_m3"}, " м3"}, &MasonryQuantities::mortarVolume,
+     Thousandths},
+    {{"Общий вес раствора: ", {"mortar_weight_kg"}, " кг"}, &MasonryQuantities::mortarWeight, Thousandths},
     {},
-    {"Общий вес: ", &MasonryQuantities::totalWeight, Thousandths, " кг"},
+    {{"Общий вес: ", {"total_weight_kg"}, " кг"}, &MasonryQuantities::totalWeight, Thousandths},
     {},
-    {"Толщина стены: ", &MasonryQuantities::wallThicknessMm, Hundredths, " мм"},
-    {"Количество рядов с учетом швов: ", &MasonryQuantities::rows, WholeNumber, " шт"},
-    {"Количество кладочной сетки: ", &MasonryQuantities::meshLength, Hundredths, " м"},
-    {"Оптимальная высота стен: ", &MasonryQuantities::optimalHeight, WholeNumber, " мм"},
-    {"Нагрузка на фундамент от стен: ", &MasonryQuantities::foundationLoad, Thousandths, " кг/см2"},
+    {{"Толщина стены: ", {"wall_thickness_mm"}, " мм"}, &MasonryQuantities::wallThicknessMm, Hundredths},
+    {{"Количество рядов с учетом швов: ", {"row_count"}, " шт"}, &MasonryQuantities::rows, WholeNumber},
+    {{"Количество кладочной сетки: ", {"mesh_length_m"}, " м"}, &MasonryQuantities::meshLength, Hundredths},
+    {{"Оптимальная высота стен: ", {"optimal_wall_height_mm"}, " мм"}, &MasonryQuantities::optimalHeight,
+     WholeNumber},
+    {{"Нагрузка на фундамент от стен: ", {"foundation_load_kg_cm2"}, " кг/см2"},
+     &MasonryQuantities::foundationLoad, Thousandths},
     {},
 };
 
 void AppendMasonrySection(const MasonryQuantities& q, CalcReport& report) {
-    report.Append(BlockSizeLine(q));
-    report.Append(UnroundedLine("Толщина стен: ", q.wallThickness, " бл."));
-    report.Append(UnroundedLine("Толщина раствора в кладке: ", q.joint, " м"));
-    report.Append("");
+    const Extended blockSize[] = {q.blockLength, q.blockWidth, q.blockHeight};
+    report.Append(UnroundedLine(BlockSizeLine, blockSize));
+    report.Append(UnroundedLine(WallThicknessLine, q.wallThickness));
+    report.Append(UnroundedLine(JointLine, q.joint));
+    report.Append(BlankLine);
     for (const RoundedRow& row : RoundedRows)
-        report.Append(row.label ? RoundedLine(row.label, q.*row.quantity, row.digit, row.unit) : "");
+        report.Append(row.IsBlank() ? BlankLine : RoundedLine(row.form, q.*row.quantity, row.digit));
 }
 
 }  // namespace
+
+std::span<const LineForm* const> MasonryLineForms() {
+    static const std::vector<const LineForm*> forms = [] {
+        std::vector<const LineForm*> all = {&BlockSizeLine, &WallThicknessLine, &JointLine};
+        for (const RoundedRow& row : RoundedRows)
+            if (!row.IsBlank()) all.push_back(&row.form);
+        return all;
+    }();
+    return forms;
+}
 
 void CalculateMasonry(const CalcInput& input, const AreaSummary& areas, CalcReport& report) {
     AppendMasonrySection(FormQuantities(input, areas), report);

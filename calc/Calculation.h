@@ -1,8 +1,11 @@
 #pragma once
 
+#include <span>
+
 #include "AreaSummary.h"
 #include "CalcInput.h"
 #include "CalcReport.h"
+#include "LineForm.h"
 
 namespace calc {
 
@@ -16,5 +19,9 @@ AreaSummary CalculateAreas(const CalcInput& input, CalcReport& report);
 
 // Second stage: blocks, mortar, weights, rows, mesh and foundation load.
 void CalculateMasonry(const CalcInput& input, const AreaSummary& areas, CalcReport& report);
+
+// The forms of the numeric lines each stage can append, in report order.
+std::span<const LineForm* const> AreaLineForms();
+std::span<const LineForm* const> MasonryLineForms();
 
 }  // namespace calc

@@ -17,12 +17,9 @@
 namespace calc {
 
 #if BLOCKCALC_SOFTWARE_EXTENDED
-using SoftwareExtendedReal = boost::multiprecision::cpp_bin_float_double_extended;
-using ExtendedReal = SoftwareExtendedReal;
-inline constexpr bool ExtendedInSoftware = true;
+using ExtendedReal = boost::multiprecision::cpp_bin_float_double_extended;
 #else
 using ExtendedReal = long double;
-inline constexpr bool ExtendedInSoftware = false;
 #endif
 
 using Extended = BasicExtended<ExtendedReal>;

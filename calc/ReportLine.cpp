@@ -4,15 +4,43 @@
 
 namespace calc {
 
-std::string RoundedLine(std::string_view label, Extended value, int digit, std::string_view unit) {
-    return UnroundedLine(label, RoundToDigits(value, digit), unit);
+namespace {
+
+PrintedNumber Printed(Extended value) {
+    return {FormatNumber(value), !value.IsNaN() && !value.IsInfinite()};
 }
 
-std::string UnroundedLine(std::string_view label, Extended value, std::string_view unit) {
-    std::string line(label);
-    line += FormatNumber(value);
-    line += unit;
+}  // namespace
+
+std::string ReportLine::Text() const {
+    if (form == nullptr) return {};
+    std::string text(form->label);
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        if (i > 0) text += NumberSeparator;
+        text += numbers[i].text;
+    }
+    text += form->unit;
+    return text;
+}
+
+ReportLine RoundedLine(const LineForm& form, Extended value, int digit) {
+    return UnroundedLine(form, RoundToDigits(value, digit));
+}
+
+ReportLine UnroundedLine(const LineForm& form, Extended value) {
+    return UnroundedLine(form, std::span<const Extended>(&value, 1));
+}
+
+ReportLine UnroundedLine(const LineForm& form, std::span<const Extended> values) {
+    ReportLine line{&form, {}};
+    for (const Extended& value : values) line.numbers.push_back(Printed(value));
     return line;
+}
+
+std::vector<std::string> LineTexts(std::span<const ReportLine> lines) {
+    std::vector<std::string> texts;
+    for (const ReportLine& line : lines) texts.push_back(line.Text());
+    return texts;
 }
 
 }  // namespace calc

@@ -1,16 +1,40 @@
 #pragma once
 
+#include <span>
 #include <string>
-#include <string_view>
+#include <vector>
 
 #include "Extended.h"
+#include "LineForm.h"
 
 namespace calc {
 
-// A numeric report line: label, number and unit joined with nothing between;
-// the label and unit carry their own spaces.
-std::string RoundedLine(std::string_view label, Extended value, int digit, std::string_view unit);
-std::string UnroundedLine(std::string_view label, Extended value, std::string_view unit);
+// A number as a report line prints it.
+struct PrintedNumber {
+    std::string text;    // for example "3433.5", "1E-5", "-61" or "INF"
+    bool finite = true;  // false for INF, -INF and NAN
+};
+
+// One report line as data, formed once by the calculation: the report's text
+// and its named figures are both made from it. A line without a form is blank.
+struct ReportLine {
+    const LineForm* form = nullptr;
+    std::vector<PrintedNumber> numbers;  // one per name of the form
+
+    // Label, numbers and unit joined with nothing between (the label and unit
+    // carry their own spaces); an empty string for a blank line.
+    std::string Text() const;
+};
+
+inline const ReportLine BlankLine{};
+
+ReportLine RoundedLine(const LineForm& form, Extended value, int digit);
+ReportLine UnroundedLine(const LineForm& form, Extended value);
+// A line of several numbers, each printed unrounded.
+ReportLine UnroundedLine(const LineForm& form, std::span<const Extended> values);
+
+// The texts of the lines, in order.
+std::vector<std::string> LineTexts(std::span<const ReportLine> lines);
 
 // Rounding of a line, as the power of ten of its last printed digit.
 constexpr int WholeNumber = 0;

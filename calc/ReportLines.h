@@ -10,9 +10,12 @@ namespace calc {
 // A report kept as a list of lines, for callers without a window.
 class ReportLines : public CalcReport {
 public:
-    void Append(const std::string& line) override { lines.push_back(line); }
+    void Append(const ReportLine& line) override { lines.push_back(line); }
 
-    std::vector<std::string> lines;
+    // The lines as the report prints them, in UTF-8.
+    std::vector<std::string> Texts() const { return LineTexts(lines); }
+
+    std::vector<ReportLine> lines;
 };
 
 }  // namespace calc

@@ -83,11 +83,11 @@ for platform in "${platforms[@]}"; do
     windows)
         # The console's line ends are CR LF on Windows; the comparison drops
         # the CR (the report's own texts never hold one unescaped).
-        export WINEPREFIX="$PWD/build-windows/wine-prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+        export WINEPREFIX="$PWD/build-windows-engine/wine-prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
         mkdir -p "$WINEPREFIX"
         # Debian's wine64 package keeps its programs out of PATH.
         PATH="$PATH:/usr/lib/wine"
-        check_platform windows cmake/x86_64-w64-mingw32.cmake build-windows .exe wine64
+        check_platform windows cmake/x86_64-w64-mingw32.cmake build-windows-engine .exe wine64
         wineserver -k 2> /dev/null || true
         ;;
     *)

@@ -1,20 +1,43 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages that building, running and testing need,
-# skipping the ones already present.
+# Installs the Debian 12 packages that a purpose needs, skipping the ones
+# already present:
+#   install-deps.sh window    building and running the window (scripts/start.sh)
+#   install-deps.sh quick     ... and the ordinary build's tests (test.sh --quick)
+#   install-deps.sh windows   building the Windows programs and installer
+#   install-deps.sh [all]     everything the full test command needs
 set -euo pipefail
 
-packages=(
-    g++ cmake ninja-build pkg-config python3
-    qt6-base-dev libgl-dev nlohmann-json3-dev libcups2-dev
-    libgtest-dev libgmock-dev libbenchmark-dev libboost1.81-dev googletest
-    g++-aarch64-linux-gnu qemu-user g++-mingw-w64-x86-64 wine64
-    clang libfuzzer-14-dev
+window=(
+    g++ cmake ninja-build pkg-config
+    qt6-base-dev libgl-dev nlohmann-json3-dev libcups2-dev libboost1.81-dev
     fontconfig fonts-dejavu-core fonts-wine
-    xvfb xdotool x11-utils imagemagick
-    dpkg-dev lintian desktop-file-utils appstream librsvg2-bin man-db openbox
+)
+quick=(
+    "${window[@]}" python3
+    libgtest-dev libgmock-dev libbenchmark-dev googletest
+    xvfb xdotool x11-utils imagemagick openbox
+    dpkg-dev lintian desktop-file-utils appstream librsvg2-bin man-db
     shared-mime-info xdg-utils libfile-mimeinfo-perl
     cups cups-client cups-bsd cups-filters cups-ipp-utils printer-driver-cups-pdf poppler-utils
 )
+windows=(
+    cmake ninja-build dpkg-dev qt6-base-dev qt6-base-dev-tools libboost1.81-dev nlohmann-json3-dev
+    googletest g++-mingw-w64-x86-64 wine64 nsis
+)
+all=(
+    "${quick[@]}" "${windows[@]}"
+    g++-aarch64-linux-gnu qemu-user
+    clang libfuzzer-14-dev
+    xclip
+)
+
+case ${1:-all} in
+window) packages=("${window[@]}") ;;
+quick) packages=("${quick[@]}") ;;
+windows) packages=("${windows[@]}") ;;
+all) packages=("${all[@]}") ;;
+*) echo "usage: install-deps.sh [window|quick|windows|all]" >&2; exit 2 ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds blockcalc and starts the window.
+# Installs what building and running the window needs, builds blockcalc and
+# starts the window.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/install-deps.sh
-cmake -S . -B build -G Ninja
-cmake --build build
+bash scripts/install-deps.sh window
+cmake -S . -B build -G Ninja -DBUILD_TESTING=OFF
+cmake --build build --target blockcalc
 exec build/bin/blockcalc "$@"

@@ -1,34 +1,72 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test: once in
-# the ordinary build (with the benchmarks built, and the Debian package built,
-# checked and, as root, installed and removed again), once more on the
-# software model of the extended format (whose report tool must answer a batch
-# of inputs byte for byte as the ordinary build's does), then the engine and
-# the report tool cross-built for aarch64 (run under qemu) and Windows (run
-# under Wine), with the same check, then everything once more with
-# AddressSanitizer and UndefinedBehaviorSanitizer, and last the fuzz targets
-# (Clang, both sanitizers) on their regression inputs and for a bounded run
-# each.
+# Installs what is missing, builds everything and runs every test, stage by
+# stage, and prints how long each stage took:
+#   build          the ordinary build and its tests (with the benchmarks
+#                  built, and the Debian package built, checked and, as root,
+#                  installed and removed again)
+#   software       the same on the software model of the extended format
+#   platforms      the report tool of the software model, and of the engine
+#                  cross-built for aarch64 (under qemu) and Windows (under
+#                  Wine), must answer a batch of inputs byte for byte as the
+#                  ordinary build's does
+#   sanitize       everything again with AddressSanitizer and
+#                  UndefinedBehaviorSanitizer
+#   fuzz           the fuzz targets on their regression inputs and for a
+#                  bounded run each
+#   windows        Qt for Windows (built once, then cached), the Windows
+#                  programs, their tests and their installer under Wine
+#
+#   scripts/test.sh           every stage (what CI runs)
+#   scripts/test.sh --quick   the ordinary build and its tests only
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/install-deps.sh
+quick=false
+[ "${1:-}" = --quick ] && quick=true
 jobs=$(nproc)
+timings=()
 
-cmake -S . -B build -G Ninja -DBLOCKCALC_BENCHMARKS=ON
-cmake --build build
-ctest --test-dir build --output-on-failure -j "$jobs"
+# Runs one stage and notes how long it took.
+stage() {
+    local name=$1
+    shift
+    local start=$SECONDS
+    echo "=== stage $name"
+    "$@"
+    timings+=("$(printf '%-10s %5d s' "$name" $((SECONDS - start)))")
+}
 
-cmake -S . -B build-software -G Ninja -DBLOCKCALC_SOFTWARE_EXTENDED=ON
-cmake --build build-software
-ctest --test-dir build-software --output-on-failure -j "$jobs"
+build_and_test() {
+    local folder=$1
+    shift
+    cmake -S . -B "$folder" -G Ninja -DBUILD_TESTING=ON "$@"
+    cmake --build "$folder"
+    ctest --test-dir "$folder" --output-on-failure -j "$jobs"
+}
 
-bash scripts/compare-platforms.sh build software aarch64 windows
+windows_stage() {
+    local status=0
+    bash scripts/build-windows.sh --tests || status=$?
+    if [ "$status" -eq 77 ]; then
+        echo "windows: SKIPPED (see the reason above)"
+        return 0
+    fi
+    [ "$status" -eq 0 ] || return "$status"
+    bash tests/windows/test-under-wine.sh build-windows build
+}
 
-cmake -S . -B build-sanitize -G Ninja -DBLOCKCALC_SANITIZE=ON
-cmake --build build-sanitize
-ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
+if $quick; then
+    stage install bash scripts/install-deps.sh quick
+    stage build build_and_test build -DBLOCKCALC_BENCHMARKS=ON
+else
+    stage install bash scripts/install-deps.sh all
+    stage build build_and_test build -DBLOCKCALC_BENCHMARKS=ON
+    stage software build_and_test build-software -DBLOCKCALC_SOFTWARE_EXTENDED=ON
+    stage platforms bash scripts/compare-platforms.sh build software aarch64 windows
+    stage sanitize build_and_test build-sanitize -DBLOCKCALC_SANITIZE=ON
+    stage fuzz build_and_test build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DBLOCKCALC_FUZZ=ON
+    stage windows windows_stage
+fi
 
-cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DBLOCKCALC_FUZZ=ON
-cmake --build build-fuzz
-ctest --test-dir build-fuzz --output-on-failure -j "$jobs"
+echo "=== all tests passed; time per stage:"
+printf '  %s\n' "${timings[@]}"

@@ -66,7 +66,7 @@ std::string RefusalReason(const QByteArray& queue)
 
 [[noreturn]] void FailWith(const std::string& reason)
 {
-    throw PrintError("Printing failed: " + reason);
+    throw PrintingFailed(reason);
 }
 
 bool Succeeded(ipp_status_t status)

@@ -72,12 +72,13 @@ void PaintPage(const QTextDocument& copy, int pageIndex, PageScale scale, QPaint
     painter.restore();
 }
 
-// Lays the report out anew over the pdf's text area and paints its pages.
-void PaintPages(const QTextDocument& document, QPdfWriter& pdf, QPainter& painter,
-                const std::function<void()>& beforeNewPage)
+}  // namespace
+
+bool PaintReportPages(const QTextDocument& document, QPagedPaintDevice& device, int resolution,
+                      QPainter& painter, const std::function<void()>& beforeNewPage)
 {
-    const PageScale scale = ScaleToPage(pdf);
-    const QSizeF textArea = pdf.pageLayout().paintRectPixels(pdf.resolution()).size();
+    const PageScale scale = ScaleToPage(device);
+    const QSizeF textArea = device.pageLayout().paintRectPixels(resolution).size();
     QImage layoutDevice = LayoutResolutionDevice();
     const auto copy = PaginatedCopy(document, layoutDevice,
                                     QSizeF(textArea.width() / scale.x, textArea.height() / scale.y));
@@ -86,13 +87,13 @@ void PaintPages(const QTextDocument& document, QPdfWriter& pdf, QPainter& painte
         if (pageIndex > 0) {
             if (beforeNewPage)
                 beforeNewPage();
-            pdf.newPage();
+            if (!device.newPage())
+                return false;
         }
         PaintPage(*copy, pageIndex, scale, painter);
     }
+    return true;
 }
-
-}  // namespace
 
 PrintoutPaper PrinterPaper(const QPrinter& printer)
 {
@@ -121,8 +122,8 @@ bool WriteReportPdf(const QTextDocument& document, QIODevice& out, const Printou
     QPainter painter;
     if (!painter.begin(&pdf))
         return false;
-    PaintPages(document, pdf, painter, beforeNewPage);
-    return painter.end();
+    const bool allPages = PaintReportPages(document, pdf, pdf.resolution(), painter, beforeNewPage);
+    return painter.end() && allPages;
 }
 
 }  // namespace services

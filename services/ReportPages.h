@@ -5,6 +5,8 @@
 #include <QPageLayout>
 
 class QIODevice;
+class QPagedPaintDevice;
+class QPainter;
 class QPrinter;
 class QTextDocument;
 
@@ -24,6 +26,14 @@ PrintoutPaper PrinterPaper(const QPrinter& printer);
 // The paper of the default printer; without one, the paper and resolution a
 // printer gets by default.
 PrintoutPaper DefaultPrintoutPaper();
+
+// Lays the report out anew over the text area of `device` (a PDF writer or a
+// printer, with `resolution` dots per inch), whose painter is active, and
+// paints its pages: text fills a page, then the next page continues with the
+// first character that did not fit. beforeNewPage, when set, runs before each
+// page after the first. False when the device could not start a new page.
+bool PaintReportPages(const QTextDocument& document, QPagedPaintDevice& device, int resolution,
+                      QPainter& painter, const std::function<void()>& beforeNewPage = {});
 
 // The report's printed pages as a PDF on that paper, titled with the report's
 // document name, written to out: the report is laid out anew over the text

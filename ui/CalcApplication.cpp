@@ -29,8 +29,8 @@ void LoadTahoma()
 CalcApplication::CalcApplication(int& argc, char** argv)
     : QApplication(argc, argv)
 {
-    // Hints would also show the controls' shortcuts, but no control has one,
-    // so there is no such setting here.
+    // The style holds the pause before a hint shows; how long it stays is
+    // given where the hint is shown.
     auto* style = new ApplicationStyle;
     style->SetHintPause(HintPause);
     setStyle(style);

@@ -1,6 +1,7 @@
 #include "ExceptionDisplay.h"
 
 #include "calc/ArithmeticMode.h"
+#include "calc/FullStop.h"
 #include "calc/MathErrors.h"
 
 #include <QApplication>
@@ -50,9 +51,7 @@ QString ExceptionDisplay::TitleOf(const QString& executablePath)
 
 QString ExceptionDisplay::BoxText(const QString& message)
 {
-    if (!message.isEmpty() && message.back().unicode() > u'.')
-        return message + u'.';
-    return message;
+    return QString::fromStdString(calc::WithFullStop(message.toStdString()));
 }
 
 void ExceptionDisplay::ShowErrorBox(const QString& title, const QString& text)

@@ -24,8 +24,7 @@ public:
     // after the first in lower case.
     static QString TitleOf(const QString& executablePath);
 
-    // The message with a full stop appended, unless it is empty or already
-    // ends in a character at or below the full stop.
+    // The message with a full stop appended, as calc::WithFullStop.
     static QString BoxText(const QString& message);
 
     // What puts the box on the screen. Tests replace it so that nothing

@@ -55,6 +55,10 @@ struct Section {
 };
 
 inline constexpr int ClosedSectionHeight = 42;
+// Open heights of the counted sections, whose count is above 0.
+inline constexpr int FrontOpenHeight = 125;
+inline constexpr int WindowOpenHeight = 152;
+inline constexpr int DoorOpenHeight = 152;
 
 inline const Section Sections[] = {
     {FORM_CONTROL(GroupBox1), "Периметр ограждающих конструкций", 125},
@@ -174,6 +178,44 @@ inline const CheckBox CheckBoxes[] = {
      "Если у вас окна разных размеров, то введите их общую площадь."},
     {FORM_CONTROL(CheckBox_DoorS), "GroupBox_Door", 123,
      "Если у вас двери разных размеров, то введите их общую площадь."},
+};
+
+// Hints set at start, by control name, in the order they are set; the
+// total-area check boxes carry theirs in their rows above. Lines are
+// joined by a bare line feed; the dash is an em dash.
+struct StartHint {
+    const char* control;
+    const char* text;
+};
+
+inline const StartHint StartHints[] = {
+    {"Edit_a", "Введите параметр ширина строения (по наружной стороне стены).\n"
+               "Единицы измерения — метры."},
+    {"Edit_b", "Введите параметр длина строения (по наружной стороне стены).\n"
+               "Единицы измерения — метры."},
+    {"Edit_h", "Введите параметр высота конструкции по углам.\n"
+               "В случае если высота стен разная, укажите среднюю высоту (сложите высоты стен и "
+               "поделите на их количество).\n"
+               "Единицы измерения — метры."},
+    {"ComboBox_SolutionThickness", "Выберите толщину раствора в кладке.\n"
+                                   "Зависти от геометрии блока (на сколько он ровный) и вида кладки."},
+    {"ComboBox_Masonrymesh", "Кладочная сетка необходима для усиления несущей способности стены.\n"
+                             "Не обязательный параметр.\n"
+                             "По умолчнанию расчитывается через каждые 5 рядов."},
+    {"CSpinEdit_FrontCount", "При желании учесть фронтоны введите их количестово, если фронтоны "
+                             "учитывать не надо, оставьте значение \"0\"."},
+    {"Edit_FrontWidth", "Введите параметр ширина фронтона.\nЕдиницы измерения — метры."},
+    {"Edit_FrontLong", "Введите параметр длина фронтона.\nЕдиницы измерения — метры."},
+    {"CSpinEdit_WindowCount", "При желании учесть окна введите их количестово, если окна учитывать "
+                              "не надо, оставьте значение \"0\"."},
+    {"ComboBox_Window", "Выберете размеры окон.\n"
+                        "Если необходимых размеров нет, введите свои значения ниже.\n"
+                        "Единицы измерения — метры."},
+    {"CSpinEdit_DoorCount", "При желании учесть дверные проемы введите их количестово, если дверные "
+                            "проемы учитывать не надо, оставьте значение \"0\"."},
+    {"ComboBox_Door", "Выберете размеры дверных проемов.\n"
+                      "Если необходимых размеров нет, введите свои значения ниже.\n"
+                      "Единицы измерения — метры."},
 };
 
 // A count field in the field column, range 0 to 9999.

@@ -9,7 +9,7 @@ RichEditLines::RichEditLines(TRichEdit& pane)
 {
 }
 
-void RichEditLines::Append(const std::string& line)
+void RichEditLines::Append(const calc::ReportLine& line)
 {
-    pane_.AppendLine(QString::fromStdString(line));
+    pane_.AppendLine(QString::fromStdString(line.Text()));
 }

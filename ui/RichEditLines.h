@@ -11,7 +11,7 @@ class RichEditLines : public calc::CalcReport
 public:
     explicit RichEditLines(TRichEdit& pane);
 
-    void Append(const std::string& line) override;
+    void Append(const calc::ReportLine& line) override;
 
 private:
     TRichEdit& pane_;

@@ -49,52 +49,14 @@ constexpr int ButtonPanelHeight = 37;
 constexpr QMargins LeftColumnPadding{5, 5, 5, 5};
 constexpr QMargins RightColumnPadding{0, 5, 5, 5};
 
-// Open heights of the counted sections; closed they are ClosedSectionHeight.
-constexpr int FrontOpenHeight = 125;
-constexpr int WindowOpenHeight = 152;
-constexpr int DoorOpenHeight = 152;
-
-// Hints set at start, by control name, in the order they are set. Lines are
-// joined by a bare line feed; the dash is an em dash.
-struct StartHint {
-    const char* control;
-    const char* text;
-};
-
-const StartHint StartHints[] = {
-    {"Edit_a", "Введите параметр ширина строения (по наружной стороне стены).\n"
-               "Единицы измерения — метры."},
-    {"Edit_b", "Введите параметр длина строения (по наружной стороне стены).\n"
-               "Единицы измерения — метры."},
-    {"Edit_h", "Введите параметр высота конструкции по углам.\n"
-               "В случае если высота стен разная, укажите среднюю высоту (сложите высоты стен и "
-               "поделите на их количество).\n"
-               "Единицы измерения — метры."},
-    {"ComboBox_SolutionThickness", "Выберите толщину раствора в кладке.\n"
-                                   "Зависти от геометрии блока (на сколько он ровный) и вида кладки."},
-    {"ComboBox_Masonrymesh", "Кладочная сетка необходима для усиления несущей способности стены.\n"
-                             "Не обязательный параметр.\n"
-                             "По умолчнанию расчитывается через каждые 5 рядов."},
-    {"CSpinEdit_FrontCount", "При желании учесть фронтоны введите их количестово, если фронтоны "
-                             "учитывать не надо, оставьте значение \"0\"."},
-    {"Edit_FrontWidth", "Введите параметр ширина фронтона.\nЕдиницы измерения — метры."},
-    {"Edit_FrontLong", "Введите параметр длина фронтона.\nЕдиницы измерения — метры."},
-    {"CSpinEdit_WindowCount", "При желании учесть окна введите их количестово, если окна учитывать "
-                              "не надо, оставьте значение \"0\"."},
-    {"ComboBox_Window", "Выберете размеры окон.\n"
-                        "Если необходимых размеров нет, введите свои значения ниже.\n"
-                        "Единицы измерения — метры."},
-    {"CSpinEdit_DoorCount", "При желании учесть дверные проемы введите их количестово, если дверные "
-                            "проемы учитывать не надо, оставьте значение \"0\"."},
-    {"ComboBox_Door", "Выберете размеры дверных проемов.\n"
-                      "Если необходимых размеров нет, введите свои значения ниже.\n"
-                      "Единицы измерения — метры."},
-};
-
+// Smoothed text is drawn from the face's outlines. Unsmoothed, a system may
+// take the bitmaps some Tahoma files carry for a few sizes instead, and
+// those of the face that ships with Wine lack parts of Cyrillic letters and
+// digits at the pane's size.
 QFont TahomaFont(int pixels)
 {
     QFont font(QStringLiteral("Tahoma"));
-    font.setStyleHint(QFont::SansSerif);
+    font.setStyleHint(QFont::SansSerif, QFont::PreferAntialias);
     font.setPixelSize(pixels);
     return font;
 }
@@ -405,7 +367,7 @@ void TFormCalc::FormCreate()
     SetStartHints();
     RunStartHandlers();
     setWindowTitle(windowTitle() + QString::fromUtf8(VersionSeparator)
-                   + QString::fromStdString(services::ReadVersionText()));
+                   + QString::fromLocal8Bit(services::ReadVersionText()));
 }
 
 void TFormCalc::RunStartHandlers()
@@ -549,7 +511,7 @@ void TFormCalc::ButtonPrintClick(QObject* /*Sender*/)
 
 void TFormCalc::LabelSiteClick(QObject* /*Sender*/)
 {
-    services::OpenSiteLink(services::ReadVersionText());
+    services::OpenSiteLink(services::ReadVersionText(), this);
 }
 
 void TFormCalc::CheckBox_WindowSClick(QObject* /*Sender*/)

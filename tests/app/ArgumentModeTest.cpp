@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "ExpectedReports.h"
+#include "tests/ExpectedReports.h"
 #include "RunInProcess.h"
 
 namespace {
@@ -26,6 +26,9 @@ struct ReportCase {
 const ReportCase ReportCases[] = {
     {"StartValues", {}, 0, DefaultReport, {}, {}, ""},
     {"LaterArgumentWins", {"Edit_b=1", "Edit_b=7"}, 0, DefaultReport, {}, {}, ""},
+    {"LaterArgumentWinsAcrossNames", {"Edit_b=1", "building_length_m=7"}, 0, DefaultReport, {}, {}, ""},
+    {"GableHeightByName", {"gable_count=2", "gable_width_m=6", "gable_height_m=2"}, 0, std::nullopt,
+     {"Площадь фронтона: 6 м2", "Общая площадь фронтонов: 12 м2"}, {}, ""},
     {"TextTakenAsGiven", {"Edit_b=7,5"}, 0, std::nullopt,
      {"Периметр ограждающих конструкций: 31 м", "Площадь стен: 93 м2"}, {}, ""},
     {"WallThicknessText", {"ComboBox_WallThickness=2,5"}, 0, std::nullopt,
@@ -92,6 +95,8 @@ const RejectedCase RejectedCases[] = {
     {"UnknownField", {"Edit_x=1"}, "\"Edit_x\""},
     {"UnknownFieldAfterGoodOne", {"Edit_b=7", "Bogus=1"}, "\"Bogus\""},
     {"FieldNameCaseMatters", {"edit_b=7"}, "\"edit_b\""},
+    {"InputNameCaseMatters", {"Building_length_m=7"}, "\"Building_length_m\""},
+    {"CountByNameNotANumber", {"window_count=abc"}, "window_count"},
     // Without "=" an argument names an estimate file.
     {"NoEqualsSign", {"Edit_b"}, "Edit_b: cannot be read: No such file or directory"},
     {"UnknownOption", {"--verbose"}, "\"--verbose\""},
@@ -131,8 +136,30 @@ TEST(ReportToolHelp, DescribesBothModesAndTheExitStatus) {
     const ToolRun run = RunInProcess({"--help"});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
-    for (const char* topic : {"FIELD=VALUE", "--jsonl", "input_error", "empty line", "Exit status"})
+    for (const char* topic : {"FIELD=VALUE", "--jsonl", "input_error", "empty line", "Exit status",
+                              "  gable_height_m (Edit_FrontLong), text:\n      height of one gable, m\n"})
         EXPECT_NE(run.out.find(topic), std::string::npos) << topic;
+}
+
+// An input's name and its control name are one input: each mix of them, as
+// arguments or as a JSON line, answers byte for byte as the control names do.
+TEST(InputNames, AnswerAsTheControlNamesInEveryFormat) {
+    const std::vector<std::string> controlNames = {"Edit_b=12", "Edit_a=9"};
+    const std::vector<std::string> mixedNames = {"building_length_m=12", "Edit_a=9"};
+    const std::string controlLine = R"({"Edit_b":"12","Edit_a":"9"})";
+    const std::string mixedLine = R"({"building_length_m":"12","Edit_a":"9"})";
+    for (const char* format : {"text", "json", "csv"}) {
+        SCOPED_TRACE(format);
+        auto withFormat = [format](std::vector<std::string> arguments) {
+            arguments.insert(arguments.begin(), {"--format", format});
+            return arguments;
+        };
+        const ToolRun byControl = RunInProcess(withFormat(controlNames));
+        EXPECT_NE(byControl.out.find("42"), std::string::npos) << byControl.out;
+        EXPECT_EQ(RunInProcess(withFormat(mixedNames)).out, byControl.out);
+        EXPECT_EQ(RunInProcess(withFormat({"--jsonl"}), mixedLine).out,
+                  RunInProcess(withFormat({"--jsonl"}), controlLine).out);
+    }
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "ExpectedReports.h"
+#include "tests/ExpectedReports.h"
 #include "ToolRun.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "calc/CalcInputFields.h"
 #include "calc/EstimateFile.h"
 
-#include "ExpectedReports.h"
+#include "tests/ExpectedReports.h"
 #include "RunInProcess.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "ExpectedReports.h"
+#include "tests/ExpectedReports.h"
 #include "RunInProcess.h"
 #include "app/LineReader.h"
 #include "app/ReportTool.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "ExpectedReports.h"
+#include "tests/ExpectedReports.h"
 #include "RunInProcess.h"
 #include "ToolSession.h"
 
@@ -68,7 +68,15 @@ const std::vector<LineCase> MixedLines = {
     {R"({"ComboBox_Masonrymesh":0})", nullptr, nullptr, {"Количество кладочной сетки: 346.15 м"}},
     {R"({"Edit_b":"7,5"})", nullptr, nullptr, {"Периметр ограждающих конструкций: 31 м"}},
     {"{\"Edit_b\":\"7\"}\r", Reply(DefaultReport), nullptr, {}},
-    {R"({"Edit_b":"1","Edit_b":"7"})", Reply(DefaultReport), nullptr, {}},
+    {R"({"building_length_m":"7","gable_count":0})", Reply(DefaultReport), nullptr, {}},
+    {R"({"gable_count":"2"})", nullptr, "\"gable_count\" must be an integer", {}},
+    // An input given twice would silently take one of its values.
+    {R"({"Edit_b":"1","Edit_b":"7"})", nullptr, "\"Edit_b\" is given twice", {}},
+    {R"({"Edit_b":"1","building_length_m":"7"})", nullptr,
+     "\"Edit_b\" and \"building_length_m\" name the same input", {}},
+    {R"({"building_length_m":"1","Edit_a":"8","Edit_b":"7"})", nullptr,
+     "\"Edit_b\" and \"building_length_m\" name the same input", {}},
+    {R"({"Edit_b":"1","Edit_b":"7")", nullptr, "not valid JSON", {}},
 };
 
 std::string JoinLines(const std::vector<LineCase>& cases, bool finalLineFeed) {

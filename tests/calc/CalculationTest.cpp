@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "calc/Calculation.h"
 #include "calc/MathErrors.h"
 #include "calc/ReportLines.h"
+#include "tests/ExpectedReports.h"
 
 using namespace calc;
 using Lines = std::vector<std::string>;
@@ -16,36 +18,18 @@ namespace {
 Lines Report(const CalcInput& input) {
     ReportLines report;
     CalculateReport(input, report);
-    return report.lines;
+    return report.Texts();
 }
-
-Lines Concat(Lines a, const Lines& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
-const Lines StartAreaSection = {
-    "Периметр ограждающих конструкций: 30 м", "Площадь стен: 90 м2", "",
-    "Общая площадь стен: 90 м2", ""};
-
-const Lines StartMasonrySection = {
-    "Размер блока: 0.625х0.075х0.25 м", "Толщина стен: 0.5 бл.", "Толщина раствора в кладке: 0.01 м", "",
-    "Общее количество блоков: 545 шт", "Общий вес блоков: 3433.5 кг", "Общий объем блоков: 6.387 м3",
-    "Количество блоков в 1 м3: 85 шт", "Вес 1 м3 блоков: 535.5 кг", "Общая цена блоков: 0 р", "",
-    "Общее количество раствора: 0.358 м3", "Общий вес раствора: 679.547 кг", "",
-    "Общий вес: 4113.047 кг", "",
-    "Толщина стены: 75 мм", "Количество рядов с учетом швов: 12 шт", "Количество кладочной сетки: 57.69 м",
-    "Оптимальная высота стен: 3000 мм", "Нагрузка на фундамент от стен: 0.183 кг/см2", ""};
 
 TEST(CalculateReport, StartValuesGiveTheWholeReport) {
-    EXPECT_EQ(Report(CalcInput{}), Concat(StartAreaSection, StartMasonrySection));
+    EXPECT_EQ(Report(CalcInput{}), DefaultReport);
 }
 
 TEST(CalculateAreas, SummaryOfOutlineAndTotalModes) {
     CalcInput outline;
     ReportLines report;
     AreaSummary summary = CalculateAreas(outline, report);
-    EXPECT_EQ(report.lines, StartAreaSection);
+    EXPECT_EQ(report.Texts(), DefaultAreaSection);
     EXPECT_EQ(summary.Perimeter, 30);
     EXPECT_EQ(summary.Height, 3);
     EXPECT_EQ(summary.NetWallArea, 90);
@@ -55,7 +39,7 @@ TEST(CalculateAreas, SummaryOfOutlineAndTotalModes) {
     total.Edit_S = "100";
     ReportLines totalReport;
     summary = CalculateAreas(total, totalReport);
-    EXPECT_EQ(totalReport.lines, (Lines{"Периметр ограждающих конструкций: 0 м", "Площадь стен: 0 м2", "",
+    EXPECT_EQ(totalReport.Texts(), (Lines{"Периметр ограждающих конструкций: 0 м", "Площадь стен: 0 м2", "",
                                         "Общая площадь стен: 100 м2", ""}));
     EXPECT_EQ(summary.Perimeter, 0);
     EXPECT_EQ(summary.Height, 0);
@@ -84,7 +68,7 @@ const AreaCase AreaCases[] = {
       "Площадь фронтона: 6 м2", "Общая площадь фронтонов: 12 м2", "", "Общая площадь стен: 100 м2", ""}},
     {"a typed total with no count is ignored",
      [](CalcInput& in) { in.CheckBox_WindowS = true; in.Edit_WindowS = "5"; },
-     StartAreaSection},
+     DefaultAreaSection},
     {"a typed total replaces count times item",
      [](CalcInput& in) { in.CSpinEdit_WindowCount = 3; in.CheckBox_WindowS = true; in.Edit_WindowS = "5";
                          in.Edit_WindowHeight = "1"; in.Edit_WindowWidth = "1"; },
@@ -118,16 +102,17 @@ TEST_P(AreaSectionTest, Lines) {
     GetParam().setUp(input);
     ReportLines report;
     CalculateAreas(input, report);
-    EXPECT_EQ(report.lines, GetParam().areaSection) << GetParam().name;
+    EXPECT_EQ(report.Texts(), GetParam().areaSection) << GetParam().name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, AreaSectionTest, ::testing::ValuesIn(AreaCases));
 
-// Masonry figures of whole reports: line index within the report -> text.
+// Masonry figures of whole reports: lines the report must hold, found by
+// their text, so that a line added elsewhere in the report moves none of them.
 struct MasonryCase {
     const char* name;
     void (*setUp)(CalcInput&);
-    std::vector<std::pair<int, std::string>> lines;
+    Lines lines;
 };
 
 void SmallBlock(CalcInput& in) {
@@ -139,28 +124,28 @@ void SmallBlock(CalcInput& in) {
 
 const MasonryCase MasonryCases[] = {
     {"thickest wall", [](CalcInput& in) { in.ComboBox_WallThickness = "2,5"; },
-     {{9, "Общее количество блоков: 2727 шт"}, {16, "Общее количество раствора: 5.198 м3"},
-      {21, "Толщина стены: 415 мм"}, {6, "Толщина стен: 2.5 бл."}}},
+     {"Общее количество блоков: 2727 шт", "Общее количество раствора: 5.198 м3",
+      "Толщина стены: 415 мм", "Толщина стен: 2.5 бл."}},
     {"a small typed block", SmallBlock,
-     {{5, "Размер блока: 0.25х0.12х0.065 м"}, {9, "Общее количество блоков: 4639 шт"},
-      {10, "Общий вес блоков: 16700.4 кг"}, {11, "Общий объем блоков: 9.046 м3"},
-      {12, "Количество блоков в 1 м3: 513 шт"}, {13, "Вес 1 м3 блоков: 1846.8 кг"},
-      {16, "Общее количество раствора: 1.754 м3"}, {17, "Общий вес раствора: 3331.73 кг"},
-      {19, "Общий вес: 20032.13 кг"}, {21, "Толщина стены: 120 мм"},
-      {22, "Количество рядов с учетом швов: 40 шт"}, {23, "Количество кладочной сетки: 200 м"},
-      {24, "Оптимальная высота стен: 3000 мм"}, {25, "Нагрузка на фундамент от стен: 0.556 кг/см2"}}},
+     {"Размер блока: 0.25х0.12х0.065 м", "Общее количество блоков: 4639 шт",
+      "Общий вес блоков: 16700.4 кг", "Общий объем блоков: 9.046 м3",
+      "Количество блоков в 1 м3: 513 шт", "Вес 1 м3 блоков: 1846.8 кг",
+      "Общее количество раствора: 1.754 м3", "Общий вес раствора: 3331.73 кг",
+      "Общий вес: 20032.13 кг", "Толщина стены: 120 мм",
+      "Количество рядов с учетом швов: 40 шт", "Количество кладочной сетки: 200 м",
+      "Оптимальная высота стен: 3000 мм", "Нагрузка на фундамент от стен: 0.556 кг/см2"}},
     {"a typed wall area has no rows, mesh or load",
      [](CalcInput& in) { SmallBlock(in); in.CheckBox_S = true; in.Edit_S = "100"; },
-     {{9, "Общее количество блоков: 5155 шт"}, {22, "Количество рядов с учетом швов: 0 шт"},
-      {23, "Количество кладочной сетки: 0 м"}, {24, "Оптимальная высота стен: 0 мм"},
-      {25, "Нагрузка на фундамент от стен: 0 кг/см2"}}},
+     {"Общее количество блоков: 5155 шт", "Количество рядов с учетом швов: 0 шт",
+      "Количество кладочной сетки: 0 м", "Оптимальная высота стен: 0 мм",
+      "Нагрузка на фундамент от стен: 0 кг/см2"}},
     {"negative net wall area gives negative quantities",
      [](CalcInput& in) { in.CSpinEdit_DoorCount = 10; in.Edit_DoorHeight = "2,5"; in.Edit_DoorWidth = "4"; },
-     {{13, "Общее количество блоков: -61 шт"}, {14, "Общий вес блоков: -384.3 кг"}}},
+     {"Общее количество блоков: -61 шт", "Общий вес блоков: -384.3 кг"}},
     {"every mesh row", [](CalcInput& in) { in.ComboBox_Masonrymesh = 0; },
-     {{23, "Количество кладочной сетки: 346.15 м"}}},
+     {"Количество кладочной сетки: 346.15 м"}},
     {"price", [](CalcInput& in) { in.Edit_BrickPrice = "99,9"; },
-     {{14, "Общая цена блоков: 54445.5 р"}}},
+     {"Общая цена блоков: 54445.5 р"}},
 };
 
 class MasonrySectionTest : public ::testing::TestWithParam<MasonryCase> {};
@@ -168,11 +153,9 @@ class MasonrySectionTest : public ::testing::TestWithParam<MasonryCase> {};
 TEST_P(MasonrySectionTest, Lines) {
     CalcInput input;
     GetParam().setUp(input);
-    Lines report = Report(input);
-    for (const auto& [index, text] : GetParam().lines) {
-        ASSERT_LT(index, static_cast<int>(report.size())) << GetParam().name;
-        EXPECT_EQ(report[index], text) << GetParam().name << ", line " << index;
-    }
+    const Lines report = Report(input);
+    for (const std::string& line : GetParam().lines)
+        EXPECT_NE(std::find(report.begin(), report.end(), line), report.end()) << GetParam().name << ": " << line;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, MasonrySectionTest, ::testing::ValuesIn(MasonryCases));
@@ -201,6 +184,10 @@ const FaultCase FaultCases[] = {
     {"no outline but height", [](CalcInput& in) { in.Edit_a = "0"; in.Edit_b = "0"; in.Edit_h = "0"; },
      typeid(EInvalidOp), 5},
     {"no mesh item", [](CalcInput& in) { in.ComboBox_Masonrymesh = -1; }, typeid(EZeroDivide), 5},
+    // An index past either end of the list names no item either, rather
+    // than a spacing no item offers (index 6 would give 7, -5 a negative one).
+    {"mesh index past the list", [](CalcInput& in) { in.ComboBox_Masonrymesh = 6; }, typeid(EZeroDivide), 5},
+    {"mesh index below the list", [](CalcInput& in) { in.ComboBox_Masonrymesh = -5; }, typeid(EZeroDivide), 5},
     {"net wall area too large to round", [](CalcInput& in) { in.Edit_S = "1e300"; in.CheckBox_S = true; },
      typeid(EInvalidOp), 3},
     {"block count beyond int64", [](CalcInput& in) { in.Edit_BrickLong = "1e-150"; in.Edit_BrickHeight = "1e-150"; },

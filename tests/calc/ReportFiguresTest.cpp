@@ -1,47 +1,55 @@
-// Report lines read as named figures.
+// Report lines formed as data: their text and their named figures.
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <set>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "calc/Calculation.h"
 #include "calc/ReportFigures.h"
+#include "calc/ReportLines.h"
 
 namespace {
 
-using calc::Figure;
+using calc::Extended;
 
-std::vector<std::pair<std::string, std::string>> Read(const std::vector<std::string>& lines) {
-    std::vector<std::pair<std::string, std::string>> named;
-    for (const Figure& figure : calc::ReadFigures(lines)) named.emplace_back(figure.name, figure.number);
-    return named;
+// A report that reaches every numeric line: gables, windows and doors by
+// count and size.
+calc::ReportLines EveryLineReport() {
+    calc::CalcInput input;
+    input.CSpinEdit_FrontCount = 2;
+    input.CSpinEdit_WindowCount = 3;
+    input.CSpinEdit_DoorCount = 1;
+    calc::ReportLines report;
+    calc::CalculateReport(input, report);
+    return report;
 }
 
-TEST(ReportFigures, TakeTheNumbersAsPrinted) {
-    EXPECT_EQ(Read({"Общий вес блоков: 3433.5 кг", "", "Общий вес: -4113.047 кг",
-                    "Размер блока: 1E17х0.075хINF м", "Количество блоков в 1 м3: 1.5E-7 шт"}),
-              (std::vector<std::pair<std::string, std::string>>{
-                  {"blocks_weight_kg", "3433.5"},
-                  {"total_weight_kg", "-4113.047"},
-                  {"block_length_m", "1E17"},
-                  {"block_width_m", "0.075"},
-                  {"block_height_m", "INF"},
-                  {"blocks_per_m3", "1.5E-7"}}));
+// The header of the CSV and the help list every figure: a line the
+// calculation appends without listing its form would lose its figures.
+TEST(ReportFigures, EveryLineTheReportPrintsIsListedInReportOrder) {
+    const calc::ReportLines report = EveryLineReport();
+    std::vector<std::string_view> printed;
+    for (const calc::Figure& figure : calc::Figures(report.lines)) printed.push_back(figure.name);
+    EXPECT_EQ(printed, calc::FigureNames());
 }
 
-// A line the table does not describe would silently lose figures; it is
-// refused instead.
-TEST(ReportFigures, RefuseLinesWithoutTheirFigures) {
-    const std::vector<std::string> unreadable[] = {
-        {"Общий вес блоков 3433.5 кг"},  // no ": " after the label
-        {"Общий вес блоков: 3433.5 т"},  // another unit
-        {"Общий вес блоков:  кг"},       // no number
-        {"Размер блока: 0.625х0.075 м"},  // a size missing
-        {"Размер блока: 0.625хх0.25 м"},
-    };
-    for (const auto& lines : unreadable) EXPECT_THROW(calc::ReadFigures(lines), std::logic_error) << lines[0];
+TEST(ReportFigures, AreTheNumbersAsTheLinePrintsThem) {
+    const calc::LineForm size{"Размер блока: ", {"block_length_m", "block_width_m", "block_height_m"}, " м"};
+    const Extended values[] = {1e17, 0.075, std::numeric_limits<long double>::infinity()};
+    const calc::ReportLine line = calc::UnroundedLine(size, values);
+    EXPECT_EQ(line.Text(), "Размер блока: 1E17х0.075хINF м");
+    const std::vector<calc::ReportLine> lines = {line, calc::BlankLine};
+    const auto figures = calc::Figures(lines);
+    ASSERT_EQ(figures.size(), 3u);
+    EXPECT_EQ(figures[0].name, "block_length_m");
+    EXPECT_EQ(figures[0].number.text, "1E17");
+    EXPECT_TRUE(figures[0].number.finite);
+    EXPECT_EQ(figures[2].number.text, "INF");
+    EXPECT_FALSE(figures[2].number.finite);
+    EXPECT_EQ(calc::BlankLine.Text(), "");
 }
 
 TEST(ReportFigures, NamesAreUniqueSnakeCase) {

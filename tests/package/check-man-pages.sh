@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # The man pages render without warnings, and the report tool's page names
-# every option its --help names, every figure it lists and every field it
-# accepts, under both its names.
-#   check-man-pages.sh MAN_FOLDER REPORT_TOOL FIELD_TABLE
+# every option its --help names, every figure it lists and both names of
+# every input it lists.
+#   check-man-pages.sh MAN_FOLDER REPORT_TOOL
 set -euo pipefail
-man_folder=$1 report_tool=$2 field_table=$3
+man_folder=$1 report_tool=$2
 status=0
 
 for page in "$man_folder"/*.1; do
@@ -18,10 +18,7 @@ done
 text=$(LC_ALL=C.UTF-8 MANWIDTH=200 man -l "$man_folder/blockcalc-report.1" 2>/dev/null)
 options=$("$report_tool" --help | grep -oE -- '(^|[ ,])--?[a-z][a-z-]*' | tr -d ' ,' | sort -u)
 figures=$("$report_tool" --help | grep -oE '\{[a-z0-9_]+\}' | tr -d '{}')
-# Each field by its control name and by its input name (the one estimate
-# files use): BLOCKCALC_INPUT_FIELD(Edit_b, building_length_m).
-fields=$(grep -oE 'BLOCKCALC_INPUT_FIELD\([A-Z][A-Za-z_]*, [a-z][a-z0-9]*_[a-z0-9_]+\)' "$field_table" \
-    | sed -E 's/.*\((.*), (.*)\)/\1 \2/')
+fields=$("$report_tool" --help | grep -oE '^  [a-z0-9_]+ \([A-Za-z_]+\)' | tr -d '()')
 [ -n "$options" ] && [ -n "$figures" ] && [ -n "$fields" ] \
     || { echo "found no options, figures or fields to look for"; exit 1; }
 for word in $options $figures $fields; do

@@ -37,7 +37,10 @@ const VersionCase VersionTexts[] = {
     {"SpacesAndQuotes", "1.0 \"beta\" 'x'"},
     {"ShellCharacters", "1;touch /tmp/x&$(id)`id`|>"},
     {"UrlCharacters", "a&b=c#d%20e?f/../g"},
+#ifndef Q_OS_WIN
+    // The version text is in the system's 8-bit code page: UTF-8 here.
     {"Cyrillic", "версия 2"},
+#endif
 };
 
 class SiteLinkAddressTest : public testing::TestWithParam<VersionCase> {};
@@ -60,6 +63,7 @@ TEST(SiteCaptionTest, IsTheAddressWithoutItsScheme)
     EXPECT_EQ(ConfiguredAddress, QUrl(ConfiguredAddress).scheme() + "://" + caption);
 }
 
+#ifndef Q_OS_WIN
 // Puts a stand-in URL opener first on PATH that records its arguments, each
 // followed by a zero byte, in a file.
 class UrlOpenerStandIn {
@@ -100,13 +104,14 @@ class OpenSiteLinkTest : public testing::TestWithParam<VersionCase> {};
 TEST_P(OpenSiteLinkTest, HandsTheExactAddressAsTheOnlyArgument)
 {
     UrlOpenerStandIn opener;
-    OpenSiteLink(GetParam().versionText);
+    OpenSiteLink(GetParam().versionText, nullptr);
     const QByteArray expected = SiteLinkAddress(GetParam().versionText).toUtf8() + '\0';
     EXPECT_EQ(opener.WaitForArguments().toStdString(), expected.toStdString());
 }
 
 INSTANTIATE_TEST_SUITE_P(VersionTexts, OpenSiteLinkTest, testing::ValuesIn(VersionTexts),
                          [](const auto& info) { return std::string(info.param.name); });
+#endif
 
 }  // namespace
 }  // namespace services

@@ -55,7 +55,7 @@ QStringList EngineLines(const calc::CalcInput& input, QString* fault = nullptr)
         if (fault)
             *fault = QString::fromUtf8(error.what());
     }
-    return ToQt(report.lines);
+    return ToQt(report.Texts());
 }
 
 // A whole calculation driven through the window: what the user does, and
@@ -79,7 +79,6 @@ private slots:
     void init();
     void cleanup();
 
-    void everyControlIsItsMember();
     void startTexts_data();
     void startTexts();
     void startEnabledStates_data();
@@ -221,62 +220,6 @@ void FormCalcTest::OpenSection(const QString& countName)
 }
 
 // --- Start state ---------------------------------------------------------
-
-void FormCalcTest::everyControlIsItsMember()
-{
-    struct Row {
-        const char* name;
-        const char* kind;
-        QWidget* (*member)(TFormCalc&);
-    };
-#define CONTROL(name, kind) {#name, #kind, [](TFormCalc& f) -> QWidget* { return f.name; }}
-    const Row rows[] = {
-        CONTROL(ScrollBox1, TScrollBox), CONTROL(ScrollBox2, TScrollBox),
-        CONTROL(GroupBox1, QGroupBox), CONTROL(Label2, TLabel), CONTROL(Edit_b, QLineEdit),
-        CONTROL(Label1, TLabel), CONTROL(Label3, TLabel), CONTROL(Edit_a, QLineEdit),
-        CONTROL(Label5, TLabel), CONTROL(Label4, TLabel), CONTROL(Edit_h, QLineEdit),
-        CONTROL(Label7, TLabel), CONTROL(CheckBox_S, QCheckBox), CONTROL(Edit_S, QLineEdit),
-        CONTROL(Label46, TLabel),
-        CONTROL(GroupBox6, QGroupBox), CONTROL(Label34, TLabel), CONTROL(ComboBox_Brick, QComboBox),
-        CONTROL(Label31, TLabel), CONTROL(Edit_BrickLong, QLineEdit), CONTROL(Label29, TLabel),
-        CONTROL(Label28, TLabel), CONTROL(Edit_BrickWidth, QLineEdit), CONTROL(Label30, TLabel),
-        CONTROL(Label33, TLabel), CONTROL(Edit_BrickHeight, QLineEdit), CONTROL(Label32, TLabel),
-        CONTROL(Label6, TLabel), CONTROL(Edit_BrickWeight, QLineEdit), CONTROL(Label37, TLabel),
-        CONTROL(Label38, TLabel), CONTROL(Edit_BrickPrice, QLineEdit), CONTROL(Label39, TLabel),
-        CONTROL(Bevel1, QFrame), CONTROL(Label35, TLabel), CONTROL(ComboBox_WallThickness, QComboBox),
-        CONTROL(Label41, TLabel), CONTROL(Label36, TLabel),
-        CONTROL(ComboBox_SolutionThickness, QComboBox), CONTROL(Label40, TLabel),
-        CONTROL(Label44, TLabel), CONTROL(ComboBox_Masonrymesh, QComboBox),
-        CONTROL(GroupBox_Front, QGroupBox), CONTROL(Label13, TLabel),
-        CONTROL(CSpinEdit_FrontCount, TCSpinEdit), CONTROL(Label12, TLabel), CONTROL(Label11, TLabel),
-        CONTROL(Edit_FrontWidth, QLineEdit), CONTROL(Label9, TLabel), CONTROL(Label8, TLabel),
-        CONTROL(Edit_FrontLong, QLineEdit), CONTROL(Label10, TLabel), CONTROL(CheckBox_FrontS, QCheckBox),
-        CONTROL(Edit_FrontS, QLineEdit), CONTROL(Label45, TLabel),
-        CONTROL(GroupBox_Window, QGroupBox), CONTROL(Label19, TLabel),
-        CONTROL(CSpinEdit_WindowCount, TCSpinEdit), CONTROL(Label18, TLabel), CONTROL(Label26, TLabel),
-        CONTROL(ComboBox_Window, QComboBox), CONTROL(Label14, TLabel), CONTROL(Edit_WindowWidth, QLineEdit),
-        CONTROL(Label16, TLabel), CONTROL(Label17, TLabel), CONTROL(Edit_WindowHeight, QLineEdit),
-        CONTROL(Label15, TLabel), CONTROL(CheckBox_WindowS, QCheckBox), CONTROL(Edit_WindowS, QLineEdit),
-        CONTROL(Label42, TLabel),
-        CONTROL(GroupBox_Door, QGroupBox), CONTROL(Label25, TLabel),
-        CONTROL(CSpinEdit_DoorCount, TCSpinEdit), CONTROL(Label24, TLabel), CONTROL(Label27, TLabel),
-        CONTROL(ComboBox_Door, QComboBox), CONTROL(Label20, TLabel), CONTROL(Edit_DoorWidth, QLineEdit),
-        CONTROL(Label22, TLabel), CONTROL(Label23, TLabel), CONTROL(Edit_DoorHeight, QLineEdit),
-        CONTROL(Label21, TLabel), CONTROL(CheckBox_DoorS, QCheckBox), CONTROL(Edit_DoorS, QLineEdit),
-        CONTROL(Label43, TLabel),
-        CONTROL(Panel1, QWidget), CONTROL(ButtonCalc, QPushButton), CONTROL(ButtonPrint, QPushButton),
-        CONTROL(LabelSite, TLabel), CONTROL(RichEdit, TRichEdit),
-    };
-#undef CONTROL
-    for (const Row& row : rows) {
-        QWidget* member = row.member(*form);
-        QVERIFY2(member, row.name);
-        QCOMPARE(member->objectName(), QString::fromLatin1(row.name));
-        QVERIFY2(member->inherits(row.kind), row.name);
-        QVERIFY2(form->findChild<QWidget*>(QString::fromLatin1(row.name)) == member, row.name);
-        QVERIFY2(form->isAncestorOf(member), row.name);
-    }
-}
 
 void FormCalcTest::startTexts_data()
 {

@@ -317,7 +317,7 @@ void RandomWalkTest::CalculateAndCompare()
     }
     calc::SetArithmeticMode();
     QStringList expected;
-    for (const std::string& line : report.lines)
+    for (const std::string& line : report.Texts())
         expected << QString::fromStdString(line);
     QVERIFY2(PaneLines() == expected, qPrintable(where + ": the pane is not the engine's report\npane:\n" +
                                                  PaneLines().join('\n') + "\nengine:\n" + expected.join('\n')));
@@ -374,7 +374,7 @@ calc::CalcInput RandomWalkTest::ShownInput() const
 {
     calc::CalcInput input;
     for (const calc::CalcInputField& field : calc::CalcInputFields) {
-        QWidget* control = form->findChild<QWidget*>(field.controlName);
+        QWidget* control = form->findChild<QWidget*>(QString::fromLatin1(field.controlName));
         std::visit(
             [&](auto member) {
                 using Value = std::remove_reference_t<decltype(input.*member)>;

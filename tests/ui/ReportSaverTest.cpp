@@ -67,7 +67,7 @@ QStringList EngineLines(const Estimate& estimate)
     } catch (const calc::EMathError&) {
     }
     QStringList lines;
-    for (const std::string& line : report.lines)
+    for (const std::string& line : report.Texts())
         lines << QString::fromStdString(line);
     return lines;
 }

@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "EstimateFileLine.h"
 #include "FieldByName.h"
 #include "InputError.h"
 #include "OrderSettingFields.h"
@@ -149,6 +150,8 @@ void SetOrderSetting(calc::OrderSettings& order, const OrderSettingField& field,
 // so that of several faults in a line the same one is always named.
 calc::CalcInput ReadJsonLineInput(std::string_view line, calc::OrderSettings* order) {
     const json object = ParseObject(line);
+    for (std::string_view key : EstimateFileKeys)
+        if (object.contains(key)) return ReadEstimateFileLine(line);
     calc::CalcInput input;
     std::map<const calc::CalcInputField*, std::string> keyOfField;
     for (const auto& [key, value] : object.items()) {

@@ -14,7 +14,8 @@ namespace reporttool {
 // NUL byte, a number beyond the double range, arrays and objects nested more
 // than 64 deep, a leading byte-order mark (the reader drops the one at the
 // start of the input), anything but an object, an unknown key or a value of
-// the wrong type.
+// the wrong type. A line with a "format" or "version" key is an estimate
+// file's object, read and refused as the file would be.
 // With order settings to fill, a key naming an order setting sets it: a JSON
 // number, or a JSON boolean for whole_pallets.
 calc::CalcInput ReadJsonLineInput(std::string_view line, calc::OrderSettings* order = nullptr);

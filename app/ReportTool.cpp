@@ -11,6 +11,7 @@
 #include "CheckedWrite.h"
 #include "EstimateCsv.h"
 #include "EstimateJson.h"
+#include "FileReports.h"
 #include "InputError.h"
 #include "JsonLineInput.h"
 #include "LineReader.h"
@@ -121,6 +122,7 @@ int ReportTool::RunMode(std::span<const std::string_view> allArguments) {
     if (!arguments.empty() && arguments.front() == "--jsonl")
         return arguments.size() == 1 ? ReportEachJsonLine()
                                      : RejectInput("--jsonl takes no other arguments");
+    if (std::ranges::any_of(arguments, FileReports::IsFileArgument)) return ReportFromFiles(arguments);
     return ReportFromArguments(arguments);
 }
 
@@ -140,6 +142,13 @@ int ReportTool::ReportFromArguments(std::span<const std::string_view> arguments)
     if (!outcome.fault) return ExitSuccess;
     err_ << *outcome.fault << std::endl;
     return ExitFault;
+}
+
+int ReportTool::ReportFromFiles(std::span<const std::string_view> arguments) {
+    if (!std::ranges::all_of(arguments, FileReports::IsFileArgument))
+        return RejectInput("estimate files cannot be mixed with FIELD=VALUE arguments or other options");
+    if (withOrder_) return RejectInput("--order is not given with estimate files");
+    return FileReports(out_, err_, format_).Run(arguments);
 }
 
 // One answer per input line. Answers are written in batches, but always

@@ -16,6 +16,7 @@ public:
     static constexpr int ExitFault = 1;
     static constexpr int ExitInputError = 2;
     static constexpr int ExitStreamError = 3;
+    static constexpr std::string_view ProgramName = "blockcalc-report";
 
     ReportTool(std::istream& in, std::ostream& out, std::ostream& err);
 
@@ -25,6 +26,7 @@ public:
 private:
     int RunMode(std::span<const std::string_view> arguments);
     int ReportFromArguments(std::span<const std::string_view> arguments);
+    int ReportFromFiles(std::span<const std::string_view> arguments);
     int ReportEachJsonLine();
     int PrintUsage();
     int RejectInput(std::string_view message);

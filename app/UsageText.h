@@ -12,6 +12,7 @@ namespace reporttool {
 // What --help prints.
 inline constexpr const char* UsageText = R"(Usage:
   blockcalc-report [--format FORMAT] [--order] [FIELD=VALUE ...]
+  blockcalc-report [--format FORMAT] FILE...
   blockcalc-report --jsonl [--format FORMAT] [--order]
   blockcalc-report --help
 
@@ -36,12 +37,23 @@ FIELD=VALUE ...
        that cannot be read: a one-line error on standard error and no
        report
 
+FILE...
+  Estimate files saved by the window (.blockcalc): every argument that is
+  neither an option nor FIELD=VALUE; not mixed with FIELD=VALUE. One answer
+  per file in the order given; in text format several reports each follow
+  a title line "==> FILE <==". A file that cannot be read or is refused:
+  "FILE: reason" on standard error (and as the input error in json and csv
+  format). Exit status 2 if a file was refused, else 1 if an arithmetic
+  fault ended a report, else 0.
+
 --jsonl
   Batch mode. Each line of standard input is one JSON object whose keys are
   input names or control names: texts as JSON strings, integers as JSON
   integers from -2147483648 to 2147483647, booleans as JSON booleans.
   A missing key keeps its start value. An input given twice in one object,
   by the same key or by both its names, is an input error.
+  A line whose object has a "format" or "version" key is an estimate
+  file's object, read and refused as the file would be.
   Each input line gets exactly one output line, in input order, written
   as soon as it is ready:
     {"report":[...]}                       the complete report

@@ -1,11 +1,15 @@
 // The calculator's entry point: the application, its one window and the
 // message loop. Whatever happens, the program ends with exit code 0.
+// `blockcalc FILE` opens the estimate file once the window shows.
 
 #include "app/ApplicationIdentity.h"
 #include "calc/ArithmeticMode.h"
 #include "ui/CalcApplication.h"
+#include "ui/EstimateFileActions.h"
 #include "ui/ExceptionDisplay.h"
 #include "ui/TFormCalc.h"
+
+#include <QStringList>
 
 #include <exception>
 #include <memory>
@@ -21,6 +25,9 @@ int main(int argc, char** argv)
         SetApplicationIdentity();
         TFormCalc window;
         window.show();
+        const QStringList arguments = QCoreApplication::arguments();
+        if (arguments.size() > 1)
+            window.EstimateFiles->Open(arguments.at(1));
         application->exec();
     } catch (...) {
         ExceptionDisplay::Show(std::current_exception());

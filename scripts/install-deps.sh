@@ -17,6 +17,7 @@ quick=(
     libgtest-dev libgmock-dev libbenchmark-dev googletest
     xvfb xdotool x11-utils imagemagick openbox
     dpkg-dev lintian desktop-file-utils appstream librsvg2-bin man-db
+    shared-mime-info xdg-utils libfile-mimeinfo-perl
     cups cups-client cups-bsd cups-filters cups-ipp-utils printer-driver-cups-pdf poppler-utils
 )
 windows=(

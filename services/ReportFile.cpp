@@ -12,7 +12,7 @@ namespace {
 
 [[noreturn]] void Fail(const QString& path, const QString& reason)
 {
-    throw SaveError(QStringLiteral("Не удалось сохранить файл \"%1\": %2").arg(path, reason).toStdString());
+    throw SaveError(SaveFailureText(path, reason).toStdString());
 }
 
 void Open(QSaveFile& file)
@@ -42,6 +42,11 @@ QByteArray ReportText(const QTextDocument& document)
 
 }  // namespace
 
+QString SaveFailureText(const QString& path, const QString& reason)
+{
+    return QStringLiteral("Не удалось сохранить файл \"%1\": %2").arg(path, reason);
+}
+
 void SaveReportPdf(const QTextDocument& document, const QString& path)
 {
     QSaveFile file(path);
@@ -53,9 +58,14 @@ void SaveReportPdf(const QTextDocument& document, const QString& path)
 
 void SaveReportText(const QTextDocument& document, const QString& path)
 {
+    SaveFileBytes(ReportText(document), path);
+}
+
+void SaveFileBytes(const QByteArray& bytes, const QString& path)
+{
     QSaveFile file(path);
     Open(file);
-    file.write(ReportText(document));
+    file.write(bytes);
     Commit(file);
 }
 

@@ -7,7 +7,7 @@
 
 #include "TFormCalc.h"
 
-#include "calc/MeshIntervals.h"
+#include "calc/InputChoices.h"
 
 #include <array>
 #include <span>
@@ -226,8 +226,8 @@ struct Count {
 };
 
 inline constexpr int CountTop = 14;
-inline constexpr int CountMin = 0;
-inline constexpr int CountMax = 9999;
+using calc::CountMax;
+using calc::CountMin;
 
 inline const Count Counts[] = {
     {FORM_CONTROL(CSpinEdit_FrontCount), "GroupBox_Front"},
@@ -247,16 +247,9 @@ struct List {
 
 inline constexpr int ListVisibleItems = 8;
 
-inline constexpr std::array<const char*, 5> WallThicknessItems = {"0,5", "1", "1,5", "2", "2,5"};
-inline constexpr std::array<const char*, 6> SolutionThicknessItems = {"2", "5", "7", "10", "15", "20"};
-// The mesh list shows the texts of the engine's mesh intervals, so that an
-// item and the row spacing the engine gives it cannot drift apart.
-inline constexpr auto MasonrymeshItems = [] {
-    std::array<const char*, calc::MeshIntervals.size()> texts{};
-    for (std::size_t i = 0; i < texts.size(); ++i)
-        texts[i] = calc::MeshIntervals[i].text;
-    return texts;
-}();
+using calc::MasonrymeshItems;
+using calc::SolutionThicknessItems;
+using calc::WallThicknessItems;
 
 inline const List Lists[] = {
     {FORM_CONTROL(ComboBox_Brick), "GroupBox6", 80, 16, 222, 19, {}},

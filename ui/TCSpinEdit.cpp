@@ -186,7 +186,7 @@ bool TCSpinEdit::eventFilter(QObject* watched, QEvent* event)
         break;
     case QEvent::FocusOut:
         if (MovesBetweenControls(static_cast<QFocusEvent*>(event)->reason()))
-            ClampOnLeaving();
+            ClampToRange();
         break;
     default:
         break;
@@ -218,7 +218,7 @@ void TCSpinEdit::SelectAllOnEntering(Qt::FocusReason reason)
         editor_->selectAll();
 }
 
-void TCSpinEdit::ClampOnLeaving()
+void TCSpinEdit::ClampToRange()
 {
     const int value = Value();
     if (value != Clamped(value))

@@ -39,6 +39,8 @@ public:
 
     void StepUp();
     void StepDown();
+    // Brings a value outside the range into it, as leaving the field does.
+    void ClampToRange();
 
     QLineEdit* Editor() const;
 
@@ -53,7 +55,6 @@ private:
     void Step(int direction);
     bool StepFromKey(const QKeyEvent* event);
     void SelectAllOnEntering(Qt::FocusReason reason);
-    void ClampOnLeaving();
     std::int64_t Clamped(std::int64_t value) const;
     void LayOutButtons();
 

@@ -1,6 +1,7 @@
 #include "TFormCalc.h"
 
 #include "AccessibleNames.h"
+#include "EstimateFileActions.h"
 #include "ExceptionDisplay.h"
 #include "FormCalcLayout.h"
 #include "ReportSaver.h"
@@ -30,6 +31,7 @@
 #include <QSignalBlocker>
 #include <QTextDocument>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -67,6 +69,16 @@ const Entry* EntryForItem(const std::array<Entry, Size>& table, int item)
     if (item < 1 || item > static_cast<int>(Size))
         return nullptr;
     return &table[static_cast<std::size_t>(item - 1)];
+}
+
+// Selects, without running the list's handler, the item of the first table
+// entry that matches, or item 0 ("Свои размеры").
+template <class Entry, std::size_t Size, class Matches>
+void SelectItemShown(QComboBox* list, const std::array<Entry, Size>& table, Matches matches)
+{
+    const QSignalBlocker quiet(list);
+    const auto found = std::find_if(table.begin(), table.end(), matches);
+    list->setCurrentIndex(found == table.end() ? 0 : static_cast<int>(found - table.begin()) + 1);
 }
 
 // Item 0 of a size list, then the list text of every table entry.
@@ -157,6 +169,7 @@ void TFormCalc::LoadLayout()
     CreateResultPane();
     SetTabOrder();
     WireHandlers();
+    EstimateFiles = new EstimateFileActions(*this);
     resize(ClientWidth, ClientHeight);
     move(WindowLeft, WindowTop);
     ScreenPlacement::FitWhenShown(this);
@@ -352,6 +365,13 @@ void TFormCalc::SetStartHints()
 void TFormCalc::FormCreate()
 {
     SetStartHints();
+    RunStartHandlers();
+    setWindowTitle(windowTitle() + QString::fromUtf8(VersionSeparator)
+                   + QString::fromLocal8Bit(services::ReadVersionText()));
+}
+
+void TFormCalc::RunStartHandlers()
+{
     // Each handler runs once, in this order, so that enabled states, block
     // fields and section heights follow the controls' start values.
     for (auto handler : {&TFormCalc::CheckBox_WindowSClick, &TFormCalc::CheckBox_DoorSClick,
@@ -361,9 +381,52 @@ void TFormCalc::FormCreate()
                          &TFormCalc::CSpinEdit_DoorCountChange})
         (this->*handler)(this);
     ScrollBox1->Realign();
+}
 
-    setWindowTitle(windowTitle() + QString::fromUtf8(VersionSeparator)
-                   + QString::fromLocal8Bit(services::ReadVersionText()));
+void TFormCalc::ShowStartValues()
+{
+    RebuildBlockList();
+    const QSignalBlocker quietWindows(ComboBox_Window);
+    const QSignalBlocker quietDoors(ComboBox_Door);
+    ComboBox_Window->setCurrentIndex(0);
+    ComboBox_Door->setCurrentIndex(0);
+    ShowCalcInput(calc::CalcInput{});
+    RunStartHandlers();
+    RichEdit->Clear();
+}
+
+void TFormCalc::ShowEstimate(const calc::CalcInput& input)
+{
+    ShowStartValues();
+    ShowCalcInput(input);
+    SelectPresetItemsShown();
+    ButtonCalcClick(this);
+}
+
+// Quietly: the fields already hold the sizes.
+void TFormCalc::SelectPresetItemsShown()
+{
+    const auto text = [](const QLineEdit* field) { return field->text().toStdString(); };
+    const auto opening = [&](QLineEdit* width, QLineEdit* height) {
+        return [&text, width, height](const calc::OpeningPreset& preset) {
+            return text(width) == preset.width && text(height) == preset.height;
+        };
+    };
+    const auto block = [&](const calc::BlockCatalogueEntry& entry) {
+        return text(Edit_BrickLong) == entry.length && text(Edit_BrickWidth) == entry.width
+            && text(Edit_BrickHeight) == entry.height && text(Edit_BrickWeight) == entry.weight
+            && text(Edit_BrickPrice) == entry.price;
+    };
+    SelectItemShown(ComboBox_Brick, calc::BlockCatalogue, block);
+    SelectItemShown(ComboBox_Window, calc::WindowPresets, opening(Edit_WindowWidth, Edit_WindowHeight));
+    SelectItemShown(ComboBox_Door, calc::DoorPresets, opening(Edit_DoorWidth, Edit_DoorHeight));
+}
+
+calc::CalcInput TFormCalc::ReadEstimate()
+{
+    for (TCSpinEdit* count : {CSpinEdit_FrontCount, CSpinEdit_WindowCount, CSpinEdit_DoorCount})
+        count->ClampToRange();
+    return ReadCalcInput();
 }
 
 void TFormCalc::ButtonCalcClick(QObject* /*Sender*/)

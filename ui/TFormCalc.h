@@ -6,6 +6,7 @@
 
 #include <initializer_list>
 
+class EstimateFileActions;
 class QCheckBox;
 class QComboBox;
 class QFrame;
@@ -135,6 +136,20 @@ public:
     // The result pane
     TRichEdit* RichEdit;
 
+    // Opening and saving estimate files
+    EstimateFileActions* EstimateFiles;
+
+    // The inputs, sections, lists and empty pane the window opens with.
+    void ShowStartValues();
+    // From the start values, the input's values put into their controls in
+    // the window's order, each running its handler as if typed; the block,
+    // window and door lists then show the item whose sizes the fields hold,
+    // if any; then the calculation fills the pane.
+    void ShowEstimate(const calc::CalcInput& input);
+    // The inputs to keep in a file: read as "Расчитать" reads them, a count
+    // outside its range first brought into it as leaving its field does.
+    calc::CalcInput ReadEstimate();
+
     // Handlers. Each takes the sender of its event and ignores it.
     void ButtonCalcClick(QObject* Sender);
     void ComboBox_WindowChange(QObject* Sender);
@@ -166,6 +181,8 @@ private:
     void RebuildBlockList();
     void FormCreate();
     void SetStartHints();
+    void RunStartHandlers();
+    void SelectPresetItemsShown();
 
     // The input controls, found by the names of calc::CalcInputFields.
     void ShowCalcInput(const calc::CalcInput& input);

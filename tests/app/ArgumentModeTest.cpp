@@ -97,7 +97,8 @@ const RejectedCase RejectedCases[] = {
     {"FieldNameCaseMatters", {"edit_b=7"}, "\"edit_b\""},
     {"InputNameCaseMatters", {"Building_length_m=7"}, "\"Building_length_m\""},
     {"CountByNameNotANumber", {"window_count=abc"}, "window_count"},
-    {"NoEqualsSign", {"Edit_b"}, "\"Edit_b\""},
+    // Without "=" an argument names an estimate file.
+    {"NoEqualsSign", {"Edit_b"}, "Edit_b: cannot be read: No such file or directory"},
     {"UnknownOption", {"--verbose"}, "\"--verbose\""},
     {"CountNotANumber", {"CSpinEdit_FrontCount=abc"}, "CSpinEdit_FrontCount"},
     {"CountWithFraction", {"CSpinEdit_FrontCount=1.5"}, "CSpinEdit_FrontCount"},

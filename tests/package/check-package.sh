@@ -84,6 +84,27 @@ not json'
     echo "the installed report tool gives the build's reports"
 }
 
+# A saved estimate is of the program's type, the window's desktop entry
+# opens that type, and the installed report tool reads the file as the
+# build's does. xdg-mime asks the MIME database and the desktop entries'
+# cache, both brought up to date by the package manager's triggers.
+check_estimate_files() {
+    local build_bin=$1 folder type default
+    command -v xdg-mime >/dev/null || fail "xdg-mime is not installed (package xdg-utils)"
+    folder=$(mktemp -d)
+    cp "$here/saved.blockcalc" "$folder/saved.blockcalc"
+    type=$(cd "$folder" && xdg-mime query filetype saved.blockcalc)
+    [ "$type" = application/x-blockcalc-estimate ] || fail "xdg-mime takes a saved estimate for \"$type\""
+    default=$(xdg-mime query default application/x-blockcalc-estimate)
+    [ "$default" = io.github.blockcalc.BlockCalc.desktop ] \
+        || fail "xdg-mime opens estimates with \"$default\", not the window's desktop entry"
+    [ "$("$build_bin/blockcalc-report" "$folder/saved.blockcalc"; echo "exit $?")" \
+        = "$(/usr/bin/blockcalc-report "$folder/saved.blockcalc"; echo "exit $?")" ] \
+        || fail "the installed report tool reads the saved estimate differently"
+    rm -rf "$folder"
+    echo "estimate files have their type and open in the window"
+}
+
 check_install() {
     local build_bin=$1
     [ "$(id -u)" -eq 0 ] || { echo "SKIP: installing the package into the system needs root"; exit 77; }
@@ -115,6 +136,7 @@ check_install() {
 
     bash "$here/../ui/window-on-screen.sh" /usr/bin/blockcalc 1920x1080 549 309
     compare_report_tools "$build_bin"
+    check_estimate_files "$build_bin"
 
     apt_get purge blockcalc
     installed && fail "the package is still installed after its removal"

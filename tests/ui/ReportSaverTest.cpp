@@ -9,6 +9,7 @@
 #include "ui/ExceptionDisplay.h"
 #include "ui/ReportSaver.h"
 #include "ui/TFormCalc.h"
+#include "FileSizeLimit.h"
 #include "ui/TRichEdit.h"
 
 #include <QApplication>
@@ -29,9 +30,6 @@
 #include <functional>
 #include <memory>
 
-#include <csignal>
-
-#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -93,25 +91,6 @@ QString Run(const QString& program, const QStringList& arguments)
 }
 
 enum class Kind { Pdf, Text };
-
-// Writes beyond bytes fail, as on a full disk, while the limit lives.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        rlimit limit = saved_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &saved_); }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit saved_{};
-};
 
 // Every file and folder below root, the hidden ones too.
 QStringList Tree(const QString& root)

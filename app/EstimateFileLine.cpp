@@ -1,0 +1,18 @@
+#include "EstimateFileLine.h"
+
+#include "calc/EstimateFile.h"
+#include "calc/EstimateFileError.h"
+
+#include "InputError.h"
+
+namespace reporttool {
+
+calc::CalcInput ReadEstimateFileLine(std::string_view line) {
+    try {
+        return calc::EstimateFile::Read(line);
+    } catch (const calc::EstimateFileError& error) {
+        throw InputError(error.what());
+    }
+}
+
+}  // namespace reporttool

@@ -1,0 +1,83 @@
+#include "FileReports.h"
+
+#include <filesystem>
+#include <ostream>
+
+#include "calc/EstimateFile.h"
+#include "calc/EstimateFileError.h"
+
+#include "CheckedWrite.h"
+#include "EstimateCsv.h"
+#include "EstimateJson.h"
+#include "ReportTool.h"
+
+namespace reporttool {
+
+namespace {
+
+// Several reports in text format are told apart by a title line naming the
+// file, a blank line before every one but the first.
+std::string TitleLine(std::string_view file, bool first) {
+    return std::string(first ? "" : "\n") + "==> " + std::string(file) + " <==\n";
+}
+
+}  // namespace
+
+FileReports::FileReports(std::ostream& out, std::ostream& err, OutputFormat format)
+    : out_(out), err_(err), format_(format) {}
+
+bool FileReports::IsFileArgument(std::string_view argument) {
+    return !argument.starts_with('-') && argument.find('=') == std::string_view::npos;
+}
+
+std::string FileReports::Answer(const ReportOutcome& outcome, OutputFormat format) {
+    switch (format) {
+        case OutputFormat::Json:
+            return EstimateJson(outcome, true) + '\n';
+        case OutputFormat::Csv:
+            return CsvRow(outcome);
+        case OutputFormat::Text:
+            break;
+    }
+    std::string lines;
+    for (const std::string& line : calc::LineTexts(outcome.lines)) lines += line + '\n';
+    return lines;
+}
+
+int FileReports::Run(std::span<const std::string_view> files) {
+    if (format_ == OutputFormat::Csv) WriteAndFlush(out_, CsvHeader());
+    bool anyFault = false;
+    bool first = true;
+    for (std::string_view file : files) {
+        if (format_ == OutputFormat::Text && files.size() > 1) WriteAndFlush(out_, TitleLine(file, first));
+        anyFault = !ReportOne(file) || anyFault;
+        first = false;
+    }
+    if (anyRefused_) return ReportTool::ExitInputError;
+    return anyFault ? ReportTool::ExitFault : ReportTool::ExitSuccess;
+}
+
+bool FileReports::ReportOne(std::string_view file) {
+    calc::CalcInput input;
+    try {
+        input = calc::EstimateFile::Load(std::filesystem::path(file));
+    } catch (const calc::EstimateFileError& error) {
+        Refuse(file, error.what());
+        return true;
+    }
+    const ReportOutcome outcome = CalculateOutcome(input);
+    WriteAndFlush(out_, Answer(outcome, format_));
+    if (!outcome.fault) return true;
+    err_ << file << ": " << *outcome.fault << std::endl;
+    return false;
+}
+
+void FileReports::Refuse(std::string_view file, const std::string& reason) {
+    anyRefused_ = true;
+    const std::string message = std::string(file) + ": " + reason;
+    err_ << ReportTool::ProgramName << ": " << message << std::endl;
+    if (format_ == OutputFormat::Json) WriteAndFlush(out_, InputErrorJson(message) + '\n');
+    if (format_ == OutputFormat::Csv) WriteAndFlush(out_, CsvErrorRow(message));
+}
+
+}  // namespace reporttool

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <iosfwd>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "OutputFormat.h"
+#include "ReportOutcome.h"
+
+namespace reporttool {
+
+// The answers for estimate files named on the command line, one per file in
+// the order given. A file that cannot be read or is refused gets its
+// message on standard error, "FILE: reason", and in json and csv format
+// the input-error record in its place; the run goes on with the next file.
+class FileReports {
+public:
+    FileReports(std::ostream& out, std::ostream& err, OutputFormat format);
+
+    // An argument that is neither an option ("-...") nor FIELD=VALUE.
+    static bool IsFileArgument(std::string_view argument);
+
+    // One estimate's answer: its report lines, its JSON line with figures, or
+    // its CSV row (without the header).
+    static std::string Answer(const ReportOutcome& outcome, OutputFormat format);
+
+    // The exit status: 2 when a file was refused, otherwise 1 when an
+    // arithmetic fault ended a calculation, otherwise 0.
+    int Run(std::span<const std::string_view> files);
+
+private:
+    // Whether the file's calculation ran to its end.
+    bool ReportOne(std::string_view file);
+    void Refuse(std::string_view file, const std::string& reason);
+
+    std::ostream& out_;
+    std::ostream& err_;
+    OutputFormat format_;
+    bool anyRefused_ = false;
+};
+
+}  // namespace reporttool

@@ -1,0 +1,238 @@
+#include "EstimateFile.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <optional>
+#include <set>
+#include <span>
+#include <system_error>
+
+#include <nlohmann/json.hpp>
+
+#include "CalcInputFields.h"
+#include "EstimateFileError.h"
+#include "InputChoices.h"
+
+namespace calc {
+
+namespace {
+
+using nlohmann::json;
+
+constexpr const char* FormatKey = "format";
+constexpr const char* VersionKey = "version";
+// Quoted values longer than this are cut in messages.
+constexpr std::size_t MaxQuotedBytes = 40;
+
+// The range of a whole-number input: a count field's range, or the items of
+// the mesh list.
+struct WholeNumberRange {
+    std::int32_t CalcInput::*member;
+    std::int64_t lowest;
+    std::int64_t highest;
+};
+
+const WholeNumberRange WholeNumberRanges[] = {
+    {&CalcInput::CSpinEdit_FrontCount, CountMin, CountMax},
+    {&CalcInput::CSpinEdit_WindowCount, CountMin, CountMax},
+    {&CalcInput::CSpinEdit_DoorCount, CountMin, CountMax},
+    {&CalcInput::ComboBox_Masonrymesh, 0, std::ssize(MasonrymeshItems) - 1},
+};
+
+// The texts a fixed list can show.
+struct ListTexts {
+    std::string CalcInput::*member;
+    std::span<const char* const> items;
+};
+
+const ListTexts ListTextsOf[] = {
+    {&CalcInput::ComboBox_WallThickness, WallThicknessItems},
+    {&CalcInput::ComboBox_SolutionThickness, SolutionThicknessItems},
+};
+
+[[noreturn]] void Refuse(const std::string& reason) { throw EstimateFileError(reason); }
+
+// A value as it would be written in JSON, ASCII only, cut when long, so that
+// any message can be shown and written as it stands.
+std::string QuotedValue(const json& value) {
+    std::string text = value.dump(-1, ' ', true, json::error_handler_t::replace);
+    if (text.size() > MaxQuotedBytes) text = text.substr(0, MaxQuotedBytes) + "...";
+    return text;
+}
+
+std::string Quoted(std::string_view text) { return QuotedValue(json(std::string(text))); }
+
+// The library's messages read "[json.exception.parse_error.101] parse error
+// at line 1, column 11: syntax error ...; last read: '...'". The part after
+// "last read" quotes the file's bytes, which need not be UTF-8.
+std::string JsonErrorText(const json::exception& error) {
+    std::string message = error.what();
+    if (const auto tag = message.find("] "); tag != std::string::npos) message.erase(0, tag + 2);
+    if (const auto lastRead = message.find("; last read"); lastRead != std::string::npos) message.erase(lastRead);
+    return "not valid UTF-8 JSON: " + message;
+}
+
+// Parses the text, refusing a repeated key of the top object and values
+// nested more than one level (no input takes an array or object).
+json ParseObject(std::string_view text) {
+    std::set<std::string> keys;
+    const auto check = [&keys](int depth, json::parse_event_t event, json& parsed) {
+        const bool opens = event == json::parse_event_t::object_start || event == json::parse_event_t::array_start;
+        if (opens && depth > 1) Refuse("arrays or objects nested inside an input");
+        if (event == json::parse_event_t::key && depth == 1 && !keys.insert(parsed.get<std::string>()).second)
+            Refuse("key " + QuotedValue(parsed) + " given twice");
+        return true;
+    };
+    json object;
+    try {
+        object = json::parse(text, check);
+    } catch (const json::exception& error) {
+        Refuse(JsonErrorText(error));
+    }
+    if (!object.is_object()) Refuse("not a JSON object");
+    return object;
+}
+
+void CheckFormat(const json& object) {
+    constexpr std::string_view marked = EstimateFile::FormatMarker;
+    const auto marker = object.find(FormatKey);
+    if (marker == object.end()) Refuse("no \"format\": " + Quoted(marked) + ", not an estimate file");
+    if (!marker->is_string() || marker->get<std::string>() != marked)
+        Refuse("format " + QuotedValue(*marker) + " is not " + Quoted(marked));
+}
+
+// A JSON integer's value, those beyond the int64 range taken as its
+// largest; nothing for any other value ("1", 1.0).
+std::optional<std::int64_t> WholeNumber(const json& value) {
+    constexpr auto Largest = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
+    if (value.is_number_unsigned())
+        return static_cast<std::int64_t>(std::min(value.get<std::uint64_t>(), Largest));
+    if (value.is_number_integer()) return value.get<std::int64_t>();
+    return std::nullopt;
+}
+
+void CheckVersion(const json& object) {
+    const auto version = object.find(VersionKey);
+    if (version == object.end()) Refuse("no \"version\"");
+    const std::optional<std::int64_t> number = WholeNumber(*version);
+    if (!number) Refuse("version " + QuotedValue(*version) + " is not a whole number");
+    if (*number > EstimateFile::Version)
+        Refuse("version " + QuotedValue(*version) + " is newer than this program reads (" +
+               std::to_string(EstimateFile::Version) + ")");
+    if (*number < 1) Refuse("version " + QuotedValue(*version) + " does not exist");
+}
+
+const CalcInputField* FieldNamed(std::string_view name) {
+    const auto found = std::ranges::find_if(CalcInputFields, [name](const CalcInputField& field) {
+        return field.inputName == name;
+    });
+    return found == CalcInputFields.end() ? nullptr : &*found;
+}
+
+void CheckKeysKnown(const json& object) {
+    for (const auto& [key, value] : object.items())
+        if (key != FormatKey && key != VersionKey && FieldNamed(key) == nullptr)
+            Refuse("unknown input " + Quoted(key));
+}
+
+// UTF-16 units of UTF-8 text: one per character, two for those beyond
+// the Basic Multilingual Plane (four-byte sequences).
+std::size_t Utf16Units(const std::string& text) {
+    return std::ranges::count_if(text, [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }) +
+           std::ranges::count_if(text, [](char c) { return static_cast<unsigned char>(c) >= 0xF0; });
+}
+
+std::string ReadText(const CalcInputField& field, const json& value) {
+    if (!value.is_string()) Refuse(Quoted(field.inputName) + " is " + QuotedValue(value) + ", not a text");
+    std::string text = value.get<std::string>();
+    if (Utf16Units(text) > EstimateFile::MaxTextUnits)
+        Refuse(Quoted(field.inputName) + " is longer than " + std::to_string(EstimateFile::MaxTextUnits) +
+               " characters");
+    for (const ListTexts& list : ListTextsOf)
+        if (std::get<std::string CalcInput::*>(field.member) == list.member &&
+            std::ranges::find(list.items, text) == list.items.end())
+            Refuse(Quoted(field.inputName) + " is " + QuotedValue(value) + ", not an item of its list");
+    return text;
+}
+
+bool ReadCheckState(const CalcInputField& field, const json& value) {
+    if (!value.is_boolean()) Refuse(Quoted(field.inputName) + " is " + QuotedValue(value) + ", not true or false");
+    return value.get<bool>();
+}
+
+std::int32_t ReadWholeNumber(const CalcInputField& field, const json& value) {
+    const auto range = std::ranges::find_if(WholeNumberRanges, [&field](const WholeNumberRange& range) {
+        return std::get<std::int32_t CalcInput::*>(field.member) == range.member;
+    });
+    const std::string allowed = std::to_string(range->lowest) + " to " + std::to_string(range->highest);
+    const std::optional<std::int64_t> number = WholeNumber(value);
+    if (!number) Refuse(Quoted(field.inputName) + " is " + QuotedValue(value) + ", not a whole number from " + allowed);
+    if (*number < range->lowest || *number > range->highest)
+        Refuse(Quoted(field.inputName) + " is " + QuotedValue(value) + ", outside " + allowed);
+    return static_cast<std::int32_t>(*number);
+}
+
+CalcInput ReadInputs(const json& object) {
+    CalcInput input;
+    for (const CalcInputField& field : CalcInputFields) {
+        const auto value = object.find(field.inputName);
+        if (value == object.end()) Refuse("input " + Quoted(field.inputName) + " is missing");
+        SetField(
+            input, field, [&] { return ReadText(field, *value); }, [&] { return ReadCheckState(field, *value); },
+            [&] { return ReadWholeNumber(field, *value); });
+    }
+    return input;
+}
+
+[[noreturn]] void RefuseUnreadable(int error) {
+    Refuse("cannot be read: " + std::generic_category().message(error));
+}
+
+}  // namespace
+
+std::string EstimateFile::Write(const CalcInput& input) {
+    nlohmann::ordered_json object;
+    object[FormatKey] = std::string(FormatMarker);
+    object[VersionKey] = Version;
+    for (const CalcInputField& field : CalcInputFields)
+        std::visit([&](auto member) { object[field.inputName] = input.*member; }, field.member);
+    std::string text;
+    try {
+        text = object.dump(2) + '\n';
+    } catch (const json::type_error&) {
+        Refuse("a text is not valid UTF-8");
+    }
+    // What is written must open again.
+    Read(text);
+    return text;
+}
+
+CalcInput EstimateFile::Read(std::string_view text) {
+    if (text.size() > MaxFileBytes) Refuse("larger than 1 MiB (" + std::to_string(MaxFileBytes) + " bytes)");
+    const json object = ParseObject(text);
+    CheckFormat(object);
+    CheckVersion(object);
+    CheckKeysKnown(object);
+    return ReadInputs(object);
+}
+
+CalcInput EstimateFile::Load(const std::filesystem::path& path) {
+    std::error_code folderCheck;
+    if (std::filesystem::is_directory(path, folderCheck)) RefuseUnreadable(EISDIR);
+    errno = 0;
+    std::ifstream file(path, std::ios::binary);
+    if (!file) RefuseUnreadable(errno != 0 ? errno : EIO);
+    // One byte beyond the limit tells a larger file without reading all of it.
+    std::string text(MaxFileBytes + 1, '\0');
+    file.read(text.data(), static_cast<std::streamsize>(text.size()));
+    if (file.bad()) RefuseUnreadable(errno != 0 ? errno : EIO);
+    text.resize(static_cast<std::size_t>(file.gcount()));
+    return Read(text);
+}
+
+}  // namespace calc

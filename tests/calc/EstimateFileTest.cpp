@@ -1,0 +1,186 @@
+// Estimates written to files and read back; files the reader must refuse.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "calc/CalcInputFields.h"
+#include "calc/EstimateFile.h"
+#include "calc/EstimateFileError.h"
+
+namespace {
+
+using calc::CalcInput;
+using calc::EstimateFile;
+using nlohmann::json;
+
+// An input far from the start values: every section open, every box
+// checked, texts a number reader would not take, the ends of the ranges.
+CalcInput UnusualInput() {
+    CalcInput input;
+    input.Edit_b = "7,5";
+    input.Edit_a = "abc";
+    input.Edit_h = "";
+    input.Edit_S = " 1e3 \"кв\" \\ ";
+    input.CheckBox_S = true;
+    input.CSpinEdit_FrontCount = 9999;
+    input.Edit_FrontWidth = "💡";
+    input.CheckBox_FrontS = true;
+    input.CSpinEdit_WindowCount = 3;
+    input.CheckBox_WindowS = true;
+    input.CSpinEdit_DoorCount = 1;
+    input.CheckBox_DoorS = true;
+    input.ComboBox_WallThickness = "2,5";
+    input.ComboBox_SolutionThickness = "20";
+    input.Edit_BrickPrice = "1\t000";
+    input.ComboBox_Masonrymesh = 0;
+    return input;
+}
+
+// Field by field, so that a failure names the input that differs.
+void ExpectSameInputs(const CalcInput& read, const CalcInput& written) {
+    for (const calc::CalcInputField& field : calc::CalcInputFields)
+        std::visit([&](auto member) { EXPECT_EQ(read.*member, written.*member) << field.inputName; }, field.member);
+}
+
+TEST(EstimateFile, ReadsBackWhatItWrites) {
+    for (const CalcInput& input : {CalcInput{}, UnusualInput()})
+        ExpectSameInputs(EstimateFile::Read(EstimateFile::Write(input)), input);
+}
+
+TEST(EstimateFile, WritesMarkerVersionAndEveryInputInOrder) {
+    const std::string text = EstimateFile::Write(UnusualInput());
+    EXPECT_TRUE(text.starts_with("{\n  \"format\": \"blockcalc-estimate\",\n  \"version\": 1,\n"
+                                 "  \"building_length_m\": \"7,5\",\n"));
+    EXPECT_TRUE(text.ends_with("  \"mesh_interval_index\": 0\n}\n"));
+    // Texts stay readable UTF-8 rather than \u escapes.
+    EXPECT_NE(text.find("\"кв\\\""), std::string::npos);
+    EXPECT_EQ(json::parse(text).size(), 2 + calc::CalcInputFields.size());
+}
+
+TEST(EstimateFile, RefusesToWriteWhatItCouldNotRead) {
+    CalcInput input;
+    input.CSpinEdit_DoorCount = 10000;
+    EXPECT_THROW(EstimateFile::Write(input), calc::EstimateFileError);
+    input = CalcInput{};
+    input.Edit_b = "\xFF";
+    EXPECT_THROW(EstimateFile::Write(input), calc::EstimateFileError);
+}
+
+// The start values' file with one key changed (a null value removes it).
+std::string StartFileWith(const std::string& key, const json& value) {
+    nlohmann::ordered_json object = nlohmann::ordered_json::parse(EstimateFile::Write(CalcInput{}));
+    if (value.is_null())
+        object.erase(key);
+    else
+        object[key] = value;
+    return object.dump();
+}
+
+struct Refusal {
+    const char* name;
+    std::string text;
+    const char* reason;  // a part of the message
+};
+
+const Refusal Refusals[] = {
+    {"empty", "", "not valid UTF-8 JSON"},
+    {"not JSON", "building_length_m=7", "not valid UTF-8 JSON"},
+    {"Latin-1 text", "{\"format\": \"blockcalc-estimate\", \"building_length_m\": \"7\xB4\"}",
+     "not valid UTF-8 JSON"},
+    {"something after the object", StartFileWith("version", 1) + "{}", "not valid UTF-8 JSON"},
+    {"number beyond a double", StartFileWith("version", 1).replace(1, 0, "\"x\": 1e400,"), "not valid UTF-8 JSON"},
+    {"an array", "[{\"format\": \"blockcalc-estimate\"}]", "not a JSON object"},
+    {"a string", "\"blockcalc-estimate\"", "not a JSON object"},
+    {"no marker", StartFileWith("format", nullptr), "no \"format\""},
+    {"another marker", StartFileWith("format", "blockcalc-estimates"), "format \"blockcalc-estimates\""},
+    {"marker not a text", StartFileWith("format", 1), "format 1 is not"},
+    {"no version", StartFileWith("version", nullptr), "no \"version\""},
+    {"newer version", StartFileWith("version", 2), "version 2 is newer"},
+    {"far newer version", StartFileWith("version", 18446744073709551615ULL), "is newer"},
+    {"version zero", StartFileWith("version", 0), "version 0 does not exist"},
+    {"version as text", StartFileWith("version", "1"), "version \"1\" is not a whole number"},
+    {"version with a fraction", StartFileWith("version", 1.0), "is not a whole number"},
+    {"unknown input", StartFileWith("building_lenght_m", "7"), "unknown input \"building_lenght_m\""},
+    {"control name", StartFileWith("Edit_b", "7"), "unknown input \"Edit_b\""},
+    {"missing input", StartFileWith("door_width_m", nullptr), "input \"door_width_m\" is missing"},
+    {"text as number", StartFileWith("building_length_m", 7), "\"building_length_m\" is 7, not a text"},
+    {"text as null", StartFileWith("building_width_m", nullptr).replace(1, 0, "\"building_width_m\": null,"),
+     "\"building_width_m\" is null, not a text"},
+    {"check box as text", StartFileWith("walls_by_total_area", "true"), "not true or false"},
+    {"check box as number", StartFileWith("doors_by_total_area", 1), "not true or false"},
+    {"count as text", StartFileWith("gable_count", "3"), "\"gable_count\" is \"3\", not a whole number"},
+    {"count with a fraction", StartFileWith("window_count", 2.5), "not a whole number from 0 to 9999"},
+    {"count below range", StartFileWith("door_count", -1), "\"door_count\" is -1, outside 0 to 9999"},
+    {"count above range", StartFileWith("window_count", 10000), "outside 0 to 9999"},
+    {"count far above range", StartFileWith("gable_count", 18446744073709551615ULL), "outside 0 to 9999"},
+    {"mesh index beyond the list", StartFileWith("mesh_interval_index", 6), "outside 0 to 5"},
+    {"mesh index below the list", StartFileWith("mesh_interval_index", -1), "outside 0 to 5"},
+    {"wall thickness not in the list", StartFileWith("wall_thickness_blocks", "3"), "not an item of its list"},
+    {"joint as a number", StartFileWith("mortar_joint_mm", "10.0"), "not an item of its list"},
+    {"text too long", StartFileWith("block_price_rub", std::string(32768, '9')), "longer than 32767"},
+    {"array value", StartFileWith("building_length_m", json::array({"7"})), "not a text"},
+    {"nested arrays", StartFileWith("building_length_m", json::array({json::array()})), "nested"},
+    {"duplicate input", StartFileWith("version", 1).replace(1, 0, "\"door_count\": 1,"), "\"door_count\" given twice"},
+    {"duplicate marker", StartFileWith("version", 1).replace(1, 0, "\"format\": \"x\","), "\"format\" given twice"},
+    {"larger than 1 MiB", StartFileWith("version", 1) + std::string(EstimateFile::MaxFileBytes, ' '),
+     "larger than 1 MiB"},
+};
+
+TEST(EstimateFile, RefusesBadFilesSayingWhy) {
+    for (const Refusal& refusal : Refusals) {
+        SCOPED_TRACE(refusal.name);
+        try {
+            EstimateFile::Read(refusal.text);
+            ADD_FAILURE() << "read without complaint";
+        } catch (const calc::EstimateFileError& error) {
+            EXPECT_NE(std::string(error.what()).find(refusal.reason), std::string::npos) << error.what();
+        }
+    }
+}
+
+TEST(EstimateFile, AcceptsWhitespaceKeyOrderAndAByteOrderMark) {
+    json object = json::parse(EstimateFile::Write(UnusualInput()));  // keys sorted
+    ExpectSameInputs(EstimateFile::Read("\xEF\xBB\xBF" + object.dump(4) + "\r\n"), UnusualInput());
+}
+
+class EstimateFileOnDisk : public testing::Test {
+protected:
+    std::filesystem::path folder = std::filesystem::path(testing::TempDir()) /
+                                   testing::UnitTest::GetInstance()->current_test_info()->name();
+    void SetUp() override { std::filesystem::create_directories(folder); }
+    void TearDown() override { std::filesystem::remove_all(folder); }
+
+    std::filesystem::path Write(const std::string& name, const std::string& text) {
+        std::ofstream(folder / name, std::ios::binary) << text;
+        return folder / name;
+    }
+
+    static std::string LoadError(const std::filesystem::path& path) {
+        try {
+            EstimateFile::Load(path);
+        } catch (const calc::EstimateFileError& error) {
+            return error.what();
+        }
+        return "loaded";
+    }
+};
+
+TEST_F(EstimateFileOnDisk, LoadsAFileOfExactlyTheLimit) {
+    std::string text = EstimateFile::Write(UnusualInput());
+    text.resize(EstimateFile::MaxFileBytes, ' ');
+    ExpectSameInputs(EstimateFile::Load(Write("limit.blockcalc", text)), UnusualInput());
+}
+
+TEST_F(EstimateFileOnDisk, RefusesWhatCannotBeRead) {
+    EXPECT_EQ(LoadError(folder / "absent.blockcalc"), "cannot be read: No such file or directory");
+    EXPECT_EQ(LoadError(folder), "cannot be read: Is a directory");
+    EXPECT_EQ(LoadError(Write("big.blockcalc", std::string(EstimateFile::MaxFileBytes + 1, ' '))),
+              "larger than 1 MiB (1048576 bytes)");
+}
+
+}  // namespace

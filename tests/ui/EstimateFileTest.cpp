@@ -1,0 +1,442 @@
+// Estimates saved from the window and opened again, through the context menu
+// and the shortcuts, with the file dialogs replaced: an opened file shows its
+// inputs, its sections and its report, the report tool prints that report,
+// and a refused file or a failed save changes nothing.
+
+#include "calc/EstimateFile.h"
+#include "ui/CalcApplication.h"
+#include "ui/EstimateFileActions.h"
+#include "ui/ExceptionDisplay.h"
+#include "ui/TCSpinEdit.h"
+#include "ui/TFormCalc.h"
+#include "FileSizeLimit.h"
+#include "ui/TLabel.h"
+#include "ui/TRichEdit.h"
+#include "ui/TScrollBox.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QUrl>
+
+#include <algorithm>
+#include <functional>
+#include <iterator>
+#include <memory>
+
+namespace {
+
+// What a user types, in the order a user would.
+using Entry = std::function<void(TFormCalc&)>;
+
+const Entry StartValues = [](TFormCalc&) {};
+
+const Entry TextsNotNumbers = [](TFormCalc& form) {
+    form.Edit_b->setText(QStringLiteral("7,5"));
+    form.Edit_a->setText(QStringLiteral("abc"));
+    form.Edit_h->setText(QString());
+    form.Edit_BrickPrice->setText(QStringLiteral(" 1 000 \"руб\" \\ "));
+};
+
+const Entry TotalArea = [](TFormCalc& form) {
+    form.CheckBox_S->click();
+    form.Edit_S->setText(QStringLiteral("100,5"));
+};
+
+const Entry EverySection = [](TFormCalc& form) {
+    form.ComboBox_Brick->setCurrentIndex(7);
+    form.ComboBox_WallThickness->setCurrentIndex(3);
+    form.ComboBox_SolutionThickness->setCurrentIndex(0);
+    form.ComboBox_Masonrymesh->setCurrentIndex(0);
+    form.CSpinEdit_FrontCount->Editor()->setText(QStringLiteral("2"));
+    form.Edit_FrontWidth->setText(QStringLiteral("8"));
+    form.Edit_FrontLong->setText(QStringLiteral("2,5"));
+    form.CSpinEdit_WindowCount->Editor()->setText(QStringLiteral("5"));
+    form.ComboBox_Window->setCurrentIndex(4);
+    form.CSpinEdit_DoorCount->Editor()->setText(QStringLiteral("1"));
+    form.ComboBox_Door->setCurrentIndex(2);
+};
+
+const Entry EveryTotalBox = [](TFormCalc& form) {
+    EverySection(form);
+    form.CheckBox_FrontS->click();
+    form.Edit_FrontS->setText(QStringLiteral("12"));
+    form.CheckBox_WindowS->click();
+    form.Edit_WindowS->setText(QStringLiteral("7.5"));
+    form.CheckBox_DoorS->click();
+    form.Edit_DoorS->setText(QStringLiteral("x"));
+};
+
+// Saved as the field shows it once left: the range's end, and "0" for a
+// text that is no number.
+const Entry CountsOutOfRange = [](TFormCalc& form) {
+    form.CSpinEdit_WindowCount->Editor()->setText(QStringLiteral("12345"));
+    form.CSpinEdit_DoorCount->Editor()->setText(QStringLiteral("двe"));
+};
+
+const Entry FaultInMasonry = [](TFormCalc& form) { form.Edit_BrickLong->setText(QStringLiteral("0")); };
+
+QStringList PaneLines(const TFormCalc& form)
+{
+    QStringList lines;
+    for (QTextBlock block = form.RichEdit->document()->begin(); block.isValid(); block = block.next())
+        lines << block.text();
+    return lines;
+}
+
+// Everything the input column shows: each control's value and whether it
+// is enabled, each section's height, and the pane's lines. The block, window
+// and door lists are no inputs: the file does not keep their items.
+QStringList Shown(const TFormCalc& form)
+{
+    QStringList shown;
+    const auto enabled = [](const QWidget* control) { return control->isEnabled() ? "" : " (disabled)"; };
+    const QWidget* const presetLists[] = {form.ComboBox_Brick, form.ComboBox_Window, form.ComboBox_Door};
+    for (const QWidget* control : form.ScrollBox1->Content()->findChildren<QWidget*>()) {
+        const QString name = control->objectName() + ": ";
+        if (std::find(std::begin(presetLists), std::end(presetLists), control) != std::end(presetLists))
+            shown << name + enabled(control);
+        else if (const auto* edit = qobject_cast<const QLineEdit*>(control))
+            shown << name + edit->text() + enabled(control);
+        else if (const auto* box = qobject_cast<const QCheckBox*>(control))
+            shown << name + (box->isChecked() ? "checked" : "unchecked") + enabled(control);
+        else if (const auto* list = qobject_cast<const QComboBox*>(control))
+            shown << name + list->currentText() + enabled(control);
+        else if (const auto* count = qobject_cast<const TCSpinEdit*>(control))
+            shown << name + count->text() + enabled(control);
+        else if (qobject_cast<const QGroupBox*>(control))
+            shown << name + QString::number(control->height());
+    }
+    return shown + PaneLines(form);
+}
+
+QStringList ReportToolLines(const QString& path)
+{
+    QProcess tool;
+    tool.start(QStringLiteral(BLOCKCALC_REPORT_PATH), {path});
+    if (!tool.waitForFinished())
+        qFatal("the report tool did not finish");
+    QStringList lines = QString::fromUtf8(tool.readAllStandardOutput()).split(u'\n');
+    lines.removeLast();
+    return lines;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Entry)
+
+class EstimateFileTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void savedFileOpensAsItWasShown_data();
+    void savedFileOpensAsItWasShown();
+    void listsShowTheItemOfTheSizes();
+    void saveAsksForANameOnlyTheFirstTime();
+    void newEstimateShowsTheStartValues();
+    void refusedFileChangesNothing_data();
+    void refusedFileChangesNothing();
+    void failedSaveKeepsTheOlderFile_data();
+    void failedSaveKeepsTheOlderFile();
+    void rightClickOnTheInputColumnOffersTheItems();
+    void droppedFileOpens();
+
+private:
+    void Press(TFormCalc& window, QKeyCombination keys, const QString& chosenFile);
+    QString WriteFile(const QString& name, const QByteArray& bytes);
+
+    std::unique_ptr<TFormCalc> form;
+    QStringList boxes;
+    QStringList dialogs;
+    std::unique_ptr<QTemporaryDir> folder;
+};
+
+void EstimateFileTest::init()
+{
+    boxes.clear();
+    dialogs.clear();
+    ExceptionDisplay::presenter = [this](const QString&, const QString& text) { boxes << text; };
+    form = std::make_unique<TFormCalc>();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    folder = std::make_unique<QTemporaryDir>();
+    QVERIFY(folder->isValid());
+}
+
+void EstimateFileTest::cleanup()
+{
+    form.reset();
+    folder.reset();
+}
+
+// Presses the shortcut in the window; a dialog it opens answers chosenFile.
+void EstimateFileTest::Press(TFormCalc& window, QKeyCombination keys, const QString& chosenFile)
+{
+    const auto chooser = [this, chosenFile](QWidget*, const QString& caption, const QString& suggested,
+                                            const QString&) {
+        dialogs << caption + " " + QFileInfo(suggested).fileName();
+        return chosenFile;
+    };
+    EstimateFileActions::chooseFileToOpen = chooser;
+    EstimateFileActions::chooseFileToSave = chooser;
+    // Shortcuts reach the active window.
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(&window, keys.key(), keys.keyboardModifiers());
+}
+
+QString EstimateFileTest::WriteFile(const QString& name, const QByteArray& bytes)
+{
+    const QString path = folder->filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+    return path;
+}
+
+void EstimateFileTest::savedFileOpensAsItWasShown_data()
+{
+    QTest::addColumn<Entry>("entry");
+    QTest::newRow("start values") << StartValues;
+    QTest::newRow("texts that are not numbers") << TextsNotNumbers;
+    QTest::newRow("total wall area") << TotalArea;
+    QTest::newRow("every section") << EverySection;
+    QTest::newRow("every total box") << EveryTotalBox;
+    QTest::newRow("counts out of range") << CountsOutOfRange;
+    QTest::newRow("fault in the masonry") << FaultInMasonry;
+}
+
+void EstimateFileTest::savedFileOpensAsItWasShown()
+{
+    QFETCH(Entry, entry);
+    entry(*form);
+    const QString path = folder->filePath(QStringLiteral("дом.blockcalc"));
+    Press(*form, Qt::CTRL | Qt::Key_S, path);
+    QCOMPARE(dialogs, QStringList{"Сохранить расчёт Расчет.blockcalc"});
+    QCOMPARE(form->EstimateFiles->CurrentFile(), path);
+    form->ButtonCalc->click();
+    const QStringList shown = Shown(*form);
+    const QStringList faults = boxes;
+
+    TFormCalc opened;
+    opened.show();
+    Press(opened, Qt::CTRL | Qt::Key_O, path);
+    QCOMPARE(Shown(opened), shown);
+    QCOMPARE(boxes, faults + faults);
+    QCOMPARE(opened.EstimateFiles->CurrentFile(), path);
+    QCOMPARE(ReportToolLines(path), PaneLines(opened));
+}
+
+// The item whose sizes the fields hold, "Свои размеры" when none does.
+void EstimateFileTest::listsShowTheItemOfTheSizes()
+{
+    const QString path = folder->filePath(QStringLiteral("lists.blockcalc"));
+    EverySection(*form);
+    Press(*form, Qt::CTRL | Qt::Key_S, path);
+    TFormCalc opened;
+    opened.show();
+    Press(opened, Qt::CTRL | Qt::Key_O, path);
+    QCOMPARE(opened.ComboBox_Brick->currentIndex(), 7);
+    QCOMPARE(opened.ComboBox_Window->currentIndex(), 4);
+    QCOMPARE(opened.ComboBox_Door->currentIndex(), 2);
+
+    opened.Edit_BrickPrice->setText(QStringLiteral("90"));
+    opened.Edit_WindowWidth->setText(QStringLiteral("1"));
+    Press(opened, Qt::CTRL | Qt::Key_S, path);
+    Press(*form, Qt::CTRL | Qt::Key_O, path);
+    QCOMPARE(form->ComboBox_Brick->currentIndex(), 0);
+    QCOMPARE(form->ComboBox_Window->currentIndex(), 0);
+    QCOMPARE(form->ComboBox_Door->currentIndex(), 2);
+}
+
+void EstimateFileTest::saveAsksForANameOnlyTheFirstTime()
+{
+    const QString first = folder->filePath(QStringLiteral("first.blockcalc"));
+    Press(*form, Qt::CTRL | Qt::Key_S, first);
+    form->Edit_b->setText(QStringLiteral("12"));
+    Press(*form, Qt::CTRL | Qt::Key_S, QStringLiteral("not asked"));
+    QCOMPARE(dialogs.size(), 1);
+    QCOMPARE(calc::EstimateFile::Load(first.toStdString()).Edit_b, "12");
+
+    const QString second = folder->filePath(QStringLiteral("second.blockcalc"));
+    Press(*form, Qt::CTRL | Qt::SHIFT | Qt::Key_S, second);
+    QCOMPARE(dialogs.last(), QStringLiteral("Сохранить расчёт first.blockcalc"));
+    QCOMPARE(form->EstimateFiles->CurrentFile(), second);
+    // A cancelled dialog keeps the file.
+    Press(*form, Qt::CTRL | Qt::SHIFT | Qt::Key_S, QString());
+    QCOMPARE(form->EstimateFiles->CurrentFile(), second);
+    QCOMPARE(QDir(folder->path()).entryList(QDir::Files), QStringList({"first.blockcalc", "second.blockcalc"}));
+    QCOMPARE(boxes, QStringList());
+}
+
+void EstimateFileTest::newEstimateShowsTheStartValues()
+{
+    const QStringList start = Shown(*form);
+    EveryTotalBox(*form);
+    const QString path = folder->filePath(QStringLiteral("all.blockcalc"));
+    Press(*form, Qt::CTRL | Qt::Key_S, path);
+    Press(*form, Qt::CTRL | Qt::Key_O, path);
+    QVERIFY(Shown(*form) != start);
+
+    Press(*form, Qt::CTRL | Qt::Key_N, QString());
+    QCOMPARE(Shown(*form), start);
+    QCOMPARE(form->EstimateFiles->CurrentFile(), QString());
+    QCOMPARE(form->ComboBox_Brick->currentIndex(), 1);
+    // The next save asks for a name again.
+    Press(*form, Qt::CTRL | Qt::Key_S, QString());
+    QCOMPARE(dialogs.size(), 3);
+}
+
+void EstimateFileTest::refusedFileChangesNothing_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("reason");
+    const QByteArray start = QByteArray::fromStdString(calc::EstimateFile::Write(calc::CalcInput{}));
+    QTest::newRow("absent") << "absent.blockcalc" << QByteArray() << "cannot be read: No such file or directory";
+    QTest::newRow("not JSON") << "text.blockcalc" << QByteArray("Edit_b=7") << "not valid UTF-8 JSON";
+    QTest::newRow("newer version") << "new.blockcalc" << QByteArray(start).replace("\"version\": 1", "\"version\": 2")
+                                   << "version 2 is newer than this program reads (1)";
+    QTest::newRow("count out of range") << "count.blockcalc"
+                                        << QByteArray(start).replace("\"door_count\": 0", "\"door_count\": 10000")
+                                        << "\"door_count\" is 10000, outside 0 to 9999";
+    QTest::newRow("too large") << "large.blockcalc" << start + QByteArray(1024 * 1024, ' ') << "larger than 1 MiB";
+}
+
+void EstimateFileTest::refusedFileChangesNothing()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, reason);
+    const QString path = name.startsWith("absent") ? folder->filePath(name) : WriteFile(name, bytes);
+    const QString earlier = WriteFile(QStringLiteral("earlier.blockcalc"), {});
+    EverySection(*form);
+    Press(*form, Qt::CTRL | Qt::Key_S, earlier);
+    form->ButtonCalc->click();
+    const QStringList shown = Shown(*form);
+
+    Press(*form, Qt::CTRL | Qt::Key_O, path);
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY2(boxes[0].startsWith(QStringLiteral("Не удалось открыть расчёт \"%1\": %2").arg(path, reason)),
+             qPrintable(boxes[0]));
+    QCOMPARE(Shown(*form), shown);
+    QCOMPARE(form->EstimateFiles->CurrentFile(), earlier);
+}
+
+void EstimateFileTest::failedSaveKeepsTheOlderFile_data()
+{
+    QTest::addColumn<bool>("diskFull");
+    QTest::newRow("over a folder") << false;
+    QTest::newRow("full disk") << true;
+}
+
+void EstimateFileTest::failedSaveKeepsTheOlderFile()
+{
+    QFETCH(bool, diskFull);
+    QString path = folder->filePath(QStringLiteral("older.blockcalc"));
+    if (diskFull)
+        WriteFile(QStringLiteral("older.blockcalc"), "older");
+    else
+        QVERIFY(QDir(folder->path()).mkdir(QStringLiteral("older.blockcalc")));
+    EverySection(*form);
+    {
+        const FileSizeLimit limit(100);
+        Press(*form, Qt::CTRL | Qt::Key_S, path);
+    }
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY2(boxes[0].startsWith(QStringLiteral("Не удалось сохранить файл \"%1\": ").arg(path)), qPrintable(boxes[0]));
+    QCOMPARE(form->EstimateFiles->CurrentFile(), QString());
+    if (diskFull) {
+        QFile older(path);
+        QVERIFY(older.open(QIODevice::ReadOnly));
+        QCOMPARE(older.readAll(), QByteArray("older"));
+    }
+    QCOMPARE(QDir(folder->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"older.blockcalc"});
+}
+
+void EstimateFileTest::rightClickOnTheInputColumnOffersTheItems()
+{
+    const auto rightClick = [](QWidget* target) {
+        const QPoint inside(2, 2);
+        QContextMenuEvent click(QContextMenuEvent::Mouse, inside, target->mapToGlobal(inside));
+        QApplication::sendEvent(target, &click);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QStringList items;
+        if (!menu)
+            return items;
+        for (const QAction* action : menu->actions())
+            if (!action->isSeparator())
+                items << action->text() + " " + action->shortcut().toString();
+        menu->close();
+        return items;
+    };
+    const QStringList fileItems = {"Открыть расчёт… Ctrl+O", "Сохранить расчёт Ctrl+S",
+                                   "Сохранить расчёт как… Ctrl+Shift+S", "Новый расчёт Ctrl+N"};
+    // A caption, a section's frame, a disabled field and the space below
+    // the sections show the column's menu.
+    QCOMPARE(rightClick(form->Label2), fileItems);
+    QCOMPARE(rightClick(form->GroupBox_Door), fileItems);
+    QVERIFY(!form->Edit_WindowWidth->isEnabled());
+    QCOMPARE(rightClick(form->Edit_WindowWidth), fileItems);
+    QCOMPARE(rightClick(form->ScrollBox1->viewport()), fileItems);
+    // A field's own menu keeps its editing items before them.
+    const QStringList fieldItems = rightClick(form->Edit_b);
+    QVERIFY2(fieldItems.size() > fileItems.size() && fieldItems.mid(fieldItems.size() - 4) == fileItems,
+             qPrintable(fieldItems.join(", ")));
+    QCOMPARE(rightClick(form->CSpinEdit_DoorCount->Editor()).mid(fieldItems.size() - 4), fileItems);
+
+    // With a file open, its name heads the menu.
+    const QString path = folder->filePath(QStringLiteral("дача.blockcalc"));
+    Press(*form, Qt::CTRL | Qt::Key_S, path);
+    QCOMPARE(rightClick(form->Label2), QStringList{"дача.blockcalc "} + fileItems);
+}
+
+void EstimateFileTest::droppedFileOpens()
+{
+    const QString path = folder->filePath(QStringLiteral("dropped.blockcalc"));
+    EverySection(*form);
+    Press(*form, Qt::CTRL | Qt::Key_S, path);
+    form->ButtonCalc->click();
+    const QStringList shown = Shown(*form);
+
+    TFormCalc target;
+    target.show();
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(path)});
+    // On a field, too, the file opens instead of its name being typed.
+    for (QWidget* place : {static_cast<QWidget*>(&target), static_cast<QWidget*>(target.Edit_b)}) {
+        Press(target, Qt::CTRL | Qt::Key_N, QString());
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(place, &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(place, &drop);
+        QCOMPARE(Shown(target), shown);
+        QCOMPARE(target.EstimateFiles->CurrentFile(), path);
+    }
+}
+
+int main(int argc, char** argv)
+{
+    CalcApplication application(argc, argv);
+    EstimateFileTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "EstimateFileTest.moc"

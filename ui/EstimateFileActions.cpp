@@ -1,0 +1,250 @@
+#include "EstimateFileActions.h"
+
+#include "ExceptionDisplay.h"
+#include "TFormCalc.h"
+#include "TScrollBox.h"
+
+#include "calc/EstimateFile.h"
+#include "calc/EstimateFileError.h"
+#include "services/ReportFile.h"
+#include "services/ReportPages.h"
+
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QUrl>
+
+#include <filesystem>
+#include <stdexcept>
+
+namespace {
+
+constexpr const char* OpenCaption = "Открыть расчёт";
+constexpr const char* SaveCaption = "Сохранить расчёт";
+constexpr const char* FileFilter = "Расчёт блоков (*.blockcalc);;Все файлы (*)";
+constexpr const char* FileItemName = "EstimateFileName";
+
+QString Extension()
+{
+    return QString::fromUtf8(calc::EstimateFile::Extension.data(), calc::EstimateFile::Extension.size());
+}
+
+// A refused file: its name and what is wrong with it.
+std::runtime_error OpenError(const QString& path, const QString& reason)
+{
+    return std::runtime_error(QStringLiteral("Не удалось открыть расчёт \"%1\": %2")
+                                  .arg(QDir::toNativeSeparators(path), reason)
+                                  .toStdString());
+}
+
+} // namespace
+
+ReportSaver::FileChooser EstimateFileActions::chooseFileToOpen = &EstimateFileActions::AskForFileToOpen;
+ReportSaver::FileChooser EstimateFileActions::chooseFileToSave = &EstimateFileActions::AskForFileToSave;
+
+EstimateFileActions::EstimateFileActions(TFormCalc& form)
+    : QObject(&form), form_(form)
+{
+    AddAction("OpenEstimate", "Открыть расчёт…", QKeySequence(Qt::CTRL | Qt::Key_O), &EstimateFileActions::OpenChosen);
+    AddAction("SaveEstimate", "Сохранить расчёт", QKeySequence(Qt::CTRL | Qt::Key_S), &EstimateFileActions::Save);
+    AddAction("SaveEstimateAs", "Сохранить расчёт как…", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
+              &EstimateFileActions::SaveAs);
+    AddAction("NewEstimate", "Новый расчёт", QKeySequence(Qt::CTRL | Qt::Key_N), &EstimateFileActions::New);
+    WatchInputColumn();
+    form_.setAcceptDrops(true);
+    form_.installEventFilter(this);
+}
+
+void EstimateFileActions::AddAction(const char* name, const char* text, const QKeySequence& shortcut,
+                                        void (EstimateFileActions::*handler)())
+{
+    auto* action = new QAction(QString::fromUtf8(text), &form_);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setShortcut(shortcut);
+    action->setShortcutContext(Qt::WindowShortcut);
+    connect(action, &QAction::triggered, this,
+            [this, handler] { ExceptionDisplay::Guard([this, handler] { (this->*handler)(); }); });
+    form_.addAction(action);
+    actions_.append(action);
+}
+
+// The column's own menu shows wherever a right click is not taken by a
+// control; a field's editing menu gets the items too, and a field takes a
+// dropped file as the window does rather than as text.
+void EstimateFileActions::WatchInputColumn()
+{
+    // The request comes from the scroll box, placed in its viewport.
+    TScrollBox* column = form_.ScrollBox1;
+    column->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(column, &QWidget::customContextMenuRequested, this,
+            [this, column](const QPoint& position) { ShowColumnMenu(column->viewport(), position); });
+    for (QLineEdit* field : form_.findChildren<QLineEdit*>())
+        field->installEventFilter(this);
+}
+
+QMenu* EstimateFileActions::CreateContextMenu(QWidget* parent)
+{
+    auto* menu = new QMenu(parent);
+    AddFileItems(*menu);
+    return menu;
+}
+
+void EstimateFileActions::AddFileItems(QMenu& menu)
+{
+    if (!file_.isEmpty()) {
+        QAction* name = menu.addAction(QFileInfo(file_).fileName());
+        name->setObjectName(QString::fromLatin1(FileItemName));
+        name->setToolTip(QDir::toNativeSeparators(file_));
+        name->setEnabled(false);
+        menu.addSeparator();
+    }
+    menu.addActions(actions_);
+}
+
+void EstimateFileActions::ShowColumnMenu(QWidget* column, const QPoint& position)
+{
+    QMenu* menu = CreateContextMenu(column);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(column->mapToGlobal(position));
+}
+
+void EstimateFileActions::ShowFieldMenu(QObject* field, const QPoint& globalPosition)
+{
+    QMenu* menu = qobject_cast<QLineEdit*>(field)->createStandardContextMenu();
+    menu->addSeparator();
+    AddFileItems(*menu);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(globalPosition);
+}
+
+bool EstimateFileActions::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::ContextMenu:
+        // A disabled field passes the click on to the column.
+        if (watched == &form_ || !static_cast<QWidget*>(watched)->isEnabled())
+            return false;
+        ShowFieldMenu(watched, static_cast<QContextMenuEvent*>(event)->globalPos());
+        return true;
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+        auto* drag = static_cast<QDropEvent*>(event);
+        if (DroppedFile(drag->mimeData()).isEmpty())
+            return false;
+        drag->acceptProposedAction();
+        return true;
+    }
+    case QEvent::Drop: {
+        auto* drop = static_cast<QDropEvent*>(event);
+        const QString path = DroppedFile(drop->mimeData());
+        if (path.isEmpty())
+            return false;
+        drop->acceptProposedAction();
+        Open(path);
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+// The first local file of a drag; empty when it brings none.
+QString EstimateFileActions::DroppedFile(const QMimeData* data)
+{
+    for (const QUrl& url : data->urls())
+        if (url.isLocalFile())
+            return url.toLocalFile();
+    return {};
+}
+
+void EstimateFileActions::Open(const QString& path)
+{
+    ExceptionDisplay::Guard([this, &path] { OpenFile(path); });
+}
+
+void EstimateFileActions::OpenFile(const QString& path)
+{
+    calc::CalcInput input;
+    try {
+        input = calc::EstimateFile::Load(std::filesystem::path(path.toStdU16String()));
+    } catch (const calc::EstimateFileError& error) {
+        throw OpenError(path, QString::fromUtf8(error.what()));
+    }
+    file_ = path;
+    form_.ShowEstimate(input);
+}
+
+QString EstimateFileActions::CurrentFile() const
+{
+    return file_;
+}
+
+void EstimateFileActions::OpenChosen()
+{
+    const QString folder = file_.isEmpty() ? QDir::homePath() : QFileInfo(file_).absolutePath();
+    const QString path = chooseFileToOpen(&form_, QString::fromUtf8(OpenCaption), folder, QString::fromUtf8(FileFilter));
+    if (!path.isEmpty())
+        OpenFile(path);
+}
+
+void EstimateFileActions::Save()
+{
+    if (file_.isEmpty())
+        SaveAs();
+    else
+        SaveTo(file_);
+}
+
+void EstimateFileActions::SaveAs()
+{
+    const QString suggested = file_.isEmpty()
+        ? QDir::home().filePath(QString::fromUtf8(services::ReportDocumentName) + Extension())
+        : file_;
+    const QString path = chooseFileToSave(&form_, QString::fromUtf8(SaveCaption), suggested, QString::fromUtf8(FileFilter));
+    if (!path.isEmpty())
+        SaveTo(path);
+}
+
+void EstimateFileActions::SaveTo(const QString& path)
+{
+    std::string text;
+    try {
+        text = calc::EstimateFile::Write(form_.ReadEstimate());
+    } catch (const calc::EstimateFileError& error) {
+        throw services::SaveError(services::SaveFailureText(path, QString::fromUtf8(error.what())).toStdString());
+    }
+    services::SaveFileBytes(QByteArray::fromStdString(text), path);
+    file_ = path;
+}
+
+void EstimateFileActions::New()
+{
+    file_.clear();
+    form_.ShowStartValues();
+}
+
+QString EstimateFileActions::AskForFileToOpen(QWidget* parent, const QString& caption, const QString& suggestedName,
+                                              const QString& filter)
+{
+    return QFileDialog::getOpenFileName(parent, caption, suggestedName, filter);
+}
+
+// A name typed without an extension gets it, before the dialog asks whether
+// to replace an existing file.
+QString EstimateFileActions::AskForFileToSave(QWidget* parent, const QString& caption, const QString& suggestedName,
+                                              const QString& filter)
+{
+    QFileDialog dialog(parent, caption, QString(), filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(Extension().mid(1));
+    dialog.selectFile(suggestedName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}

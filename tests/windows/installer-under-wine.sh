@@ -59,6 +59,10 @@ done
 [ -f "$menu_folder/$title.lnk" ] || fail "no Start-menu entry \"$title\""
 wine64 reg query "$uninstall_key" /v UninstallString > /dev/null 2>&1 \
     || fail "no entry in the list of installed programs"
+wine64 reg query 'HKCR\.blockcalc' 2> /dev/null | tr -d '\r' | grep -q 'blockcalc\.estimate' \
+    || fail "estimate files (.blockcalc) are not registered"
+wine64 reg query 'HKCR\blockcalc.estimate\shell\open\command' 2> /dev/null | tr -d '\r' \
+    | grep -qF 'blockcalc.exe" "%1"' || fail "estimate files do not open in the window"
 
 echo "-- the installed window"
 wine64 "C:\\Program Files\\blockcalc\\bin\\blockcalc.exe" &
@@ -107,5 +111,8 @@ wait_for 60 bash -c "[ ! -e '$program_folder' ]" || {
 [ ! -e "$menu_folder" ] || fail "the Start-menu entry is still there"
 if wine64 reg query "$uninstall_key" > /dev/null 2>&1; then
     fail "still listed among the installed programs"
+fi
+if wine64 reg query 'HKCR\.blockcalc' > /dev/null 2>&1; then
+    fail "estimate files are still registered"
 fi
 echo "installed, used and uninstalled cleanly"

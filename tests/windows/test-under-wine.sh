@@ -3,7 +3,8 @@
 # fresh for this run:
 #   1. the tests of the Windows build (the window's and the services' tests
 #      among them) on the system's own Qt platform;
-#   2. the installer, installed silently; the installed window shows its
+#   2. the installer, installed silently, with estimate files registered to
+#      open in the window; the installed window shows its
 #      caption with the version read from its own resource, Enter gives the
 #      report the Linux report tool gives, "Печать" without a printer shows
 #      the missing-printer box; the uninstaller removes every installed file,

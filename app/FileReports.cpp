@@ -21,6 +21,16 @@ std::string TitleLine(std::string_view file, bool first) {
     return std::string(first ? "" : "\n") + "==> " + std::string(file) + " <==\n";
 }
 
+// The order list in text, one blank line after the report (which mostly
+// ends in one already): its lines or its refusal.
+std::string OrderText(const std::vector<calc::ReportLine>& report, const calc::MaterialOrder& order) {
+    const bool endsBlank = !report.empty() && report.back().Text().empty();
+    std::string text = endsBlank ? "" : "\n";
+    if (order.Refused()) return text + order.refusal + '\n';
+    for (const std::string& line : calc::LineTexts(order.lines)) text += line + '\n';
+    return text;
+}
+
 }  // namespace
 
 FileReports::FileReports(std::ostream& out, std::ostream& err, OutputFormat format)
@@ -41,6 +51,7 @@ std::string FileReports::Answer(const ReportOutcome& outcome, OutputFormat forma
     }
     std::string lines;
     for (const std::string& line : calc::LineTexts(outcome.lines)) lines += line + '\n';
+    if (outcome.order) lines += OrderText(outcome.lines, *outcome.order);
     return lines;
 }
 

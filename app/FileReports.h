@@ -21,8 +21,8 @@ public:
     // An argument that is neither an option ("-...") nor FIELD=VALUE.
     static bool IsFileArgument(std::string_view argument);
 
-    // One estimate's answer: its report lines, its JSON line with figures, or
-    // its CSV row (without the header).
+    // One estimate's answer: its report lines (and its order, when it has
+    // one), its JSON line with figures, or its CSV row (without the header).
     static std::string Answer(const ReportOutcome& outcome, OutputFormat format);
 
     // The exit status: 2 when a file was refused, otherwise 1 when an

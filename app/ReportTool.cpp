@@ -26,30 +26,10 @@ namespace {
 constexpr std::string_view ProgramName = "blockcalc-report";
 constexpr std::string_view OrderOption = "--order";
 
-// The order list in text, one blank line after the report (which mostly
-// ends in one already): its lines or its refusal.
-std::string OrderText(const std::vector<calc::ReportLine>& report, const calc::MaterialOrder& order) {
-    const bool endsBlank = !report.empty() && report.back().Text().empty();
-    std::string text = endsBlank ? "" : "\n";
-    if (order.Refused()) return text + order.refusal + '\n';
-    for (const std::string& line : calc::LineTexts(order.lines)) text += line + '\n';
-    return text;
-}
-
 // The answer of argument mode: the report lines, a JSON line or a CSV table.
 std::string ArgumentModeAnswer(const ReportOutcome& outcome, OutputFormat format) {
-    switch (format) {
-        case OutputFormat::Json:
-            return EstimateJson(outcome, true) + '\n';
-        case OutputFormat::Csv:
-            return CsvHeader(outcome.order.has_value()) + CsvRow(outcome);
-        case OutputFormat::Text:
-            break;
-    }
-    std::string lines;
-    for (const std::string& line : calc::LineTexts(outcome.lines)) lines += line + '\n';
-    if (outcome.order) lines += OrderText(outcome.lines, *outcome.order);
-    return lines;
+    const std::string header = format == OutputFormat::Csv ? CsvHeader(outcome.order.has_value()) : "";
+    return header + FileReports::Answer(outcome, format);
 }
 
 // One answer of batch mode, line end included. In text format it is the

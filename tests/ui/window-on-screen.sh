@@ -23,42 +23,58 @@ for tool in Xvfb xdotool xwininfo xprop $window_manager; do
 done
 
 work=$(mktemp -d)
-xvfb="" manager="" app=""
-cleanup() {
+manager="" app=""
+source "$(dirname "$0")/../virtual-screen.sh"
+stop_program() {
     local process
-    for process in $app $manager $xvfb; do
+    for process in $app $manager; do
         kill "$process" 2>/dev/null || true
+        wait "$process" 2>/dev/null || true
     done
-    wait 2>/dev/null || true
+    app="" manager=""
+}
+cleanup() {
+    stop_program
+    stop_virtual_screen
     rm -rf "$work"
 }
 trap cleanup EXIT
 
-# -displayfd picks a free display number, so parallel runs never meet.
-Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { echo "Xvfb did not start:"; cat "$work/xvfb.log"; exit 1; }
-export DISPLAY=":$(cat "$work/display")"
-
-if [ -n "$window_manager" ]; then
+start_window_manager() {
+    [ -n "$window_manager" ] || return 0
     "$window_manager" >"$work/manager.log" 2>&1 &
     manager=$!
     for _ in $(seq 100); do
         xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
         sleep 0.1
     done
-fi
+}
 
-QT_QPA_PLATFORM=xcb "$program" >"$work/app.log" 2>&1 &
-app=$!
+# Starts the program and waits for its window; sets window.
+show_window() {
+    QT_QPA_PLATFORM=xcb "$program" >"$work/app.log" 2>&1 &
+    app=$!
+    window=""
+    for _ in $(seq 300); do
+        window=$(xdotool search --onlyvisible --name "^$caption" 2>/dev/null | head -n 1 || true)
+        [ -n "$window" ] && return 0
+        kill -0 "$app" 2>/dev/null || return 1
+        sleep 0.1
+    done
+    return 1
+}
 
-window=""
-for _ in $(seq 300); do
-    window=$(xdotool search --onlyvisible --name "^$caption" 2>/dev/null | head -n 1 || true)
-    [ -n "$window" ] && break
-    kill -0 "$app" 2>/dev/null || break
-    sleep 0.1
+# A screen that stops taking clients under the program is the screen's
+# fault, not the program's: the whole start is tried once more.
+for attempt in 1 2; do
+    start_virtual_screen "${screen}x24" "$work/xvfb.log"
+    start_window_manager
+    show_window && break
+    grep -q 'could not connect to display' "$work/app.log" || break
+    echo "The program could not reach the screen $DISPLAY (attempt $attempt); the screen's log:"
+    cat "$work/xvfb.log"
+    stop_program
+    stop_virtual_screen
 done
 if [ -z "$window" ]; then
     echo "No window captioned \"$caption\" appeared; the program said:"

@@ -21,21 +21,15 @@ screenshot=${3:-}
 here=$(cd "$(dirname "$0")" && pwd)
 
 work=$(mktemp -d)
-xvfb=""
+source "$here/../virtual-screen.sh"
 cleanup() {
     wineserver -k 2> /dev/null || true
-    [ -z "$xvfb" ] || kill "$xvfb" 2> /dev/null || true
-    wait 2> /dev/null || true
+    stop_virtual_screen
     rm -rf "$work"
 }
 trap cleanup EXIT
 
-# -displayfd picks a free display number, so parallel runs never meet.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3> "$work/display" 2> "$work/xvfb.log" &
-xvfb=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { echo "Xvfb did not start:"; cat "$work/xvfb.log"; exit 1; }
-export DISPLAY=":$(cat "$work/display")"
+start_virtual_screen 1280x1024x24 "$work/xvfb.log"
 
 # No .NET or Gecko offers, and no menu entries written into the home folder.
 export WINEPREFIX="$work/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"

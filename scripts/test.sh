@@ -44,14 +44,34 @@ build_and_test() {
     ctest --test-dir "$folder" --output-on-failure -j "$jobs"
 }
 
+# Qt for Windows takes longer than any stage and needs nothing they make: it
+# is built from the start, at a low priority, on what the other stages leave
+# of the cores, and the windows stage waits for it.
+# It runs in a process group of its own, so that a stage that fails ends the
+# whole Qt build with the script.
+windows_qt=""
+windows_qt_log=$(mktemp)
+stop_windows_qt() {
+    [ -z "$windows_qt" ] || kill -- "-$windows_qt" 2> /dev/null || true
+    rm -f "$windows_qt_log"
+}
+trap stop_windows_qt EXIT
+start_windows_qt() {
+    setsid nice -n 15 bash scripts/windows-qt.sh > "$windows_qt_log" 2>&1 &
+    windows_qt=$!
+}
+
 windows_stage() {
     local status=0
-    bash scripts/build-windows.sh --tests || status=$?
+    wait "$windows_qt" || status=$?
+    windows_qt=""
     if [ "$status" -eq 77 ]; then
+        cat "$windows_qt_log"
         echo "windows: SKIPPED (see the reason above)"
         return 0
     fi
-    [ "$status" -eq 0 ] || return "$status"
+    [ "$status" -eq 0 ] || { cat "$windows_qt_log"; return "$status"; }
+    bash scripts/build-windows.sh --tests
     bash tests/windows/test-under-wine.sh build-windows build
 }
 
@@ -60,6 +80,7 @@ if $quick; then
     stage build build_and_test build -DBLOCKCALC_BENCHMARKS=ON
 else
     stage install bash scripts/install-deps.sh all
+    start_windows_qt
     stage build build_and_test build -DBLOCKCALC_BENCHMARKS=ON
     stage software build_and_test build-software -DBLOCKCALC_SOFTWARE_EXTENDED=ON
     stage platforms bash scripts/compare-platforms.sh build software aarch64 windows

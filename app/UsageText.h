@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "OrderSettingFields.h"
 #include "calc/CalcInputFields.h"
 #include "calc/CalculateOrder.h"
+#include "calc/OrderSettingFields.h"
 #include "calc/ReportFigures.h"
 
 namespace reporttool {
@@ -158,6 +158,19 @@ inline std::string FiguresUsageText() {
         "\nFigures (json and csv), named in place of the number in the report line\n"
         "each one comes from, in report order:\n",
         calc::FigureLines());
+}
+
+// The settings list of the help text, made from the settings table.
+inline std::string OrderUsageText() {
+    std::string text = "\nOrder settings (with --order): name, kind: what it is (start value)\n";
+    for (const calc::OrderSettingField& field : calc::OrderSettingFields) {
+        text += "  ";
+        text += field.name;
+        text += calc::IsFlag(field) ? ", boolean:\n      " : ", number:\n      ";
+        text += field.about;
+        text += '\n';
+    }
+    return text;
 }
 
 inline std::string OrderFiguresUsageText() {

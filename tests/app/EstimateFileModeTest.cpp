@@ -19,6 +19,7 @@
 #include <nlohmann/json.hpp>
 
 #include "tests/ExpectedReports.h"
+#include "tests/PricedOrder.h"
 #include "RunInProcess.h"
 
 namespace {
@@ -165,21 +166,7 @@ TEST_F(EstimateFileMode, RefusedFileIsAnInputErrorNamingIt) {
     }
 }
 
-// Every setting away from its start value, as a file keeps them and as the
-// same settings given as arguments.
-OrderSettings PricedOrder() {
-    OrderSettings order;
-    order.reservePercent = 7.5;
-    order.blocksPerPallet = 150;
-    order.wholePallets = false;
-    order.palletDeposit = 300;
-    order.bagMass = 40;
-    order.bagPrice = 450.5;
-    order.truckCapacity = 10;
-    order.tripPrice = 5000;
-    return order;
-}
-
+// PricedOrder() as arguments.
 const std::vector<std::string> PricedOrderArguments = {
     "reserve_percent=7.5", "blocks_per_pallet=150", "whole_pallets=false", "pallet_deposit_rub=300",
     "bag_mass_kg=40",      "bag_price_rub=450.5",   "truck_capacity_t=10", "trip_price_rub=5000",

@@ -13,6 +13,7 @@
 #include "ui/TCSpinEdit.h"
 #include "ui/TFormCalc.h"
 #include "FileSizeLimit.h"
+#include "tests/PricedOrder.h"
 #include "ui/TLabel.h"
 #include "ui/TRichEdit.h"
 #include "ui/TScrollBox.h"
@@ -126,21 +127,6 @@ QStringList Shown(const TFormCalc& form)
             shown << name + QString::number(control->height());
     }
     return shown + PaneLines(form);
-}
-
-// Every order setting away from its start value, as the dialog could hold it.
-calc::OrderSettings PricedOrder()
-{
-    calc::OrderSettings order;
-    order.reservePercent = 7.5;
-    order.blocksPerPallet = 150;
-    order.wholePallets = false;
-    order.palletDeposit = 300;
-    order.bagMass = 40;
-    order.bagPrice = 450.5;
-    order.truckCapacity = 10;
-    order.tripPrice = 5000;
-    return order;
 }
 
 QStringList ReportToolLines(const QString& path, const QStringList& options = {})

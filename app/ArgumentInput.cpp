@@ -8,7 +8,7 @@
 
 #include "FieldByName.h"
 #include "InputError.h"
-#include "OrderSettingFields.h"
+#include "calc/OrderSettingFields.h"
 
 namespace reporttool {
 
@@ -40,11 +40,10 @@ double ReadSettingNumber(std::string_view name, std::string_view text) {
     return value;
 }
 
-void SetOrderSetting(calc::OrderSettings& order, const OrderSettingField& field, std::string_view text) {
-    if (field.isFlag)
-        field.setFlag(order, ReadCheckState(field.name, text));
-    else
-        field.setNumber(order, ReadSettingNumber(field.name, text));
+void SetOrderSetting(calc::OrderSettings& order, const calc::OrderSettingField& field, std::string_view text) {
+    calc::SetOrderSetting(
+        order, field, [&] { return ReadSettingNumber(field.name, text); },
+        [&] { return ReadCheckState(field.name, text); });
 }
 
 void SetField(calc::CalcInput& input, std::string_view name, std::string_view text) {
@@ -63,7 +62,7 @@ calc::CalcInput ReadArgumentInput(std::span<const std::string_view> arguments, c
             throw InputError("argument " + Quoted(argument) + " is not FIELD=VALUE");
         const std::string_view name = argument.substr(0, equals);
         const std::string_view value = argument.substr(equals + 1);
-        if (const OrderSettingField* setting = order ? OrderSettingByName(name) : nullptr)
+        if (const calc::OrderSettingField* setting = order ? calc::OrderSettingByName(name) : nullptr)
             SetOrderSetting(*order, *setting, value);
         else
             SetField(input, name, value);

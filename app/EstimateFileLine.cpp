@@ -7,7 +7,7 @@
 
 namespace reporttool {
 
-calc::CalcInput ReadEstimateFileLine(std::string_view line) {
+calc::Estimate ReadEstimateFileLine(std::string_view line) {
     try {
         return calc::EstimateFile::Read(line);
     } catch (const calc::EstimateFileError& error) {

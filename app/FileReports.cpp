@@ -33,8 +33,8 @@ std::string OrderText(const std::vector<calc::ReportLine>& report, const calc::M
 
 }  // namespace
 
-FileReports::FileReports(std::ostream& out, std::ostream& err, OutputFormat format)
-    : out_(out), err_(err), format_(format) {}
+FileReports::FileReports(std::ostream& out, std::ostream& err, OutputFormat format, bool withOrder)
+    : out_(out), err_(err), format_(format), withOrder_(withOrder) {}
 
 bool FileReports::IsFileArgument(std::string_view argument) {
     return !argument.starts_with('-') && argument.find('=') == std::string_view::npos;
@@ -56,7 +56,7 @@ std::string FileReports::Answer(const ReportOutcome& outcome, OutputFormat forma
 }
 
 int FileReports::Run(std::span<const std::string_view> files) {
-    if (format_ == OutputFormat::Csv) WriteAndFlush(out_, CsvHeader());
+    if (format_ == OutputFormat::Csv) WriteAndFlush(out_, CsvHeader(withOrder_));
     bool anyFault = false;
     bool first = true;
     for (std::string_view file : files) {
@@ -69,14 +69,14 @@ int FileReports::Run(std::span<const std::string_view> files) {
 }
 
 bool FileReports::ReportOne(std::string_view file) {
-    calc::CalcInput input;
+    calc::Estimate estimate;
     try {
-        input = calc::EstimateFile::Load(std::filesystem::path(file));
+        estimate = calc::EstimateFile::Load(std::filesystem::path(file));
     } catch (const calc::EstimateFileError& error) {
         Refuse(file, error.what());
         return true;
     }
-    const ReportOutcome outcome = CalculateOutcome(input);
+    const ReportOutcome outcome = CalculateOutcome(estimate.input, withOrder_ ? &estimate.order : nullptr);
     WriteAndFlush(out_, Answer(outcome, format_));
     if (!outcome.fault) return true;
     err_ << file << ": " << *outcome.fault << std::endl;
@@ -88,7 +88,7 @@ void FileReports::Refuse(std::string_view file, const std::string& reason) {
     const std::string message = std::string(file) + ": " + reason;
     err_ << ReportTool::ProgramName << ": " << message << std::endl;
     if (format_ == OutputFormat::Json) WriteAndFlush(out_, InputErrorJson(message) + '\n');
-    if (format_ == OutputFormat::Csv) WriteAndFlush(out_, CsvErrorRow(message));
+    if (format_ == OutputFormat::Csv) WriteAndFlush(out_, CsvErrorRow(message, withOrder_));
 }
 
 }  // namespace reporttool

@@ -7,13 +7,14 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
 #include "EstimateFileLine.h"
 #include "FieldByName.h"
 #include "InputError.h"
-#include "OrderSettingFields.h"
+#include "calc/OrderSettingFields.h"
 
 namespace reporttool {
 
@@ -137,11 +138,23 @@ void SetField(calc::CalcInput& input, const calc::CalcInputField& field, const s
         [&] { return ReadWholeNumber(key, value); });
 }
 
-void SetOrderSetting(calc::OrderSettings& order, const OrderSettingField& field, const json& value) {
-    const std::string key(field.name);
-    if (field.isFlag) return field.setFlag(order, ReadCheckState(key, value));
+double ReadSettingNumber(const std::string& key, const json& value) {
     if (!value.is_number()) throw InputError(Quoted(key) + " must be a number");
-    field.setNumber(order, value.get<double>());
+    return value.get<double>();
+}
+
+void SetOrderSetting(calc::OrderSettings& order, const calc::OrderSettingField& field, const json& value) {
+    const std::string key(field.name);
+    calc::SetOrderSetting(
+        order, field, [&] { return ReadSettingNumber(key, value); }, [&] { return ReadCheckState(key, value); });
+}
+
+// An estimate file's object: its inputs, and its order settings when the
+// order is asked for.
+calc::CalcInput EstimateOfLine(std::string_view line, calc::OrderSettings* order) {
+    calc::Estimate estimate = ReadEstimateFileLine(line);
+    if (order) *order = estimate.order;
+    return std::move(estimate.input);
 }
 
 }  // namespace
@@ -151,11 +164,11 @@ void SetOrderSetting(calc::OrderSettings& order, const OrderSettingField& field,
 calc::CalcInput ReadJsonLineInput(std::string_view line, calc::OrderSettings* order) {
     const json object = ParseObject(line);
     for (std::string_view key : EstimateFileKeys)
-        if (object.contains(key)) return ReadEstimateFileLine(line);
+        if (object.contains(key)) return EstimateOfLine(line, order);
     calc::CalcInput input;
     std::map<const calc::CalcInputField*, std::string> keyOfField;
     for (const auto& [key, value] : object.items()) {
-        if (const OrderSettingField* setting = order ? OrderSettingByName(key) : nullptr) {
+        if (const calc::OrderSettingField* setting = order ? calc::OrderSettingByName(key) : nullptr) {
             SetOrderSetting(*order, *setting, value);
             continue;
         }

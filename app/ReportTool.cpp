@@ -127,8 +127,7 @@ int ReportTool::ReportFromArguments(std::span<const std::string_view> arguments)
 int ReportTool::ReportFromFiles(std::span<const std::string_view> arguments) {
     if (!std::ranges::all_of(arguments, FileReports::IsFileArgument))
         return RejectInput("estimate files cannot be mixed with FIELD=VALUE arguments or other options");
-    if (withOrder_) return RejectInput("--order is not given with estimate files");
-    return FileReports(out_, err_, format_).Run(arguments);
+    return FileReports(out_, err_, format_, withOrder_).Run(arguments);
 }
 
 // One answer per input line. Answers are written in batches, but always

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "OrderSettingFields.h"
 #include "calc/CalcInputFields.h"
 #include "calc/CalculateOrder.h"
+#include "calc/OrderSettingFields.h"
 #include "calc/ReportFigures.h"
 
 namespace reporttool {
@@ -12,7 +12,7 @@ namespace reporttool {
 // What --help prints.
 inline constexpr const char* UsageText = R"(Usage:
   blockcalc-report [--format FORMAT] [--order] [FIELD=VALUE ...]
-  blockcalc-report [--format FORMAT] FILE...
+  blockcalc-report [--format FORMAT] [--order] FILE...
   blockcalc-report --jsonl [--format FORMAT] [--order]
   blockcalc-report --help
 
@@ -44,7 +44,8 @@ FILE...
   a title line "==> FILE <==". A file that cannot be read or is refused:
   "FILE: reason" on standard error (and as the input error in json and csv
   format). Exit status 2 if a file was refused, else 1 if an arithmetic
-  fault ended a report, else 0.
+  fault ended a report, else 0. With --order each file's order uses the
+  file's own order settings (their start values in a file without them).
 
 --jsonl
   Batch mode. Each line of standard input is one JSON object whose keys are
@@ -53,7 +54,8 @@ FILE...
   A missing key keeps its start value. An input given twice in one object,
   by the same key or by both its names, is an input error.
   A line whose object has a "format" or "version" key is an estimate
-  file's object, read and refused as the file would be.
+  file's object, read and refused as the file would be; with --order its
+  "order" object gives the order settings.
   Each input line gets exactly one output line, in input order, written
   as soon as it is ready:
     {"report":[...]}                       the complete report
@@ -102,7 +104,8 @@ FILE...
   settings are given like inputs, as FIELD=VALUE arguments (numbers with a
   point, booleans 0, 1, false or true) or, with --jsonl, as keys of the
   object (JSON numbers, whole_pallets a JSON boolean); without --order
-  their names are unknown fields.
+  their names are unknown fields. An estimate file, or a file's object on
+  a --jsonl line, brings its own settings in its "order" object.
   text  the order lines after the report and a blank line; a refused order
         is the one line "Заказ не составлен: REASON"
   json  "order":{"order_block_count":612,...} after the figures, or
@@ -158,6 +161,19 @@ inline std::string FiguresUsageText() {
         "\nFigures (json and csv), named in place of the number in the report line\n"
         "each one comes from, in report order:\n",
         calc::FigureLines());
+}
+
+// The settings list of the help text, made from the settings table.
+inline std::string OrderUsageText() {
+    std::string text = "\nOrder settings (with --order): name, kind: what it is (start value)\n";
+    for (const calc::OrderSettingField& field : calc::OrderSettingFields) {
+        text += "  ";
+        text += field.name;
+        text += calc::IsFlag(field) ? ", boolean:\n      " : ", number:\n      ";
+        text += field.about;
+        text += '\n';
+    }
+    return text;
 }
 
 inline std::string OrderFiguresUsageText() {

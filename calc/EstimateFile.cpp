@@ -1,7 +1,10 @@
 #include "EstimateFile.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
+#include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
@@ -11,12 +14,15 @@
 #include <set>
 #include <span>
 #include <system_error>
+#include <type_traits>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
 #include "CalcInputFields.h"
 #include "EstimateFileError.h"
 #include "InputChoices.h"
+#include "OrderSettingFields.h"
 
 namespace calc {
 
@@ -26,6 +32,7 @@ using nlohmann::json;
 
 constexpr const char* FormatKey = "format";
 constexpr const char* VersionKey = "version";
+constexpr const char* OrderKey = "order";
 // Quoted values longer than this are cut in messages.
 constexpr std::size_t MaxQuotedBytes = 40;
 
@@ -77,14 +84,18 @@ std::string JsonErrorText(const json::exception& error) {
     return "not valid UTF-8 JSON: " + message;
 }
 
-// Parses the text, refusing a repeated key of the top object and values
-// nested more than one level (no input takes an array or object).
+// Parses the text, refusing a repeated key of the top object or of the
+// order object, and values nested more than one level (the order is an
+// object of plain values; no input or setting takes an array or object).
 json ParseObject(std::string_view text) {
     std::set<std::string> keys;
-    const auto check = [&keys](int depth, json::parse_event_t event, json& parsed) {
+    std::set<std::string> innerKeys;  // of the object a value opened last
+    const auto check = [&keys, &innerKeys](int depth, json::parse_event_t event, json& parsed) {
         const bool opens = event == json::parse_event_t::object_start || event == json::parse_event_t::array_start;
-        if (opens && depth > 1) Refuse("arrays or objects nested inside an input");
-        if (event == json::parse_event_t::key && depth == 1 && !keys.insert(parsed.get<std::string>()).second)
+        if (opens && depth > 1) Refuse("arrays or objects nested inside a value");
+        if (opens && depth == 1) innerKeys.clear();
+        std::set<std::string>& seen = depth == 1 ? keys : innerKeys;
+        if (event == json::parse_event_t::key && !seen.insert(parsed.get<std::string>()).second)
             Refuse("key " + QuotedValue(parsed) + " given twice");
         return true;
     };
@@ -136,7 +147,7 @@ const CalcInputField* FieldNamed(std::string_view name) {
 
 void CheckKeysKnown(const json& object) {
     for (const auto& [key, value] : object.items())
-        if (key != FormatKey && key != VersionKey && FieldNamed(key) == nullptr)
+        if (key != FormatKey && key != VersionKey && key != OrderKey && FieldNamed(key) == nullptr)
             Refuse("unknown input " + Quoted(key));
 }
 
@@ -189,18 +200,89 @@ CalcInput ReadInputs(const json& object) {
     return input;
 }
 
+// A bound of a setting's range as the window's box shows it: 0.001, 1000000.
+std::string RangeBound(double bound) {
+    std::array<char, 64> digits{};
+    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), bound, std::chars_format::fixed).ptr;
+    return std::string(digits.data(), end);
+}
+
+// A number the setting's box shows as it is: within its range, with no
+// more decimals than the box has.
+void CheckSettingRange(const OrderSettingField& field, const json& value) {
+    const double number = value.get<double>();
+    if (!(number >= field.lowest && number <= field.highest))
+        Refuse(Quoted(field.name) + " is " + QuotedValue(value) + ", outside " + RangeBound(field.lowest) + " to " +
+               RangeBound(field.highest));
+    const double scale = std::pow(10.0, field.decimals);
+    if (std::round(number * scale) / scale != number)
+        Refuse(Quoted(field.name) + " is " + QuotedValue(value) +
+               (field.decimals == 0 ? ", not a whole number"
+                                    : ", more than " + std::to_string(field.decimals) + " decimals"));
+}
+
+double ReadSettingNumber(const OrderSettingField& field, const json& value) {
+    if (!value.is_number())
+        Refuse(Quoted(field.name) + " is " + QuotedValue(value) +
+               (MayBeAbsent(field) ? ", not a number or null" : ", not a number"));
+    CheckSettingRange(field, value);
+    return value.get<double>();
+}
+
+bool ReadSettingFlag(const OrderSettingField& field, const json& value) {
+    if (!value.is_boolean()) Refuse(Quoted(field.name) + " is " + QuotedValue(value) + ", not true or false");
+    return value.get<bool>();
+}
+
+OrderSettings ReadOrderSettings(const json& object) {
+    OrderSettings settings;
+    const auto order = object.find(OrderKey);
+    if (order == object.end()) return settings;
+    if (!order->is_object()) Refuse("\"order\" is " + QuotedValue(*order) + ", not an object");
+    for (const auto& [key, value] : order->items())
+        if (OrderSettingByName(key) == nullptr) Refuse("unknown order setting " + Quoted(key));
+    for (const OrderSettingField& field : OrderSettingFields) {
+        const auto value = order->find(field.name);
+        if (value == order->end()) Refuse("order setting " + Quoted(field.name) + " is missing");
+        // null: not typed, as the setting starts.
+        if (value->is_null() && MayBeAbsent(field)) continue;
+        SetOrderSetting(
+            settings, field, [&] { return ReadSettingNumber(field, *value); },
+            [&] { return ReadSettingFlag(field, *value); });
+    }
+    return settings;
+}
+
+nlohmann::ordered_json OrderObject(const OrderSettings& settings) {
+    auto order = nlohmann::ordered_json::object();
+    for (const OrderSettingField& field : OrderSettingFields)
+        std::visit(
+            [&](auto member) {
+                const auto& value = settings.*member;
+                using Value = std::remove_cvref_t<decltype(value)>;
+                auto& written = order[std::string(field.name)];
+                if constexpr (std::is_same_v<Value, std::optional<double>>)
+                    written = value ? nlohmann::ordered_json(*value) : nlohmann::ordered_json(nullptr);
+                else
+                    written = value;
+            },
+            field.member);
+    return order;
+}
+
 [[noreturn]] void RefuseUnreadable(int error) {
     Refuse("cannot be read: " + std::generic_category().message(error));
 }
 
 }  // namespace
 
-std::string EstimateFile::Write(const CalcInput& input) {
+std::string EstimateFile::Write(const Estimate& estimate) {
     nlohmann::ordered_json object;
     object[FormatKey] = std::string(FormatMarker);
     object[VersionKey] = Version;
     for (const CalcInputField& field : CalcInputFields)
-        std::visit([&](auto member) { object[field.inputName] = input.*member; }, field.member);
+        std::visit([&](auto member) { object[field.inputName] = estimate.input.*member; }, field.member);
+    object[OrderKey] = OrderObject(estimate.order);
     std::string text;
     try {
         text = object.dump(2) + '\n';
@@ -212,16 +294,17 @@ std::string EstimateFile::Write(const CalcInput& input) {
     return text;
 }
 
-CalcInput EstimateFile::Read(std::string_view text) {
+Estimate EstimateFile::Read(std::string_view text) {
     if (text.size() > MaxFileBytes) Refuse("larger than 1 MiB (" + std::to_string(MaxFileBytes) + " bytes)");
     const json object = ParseObject(text);
     CheckFormat(object);
     CheckVersion(object);
     CheckKeysKnown(object);
-    return ReadInputs(object);
+    CalcInput input = ReadInputs(object);
+    return {std::move(input), ReadOrderSettings(object)};
 }
 
-CalcInput EstimateFile::Load(const std::filesystem::path& path) {
+Estimate EstimateFile::Load(const std::filesystem::path& path) {
     std::error_code folderCheck;
     if (std::filesystem::is_directory(path, folderCheck)) RefuseUnreadable(EISDIR);
     errno = 0;

@@ -5,18 +5,22 @@
 #include <string>
 #include <string_view>
 
-#include "CalcInput.h"
+#include "Estimate.h"
 
 namespace calc {
 
 // An estimate kept as a file: one UTF-8 JSON object holding a format marker,
-// a version and every one of the 28 inputs under its input name (see
+// a version, every one of the 28 inputs under its input name (see
 // CalcInputFields), texts exactly as typed, check boxes as booleans, counts
-// and the mesh item index as integers:
-//   {"format": "blockcalc-estimate", "version": 1, "building_length_m": "7", ...}
+// and the mesh item index as integers, and the order settings as an object
+// under "order", each under its name (see OrderSettingFields):
+//   {"format": "blockcalc-estimate", "version": 1, "building_length_m": "7", ...,
+//    "order": {"reserve_percent": 5.0, "blocks_per_pallet": null, ...}}
 // Reading accepts only what the window can show: every input present, each
 // of its kind, counts within the count field's range, list texts and the mesh
-// index among the lists' items, no other key and no key twice.
+// index among the lists' items, order settings within their boxes' ranges,
+// no other key and no key twice. A file without "order" (as written before
+// the order settings were kept) has the settings' start values.
 class EstimateFile {
 public:
     static constexpr std::string_view FormatMarker = "blockcalc-estimate";
@@ -28,18 +32,19 @@ public:
     static constexpr std::size_t MaxTextUnits = 32767;
 
     // The file's text: the object with two-space indentation, the marker
-    // and version first, then the inputs in the window's order, and a final
-    // line feed. Throws an EstimateFileError when the result could not be
-    // read back (a text that is not UTF-8, a count out of range).
-    static std::string Write(const CalcInput& input);
+    // and version first, then the inputs in the window's order, then every
+    // order setting, and a final line feed. Throws an EstimateFileError when
+    // the result could not be read back (a text that is not UTF-8, a count
+    // or a setting out of range).
+    static std::string Write(const Estimate& estimate);
 
-    // The input described by a file's text; throws an EstimateFileError
+    // The estimate described by a file's text; throws an EstimateFileError
     // saying what is wrong.
-    static CalcInput Read(std::string_view text);
+    static Estimate Read(std::string_view text);
 
     // Reads the file at path, then its text as Read() does; throws an
     // EstimateFileError when the file cannot be read or is too large.
-    static CalcInput Load(const std::filesystem::path& path);
+    static Estimate Load(const std::filesystem::path& path);
 };
 
 }  // namespace calc

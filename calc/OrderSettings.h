@@ -16,6 +16,8 @@ struct OrderSettings {
     double bagPrice = 0.0;                 // roubles per bag
     double truckCapacity = 20.0;           // t per trip
     double tripPrice = 0.0;                // roubles per trip
+
+    bool operator==(const OrderSettings&) const = default;
 };
 
 }  // namespace calc

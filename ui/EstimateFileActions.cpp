@@ -1,6 +1,7 @@
 #include "EstimateFileActions.h"
 
 #include "ExceptionDisplay.h"
+#include "OrderDialog.h"
 #include "TFormCalc.h"
 #include "TScrollBox.h"
 
@@ -170,14 +171,15 @@ void EstimateFileActions::Open(const QString& path)
 
 void EstimateFileActions::OpenFile(const QString& path)
 {
-    calc::CalcInput input;
+    calc::Estimate estimate;
     try {
-        input = calc::EstimateFile::Load(std::filesystem::path(path.toStdU16String()));
+        estimate = calc::EstimateFile::Load(std::filesystem::path(path.toStdU16String()));
     } catch (const calc::EstimateFileError& error) {
         throw OpenError(path, QString::fromUtf8(error.what()));
     }
     file_ = path;
-    form_.ShowEstimate(input);
+    OrderDialog::sessionSettings = estimate.order;
+    form_.ShowEstimate(estimate.input);
 }
 
 QString EstimateFileActions::CurrentFile() const
@@ -215,7 +217,7 @@ void EstimateFileActions::SaveTo(const QString& path)
 {
     std::string text;
     try {
-        text = calc::EstimateFile::Write(form_.ReadEstimate());
+        text = calc::EstimateFile::Write({form_.ReadEstimate(), OrderDialog::sessionSettings});
     } catch (const calc::EstimateFileError& error) {
         throw services::SaveError(services::SaveFailureText(path, QString::fromUtf8(error.what())).toStdString());
     }
@@ -226,6 +228,7 @@ void EstimateFileActions::SaveTo(const QString& path)
 void EstimateFileActions::New()
 {
     file_.clear();
+    OrderDialog::sessionSettings = {};
     form_.ShowStartValues();
 }
 

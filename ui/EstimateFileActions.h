@@ -17,8 +17,11 @@ class TFormCalc;
 // "Новый расчёт" (Ctrl+N). Their shortcuts work anywhere in the window; the
 // input column's context menu holds them (a field's own menu gets them after
 // its editing items), topped by the open file's name. A file dropped on the
-// window opens. A refused file shows the error box and changes nothing; a
-// failed save shows the error box and leaves the older file as it was.
+// window opens. An estimate is the inputs and the order dialog's settings:
+// saving writes both, opening and "Новый расчёт" replace both (a file
+// without order settings, and a new estimate, have their start values).
+// A refused file shows the error box and changes nothing; a failed save
+// shows the error box and leaves the older file as it was.
 class EstimateFileActions : public QObject
 {
     Q_OBJECT

@@ -4,6 +4,7 @@
 #include "ReportSaver.h"
 
 #include "calc/CalculateOrder.h"
+#include "calc/OrderSettingFields.h"
 #include "calc/ReportFigures.h"
 #include "services/ReportFile.h"
 #include "services/ReportPrinter.h"
@@ -21,33 +22,95 @@
 #include <QTextDocument>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <functional>
+#include <optional>
+#include <string_view>
+#include <variant>
+
 namespace {
 
 const char OrderJobName[] = "Заказ";
 
-// A number setting: its control's name and label, and its range.
-struct NumberSetting {
-    const char* name;
+// The window's words for each setting, by its name; for whole_pallets the
+// check box's own text.
+struct SettingLabel {
+    std::string_view name;
     const char* label;
-    double calc::OrderSettings::*member;
-    double minimum;
-    double maximum;
-    int decimals;
 };
 
-const NumberSetting NumberSettings[] = {
-    {"reserve_percent", "Запас, %:", &calc::OrderSettings::reservePercent, 0, 1000, 2},
-    {"pallet_volume_m3", "Объем поддона, м3:", &calc::OrderSettings::palletVolume, 0.001, 100, 3},
-    {"pallet_deposit_rub", "Залог за поддон, р:", &calc::OrderSettings::palletDeposit, 0, 1e9, 2},
-    {"bag_mass_kg", "Масса мешка смеси, кг:", &calc::OrderSettings::bagMass, 0.01, 1000, 2},
-    {"bag_price_rub", "Цена мешка, р:", &calc::OrderSettings::bagPrice, 0, 1e9, 2},
-    {"truck_capacity_t", "Грузоподъемность машины, т:", &calc::OrderSettings::truckCapacity, 0.01, 1000, 2},
-    {"trip_price_rub", "Цена рейса, р:", &calc::OrderSettings::tripPrice, 0, 1e9, 2},
+const SettingLabel SettingLabels[] = {
+    {"reserve_percent", "Запас, %:"},
+    {"blocks_per_pallet", "Блоков на поддоне:"},
+    {"pallet_volume_m3", "Объем поддона, м3:"},
+    {"whole_pallets", "Покупать целыми поддонами"},
+    {"pallet_deposit_rub", "Залог за поддон, р:"},
+    {"bag_mass_kg", "Масса мешка смеси, кг:"},
+    {"bag_price_rub", "Цена мешка, р:"},
+    {"truck_capacity_t", "Грузоподъемность машины, т:"},
+    {"trip_price_rub", "Цена рейса, р:"},
 };
+
+QString LabelOf(const calc::OrderSettingField& field)
+{
+    return QString::fromUtf8(std::ranges::find(SettingLabels, field.name, &SettingLabel::name)->label);
+}
+
+QString ControlName(const calc::OrderSettingField& field)
+{
+    return QString::fromLatin1(field.name.data(), static_cast<qsizetype>(field.name.size()));
+}
+
+// A setting's control, by the kind of its value, showing value and calling
+// changed when the user changes it.
+QWidget* SettingControl(QWidget* dialog, const calc::OrderSettingField& field, double value,
+                        const std::function<void()>& changed)
+{
+    auto* box = new QDoubleSpinBox(dialog);
+    box->setRange(field.lowest, field.highest);
+    box->setDecimals(field.decimals);
+    box->setValue(value);
+    QObject::connect(box, &QDoubleSpinBox::valueChanged, dialog, changed);
+    return box;
+}
 
 // Typed blocks per pallet; 0 in the box means formed from the pallet volume.
-const char BlocksPerPalletName[] = "blocks_per_pallet";
-const char WholePalletsName[] = "whole_pallets";
+QWidget* SettingControl(QWidget* dialog, const calc::OrderSettingField& field, std::optional<double> value,
+                        const std::function<void()>& changed)
+{
+    auto* box = new QSpinBox(dialog);
+    box->setRange(0, static_cast<int>(field.highest));
+    box->setSpecialValueText(QStringLiteral("по объему поддона"));
+    box->setValue(value ? static_cast<int>(*value) : 0);
+    QObject::connect(box, &QSpinBox::valueChanged, dialog, changed);
+    return box;
+}
+
+QWidget* SettingControl(QWidget* dialog, const calc::OrderSettingField& field, bool value,
+                        const std::function<void()>& changed)
+{
+    auto* box = new QCheckBox(LabelOf(field), dialog);
+    box->setChecked(value);
+    QObject::connect(box, &QCheckBox::toggled, dialog, changed);
+    return box;
+}
+
+// What a setting's control shows.
+void ReadShown(const QWidget& dialog, const QString& name, double& value)
+{
+    value = dialog.findChild<QDoubleSpinBox*>(name)->value();
+}
+
+void ReadShown(const QWidget& dialog, const QString& name, std::optional<double>& value)
+{
+    const int shown = dialog.findChild<QSpinBox*>(name)->value();
+    value = shown > 0 ? std::optional<double>(shown) : std::nullopt;
+}
+
+void ReadShown(const QWidget& dialog, const QString& name, bool& value)
+{
+    value = dialog.findChild<QCheckBox*>(name)->isChecked();
+}
 
 QString CsvField(const QString& text)
 {
@@ -81,27 +144,14 @@ void OrderDialog::CreateSettingControls()
 {
     auto* form = new QFormLayout;
     static_cast<QVBoxLayout*>(layout())->addLayout(form);
-    for (const NumberSetting& setting : NumberSettings) {
-        auto* box = new QDoubleSpinBox(this);
-        box->setObjectName(QString::fromLatin1(setting.name));
-        box->setRange(setting.minimum, setting.maximum);
-        box->setDecimals(setting.decimals);
-        box->setValue(sessionSettings.*setting.member);
-        form->addRow(QString::fromUtf8(setting.label), box);
-        connect(box, &QDoubleSpinBox::valueChanged, this, [this] { Recalculate(); });
+    const auto changed = [this] { Recalculate(); };
+    for (const calc::OrderSettingField& field : calc::OrderSettingFields) {
+        QWidget* control = std::visit(
+            [&](auto member) { return SettingControl(this, field, sessionSettings.*member, changed); }, field.member);
+        control->setObjectName(ControlName(field));
+        // A check box carries its own text.
+        form->addRow(calc::IsFlag(field) ? QString() : LabelOf(field), control);
     }
-    auto* perPallet = new QSpinBox(this);
-    perPallet->setObjectName(QString::fromLatin1(BlocksPerPalletName));
-    perPallet->setRange(0, 1000000);
-    perPallet->setSpecialValueText(QStringLiteral("по объему поддона"));
-    perPallet->setValue(sessionSettings.blocksPerPallet ? static_cast<int>(*sessionSettings.blocksPerPallet) : 0);
-    form->insertRow(1, QStringLiteral("Блоков на поддоне:"), perPallet);
-    connect(perPallet, &QSpinBox::valueChanged, this, [this] { Recalculate(); });
-    auto* wholePallets = new QCheckBox(QStringLiteral("Покупать целыми поддонами"), this);
-    wholePallets->setObjectName(QString::fromLatin1(WholePalletsName));
-    wholePallets->setChecked(sessionSettings.wholePallets);
-    form->insertRow(3, QString(), wholePallets);
-    connect(wholePallets, &QCheckBox::toggled, this, [this] { Recalculate(); });
 }
 
 void OrderDialog::CreateButtons()
@@ -126,11 +176,8 @@ void OrderDialog::CreateButtons()
 
 void OrderDialog::ReadSettings()
 {
-    for (const NumberSetting& setting : NumberSettings)
-        sessionSettings.*setting.member = findChild<QDoubleSpinBox*>(QString::fromLatin1(setting.name))->value();
-    const int perPallet = findChild<QSpinBox*>(QString::fromLatin1(BlocksPerPalletName))->value();
-    sessionSettings.blocksPerPallet = perPallet > 0 ? std::optional<double>(perPallet) : std::nullopt;
-    sessionSettings.wholePallets = findChild<QCheckBox*>(QString::fromLatin1(WholePalletsName))->isChecked();
+    for (const calc::OrderSettingField& field : calc::OrderSettingFields)
+        std::visit([&](auto member) { ReadShown(*this, ControlName(field), sessionSettings.*member); }, field.member);
 }
 
 void OrderDialog::Recalculate()

@@ -1,10 +1,12 @@
 // The report tool on estimate files: a file's answer is the answer for the
 // same values given as FIELD=VALUE arguments, in every format; refused files
-// are input errors naming the file; several files get one answer each; and
-// a JSON line may hold a file's object.
+// are input errors naming the file; several files get one answer each; a
+// JSON line may hold a file's object; and with --order the order is formed
+// from the file's own settings.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -14,12 +16,16 @@
 #include "calc/CalcInputFields.h"
 #include "calc/EstimateFile.h"
 
+#include <nlohmann/json.hpp>
+
 #include "tests/ExpectedReports.h"
+#include "tests/PricedOrder.h"
 #include "RunInProcess.h"
 
 namespace {
 
 using calc::CalcInput;
+using calc::OrderSettings;
 
 struct Estimate {
     const char* name;
@@ -81,6 +87,15 @@ std::vector<std::string> ArgumentsOf(const CalcInput& input) {
     return arguments;
 }
 
+// The fields of a CSV record less one.
+std::ptrdiff_t CommasOutsideQuotes(const std::string& record) {
+    bool quoted = false;
+    return std::ranges::count_if(record, [&quoted](char c) {
+        if (c == '"') quoted = !quoted;
+        return c == ',' && !quoted;
+    });
+}
+
 class EstimateFileMode : public testing::Test {
 protected:
     std::filesystem::path folder = std::filesystem::path(testing::TempDir()) /
@@ -93,8 +108,8 @@ protected:
         std::ofstream(folder / name, std::ios::binary) << text;
         return (folder / name).string();
     }
-    std::string WriteEstimate(const std::string& name, const CalcInput& input) {
-        return Write(name, calc::EstimateFile::Write(input));
+    std::string WriteEstimate(const std::string& name, const CalcInput& input, const OrderSettings& order = {}) {
+        return Write(name, calc::EstimateFile::Write({input, order}));
     }
 };
 
@@ -117,8 +132,10 @@ TEST_F(EstimateFileMode, AnswersAsForTheSameArguments) {
 }
 
 TEST_F(EstimateFileMode, RefusedFileIsAnInputErrorNamingIt) {
-    std::string unknownKey = calc::EstimateFile::Write(CalcInput{});
+    std::string unknownKey = calc::EstimateFile::Write({});
     unknownKey.replace(1, 0, "\"Edit_b\": \"7\",");
+    std::string badSetting = calc::EstimateFile::Write({});
+    badSetting.replace(badSetting.find("\"reserve_percent\": 5.0"), 22, "\"reserve_percent\": -1");
     struct Refused {
         std::string path;
         std::string reason;
@@ -128,6 +145,7 @@ TEST_F(EstimateFileMode, RefusedFileIsAnInputErrorNamingIt) {
         {folder.string(), "cannot be read: Is a directory"},
         {Write("report.txt", "Периметр ограждающих конструкций: 30 м\n"), "not valid UTF-8 JSON"},
         {Write("control-names.blockcalc", unknownKey), "unknown input \"Edit_b\""},
+        {Write("negative-reserve.blockcalc", badSetting), "\"reserve_percent\" is -1, outside 0 to 1000"},
     };
     for (const Refused& file : refused) {
         SCOPED_TRACE(file.path);
@@ -139,7 +157,48 @@ TEST_F(EstimateFileMode, RefusedFileIsAnInputErrorNamingIt) {
         EXPECT_EQ(json.status, 2);
         EXPECT_TRUE(json.out.starts_with("{\"input_error\":\"" + file.path + ": ")) << json.out;
         EXPECT_EQ(json.err, text.err);
+        const ToolRun csv = RunInProcess({"--order", "--format", "csv", file.path});
+        EXPECT_EQ(csv.status, 2);
+        ASSERT_EQ(csv.OutLines().size(), 2u);
+        // The error row has every column of the order's header.
+        EXPECT_EQ(CommasOutsideQuotes(csv.OutLines()[1]), CommasOutsideQuotes(csv.OutLines()[0]));
+        EXPECT_EQ(csv.err, text.err);
     }
+}
+
+// PricedOrder() as arguments.
+const std::vector<std::string> PricedOrderArguments = {
+    "reserve_percent=7.5", "blocks_per_pallet=150", "whole_pallets=false", "pallet_deposit_rub=300",
+    "bag_mass_kg=40",      "bag_price_rub=450.5",   "truck_capacity_t=10", "trip_price_rub=5000",
+};
+
+std::vector<std::string> With(std::vector<std::string> front, const std::vector<std::string>& back) {
+    front.insert(front.end(), back.begin(), back.end());
+    return front;
+}
+
+// The file's settings are those of the order; a file without them has the
+// start values; without --order the settings are read but not used.
+TEST_F(EstimateFileMode, OrderComesFromTheFilesSettings) {
+    CalcInput priced = InputOf(Estimates[3]);
+    priced.Edit_BrickPrice = "100";
+    const std::string withSettings = WriteEstimate("priced.blockcalc", priced, PricedOrder());
+    nlohmann::ordered_json object = nlohmann::ordered_json::parse(calc::EstimateFile::Write({priced, {}}));
+    object.erase("order");
+    const std::string withoutSettings = Write("older.blockcalc", object.dump(2));
+    for (const char* format : {"text", "json", "csv"}) {
+        SCOPED_TRACE(format);
+        const std::vector<std::string> arguments = With(ArgumentsOf(priced), {"--order", std::string("--format=") + format});
+        const ToolRun byArguments = RunInProcess(With(arguments, PricedOrderArguments));
+        const ToolRun byFile = RunInProcess({"--order", "--format", format, withSettings});
+        EXPECT_EQ(byFile.out, byArguments.out);
+        EXPECT_EQ(byFile.status, 0);
+        EXPECT_EQ(RunInProcess({"--order", "--format", format, withoutSettings}).out, RunInProcess(arguments).out);
+        EXPECT_EQ(RunInProcess({"--format", format, withSettings}).out,
+                  RunInProcess(With(ArgumentsOf(priced), {std::string("--format=") + format})).out);
+    }
+    // The settings make a difference: the order differs from the start one.
+    EXPECT_NE(RunInProcess({"--order", withSettings}).out, RunInProcess({"--order", withoutSettings}).out);
 }
 
 TEST_F(EstimateFileMode, SeveralFilesGetOneAnswerEach) {
@@ -180,12 +239,16 @@ TEST_F(EstimateFileMode, FilesAndArgumentsDoNotMix) {
 // A JSON line holding a file's object is answered as the file is; with its
 // marker keys it is read as a file, all inputs by input name.
 TEST_F(EstimateFileMode, JsonLineMayHoldAFilesObject) {
-    std::string line = calc::EstimateFile::Write(InputOf(Estimates[3]));
+    std::string line = calc::EstimateFile::Write({InputOf(Estimates[3]), PricedOrder()});
     std::erase(line, '\n');
-    const ToolRun byFile = RunInProcess({"--format=json", WriteEstimate("sections.blockcalc", InputOf(Estimates[3]))});
-    const ToolRun byLine = RunInProcess({"--jsonl", "--format=json"}, line + "\n");
-    EXPECT_EQ(byLine.out, byFile.out);
-    EXPECT_EQ(byLine.status, 0);
+    const std::string path = WriteEstimate("sections.blockcalc", InputOf(Estimates[3]), PricedOrder());
+    for (const std::vector<std::string>& options :
+         {std::vector<std::string>{"--format=json"}, std::vector<std::string>{"--format=json", "--order"}}) {
+        const ToolRun byFile = RunInProcess(With(options, {path}));
+        const ToolRun byLine = RunInProcess(With(options, {"--jsonl"}), line + "\n");
+        EXPECT_EQ(byLine.out, byFile.out);
+        EXPECT_EQ(byLine.status, 0);
+    }
 
     const ToolRun refused = RunInProcess({"--jsonl"}, "{\"format\": \"blockcalc-estimate\", \"version\": 1}\n"
                                                       "{\"version\": 1, \"Edit_b\": \"7\"}\n");

@@ -11,11 +11,13 @@
 #include "calc/CalcInputFields.h"
 #include "calc/EstimateFile.h"
 #include "calc/EstimateFileError.h"
+#include "calc/OrderSettingFields.h"
 
 namespace {
 
 using calc::CalcInput;
 using calc::EstimateFile;
+using calc::OrderSettings;
 using nlohmann::json;
 
 // An input far from the start values: every section open, every box
@@ -41,44 +43,114 @@ CalcInput UnusualInput() {
     return input;
 }
 
-// Field by field, so that a failure names the input that differs.
+// Every setting away from its start value, most at an end of the range
+// the window's box takes.
+OrderSettings UnusualOrder() {
+    OrderSettings order;
+    order.reservePercent = 1000;
+    order.blocksPerPallet = 1000000;
+    order.palletVolume = 0.001;
+    order.wholePallets = false;
+    order.palletDeposit = 999999999.99;
+    order.bagMass = 0.01;
+    order.bagPrice = 12.34;
+    order.truckCapacity = 1000;
+    order.tripPrice = 1e9;
+    return order;
+}
+
+// Field by field, so that a failure names the input or setting that differs.
 void ExpectSameInputs(const CalcInput& read, const CalcInput& written) {
     for (const calc::CalcInputField& field : calc::CalcInputFields)
         std::visit([&](auto member) { EXPECT_EQ(read.*member, written.*member) << field.inputName; }, field.member);
 }
 
-TEST(EstimateFile, ReadsBackWhatItWrites) {
-    for (const CalcInput& input : {CalcInput{}, UnusualInput()})
-        ExpectSameInputs(EstimateFile::Read(EstimateFile::Write(input)), input);
+void ExpectSameOrder(const OrderSettings& read, const OrderSettings& written) {
+    for (const calc::OrderSettingField& field : calc::OrderSettingFields)
+        std::visit([&](auto member) { EXPECT_EQ(read.*member, written.*member) << field.name; }, field.member);
 }
 
-TEST(EstimateFile, WritesMarkerVersionAndEveryInputInOrder) {
-    const std::string text = EstimateFile::Write(UnusualInput());
+TEST(EstimateFile, ReadsBackWhatItWrites) {
+    for (const calc::Estimate& estimate : {calc::Estimate{}, calc::Estimate{UnusualInput(), UnusualOrder()}}) {
+        const calc::Estimate read = EstimateFile::Read(EstimateFile::Write(estimate));
+        ExpectSameInputs(read.input, estimate.input);
+        ExpectSameOrder(read.order, estimate.order);
+    }
+}
+
+TEST(EstimateFile, WritesMarkerVersionEveryInputInOrderAndEverySetting) {
+    const std::string text = EstimateFile::Write({UnusualInput(), {}});
     EXPECT_TRUE(text.starts_with("{\n  \"format\": \"blockcalc-estimate\",\n  \"version\": 1,\n"
                                  "  \"building_length_m\": \"7,5\",\n"));
-    EXPECT_TRUE(text.ends_with("  \"mesh_interval_index\": 0\n}\n"));
+    EXPECT_NE(text.find("  \"mesh_interval_index\": 0,\n  \"order\": {\n    \"reserve_percent\": 5.0,\n"
+                        "    \"blocks_per_pallet\": null,\n"),
+              std::string::npos);
+    EXPECT_TRUE(text.ends_with("    \"trip_price_rub\": 0.0\n  }\n}\n"));
     // Texts stay readable UTF-8 rather than \u escapes.
     EXPECT_NE(text.find("\"кв\\\""), std::string::npos);
-    EXPECT_EQ(json::parse(text).size(), 2 + calc::CalcInputFields.size());
+    EXPECT_EQ(json::parse(text).size(), 3 + calc::CalcInputFields.size());
+    EXPECT_EQ(json::parse(text)["order"].size(), calc::OrderSettingFields.size());
 }
 
 TEST(EstimateFile, RefusesToWriteWhatItCouldNotRead) {
     CalcInput input;
     input.CSpinEdit_DoorCount = 10000;
-    EXPECT_THROW(EstimateFile::Write(input), calc::EstimateFileError);
+    EXPECT_THROW(EstimateFile::Write({input, {}}), calc::EstimateFileError);
     input = CalcInput{};
     input.Edit_b = "\xFF";
-    EXPECT_THROW(EstimateFile::Write(input), calc::EstimateFileError);
+    EXPECT_THROW(EstimateFile::Write({input, {}}), calc::EstimateFileError);
+    OrderSettings order;
+    order.reservePercent = -5;
+    EXPECT_THROW(EstimateFile::Write({CalcInput{}, order}), calc::EstimateFileError);
 }
 
 // The start values' file with one key changed (a null value removes it).
 std::string StartFileWith(const std::string& key, const json& value) {
-    nlohmann::ordered_json object = nlohmann::ordered_json::parse(EstimateFile::Write(CalcInput{}));
+    nlohmann::ordered_json object = nlohmann::ordered_json::parse(EstimateFile::Write({}));
     if (value.is_null())
         object.erase(key);
     else
         object[key] = value;
     return object.dump();
+}
+
+// The start values' file with one order setting changed.
+std::string StartOrderWith(const std::string& key, const json& value) {
+    nlohmann::ordered_json object = nlohmann::ordered_json::parse(EstimateFile::Write({}));
+    object["order"][key] = value;
+    return object.dump();
+}
+
+std::string StartOrderWithout(const std::string& key) {
+    nlohmann::ordered_json object = nlohmann::ordered_json::parse(EstimateFile::Write({}));
+    object["order"].erase(key);
+    return object.dump();
+}
+
+std::string SettingTwice() {
+    std::string text = StartFileWith("version", 1);
+    return text.insert(text.find("\"order\":{") + 9, "\"bag_mass_kg\":25,");
+}
+
+// A file written before the order settings were kept opens with their
+// start values, whatever its inputs.
+TEST(EstimateFile, FileWithoutOrderHasTheStartSettings) {
+    nlohmann::ordered_json object = nlohmann::ordered_json::parse(EstimateFile::Write({UnusualInput(), UnusualOrder()}));
+    object.erase("order");
+    const calc::Estimate read = EstimateFile::Read(object.dump(2));
+    ExpectSameInputs(read.input, UnusualInput());
+    ExpectSameOrder(read.order, OrderSettings{});
+}
+
+// Hand-written settings: whole numbers for numbers, a typed pallet.
+TEST(EstimateFile, SettingsMayBeWrittenAsWholeNumbers) {
+    nlohmann::ordered_json object = nlohmann::ordered_json::parse(EstimateFile::Write({}));
+    object["order"]["reserve_percent"] = 10;
+    object["order"]["blocks_per_pallet"] = 150;
+    OrderSettings expected;
+    expected.reservePercent = 10;
+    expected.blocksPerPallet = 150;
+    ExpectSameOrder(EstimateFile::Read(object.dump()).order, expected);
 }
 
 struct Refusal {
@@ -127,6 +199,22 @@ const Refusal Refusals[] = {
     {"nested arrays", StartFileWith("building_length_m", json::array({json::array()})), "nested"},
     {"duplicate input", StartFileWith("version", 1).replace(1, 0, "\"door_count\": 1,"), "\"door_count\" given twice"},
     {"duplicate marker", StartFileWith("version", 1).replace(1, 0, "\"format\": \"x\","), "\"format\" given twice"},
+    {"order not an object", StartFileWith("order", 5), "\"order\" is 5, not an object"},
+    {"order as a list", StartFileWith("order", json::array({5})), "\"order\" is [5], not an object"},
+    {"unknown setting", StartOrderWith("reserve", 5), "unknown order setting \"reserve\""},
+    {"missing setting", StartOrderWithout("bag_mass_kg"), "order setting \"bag_mass_kg\" is missing"},
+    {"setting as text", StartOrderWith("reserve_percent", "5"), "\"reserve_percent\" is \"5\", not a number"},
+    {"null for a setting never absent", StartOrderWith("pallet_volume_m3", nullptr), "is null, not a number"},
+    {"typed pallet as text", StartOrderWith("blocks_per_pallet", "150"), "is \"150\", not a number or null"},
+    {"flag as number", StartOrderWith("whole_pallets", 1), "\"whole_pallets\" is 1, not true or false"},
+    {"setting below range", StartOrderWith("reserve_percent", -1), "\"reserve_percent\" is -1, outside 0 to 1000"},
+    {"price above range", StartOrderWith("trip_price_rub", 1e10), "outside 0 to 1000000000"},
+    {"empty pallet", StartOrderWith("pallet_volume_m3", 0), "outside 0.001 to 100"},
+    {"no blocks on a pallet", StartOrderWith("blocks_per_pallet", 0), "outside 1 to 1000000"},
+    {"half a block on a pallet", StartOrderWith("blocks_per_pallet", 2.5), "is 2.5, not a whole number"},
+    {"more decimals than the box", StartOrderWith("reserve_percent", 5.555), "is 5.555, more than 2 decimals"},
+    {"setting as a list", StartOrderWith("bag_mass_kg", json::array({25})), "nested"},
+    {"duplicate setting", SettingTwice(), "\"bag_mass_kg\" given twice"},
     {"larger than 1 MiB", StartFileWith("version", 1) + std::string(EstimateFile::MaxFileBytes, ' '),
      "larger than 1 MiB"},
 };
@@ -144,8 +232,10 @@ TEST(EstimateFile, RefusesBadFilesSayingWhy) {
 }
 
 TEST(EstimateFile, AcceptsWhitespaceKeyOrderAndAByteOrderMark) {
-    json object = json::parse(EstimateFile::Write(UnusualInput()));  // keys sorted
-    ExpectSameInputs(EstimateFile::Read("\xEF\xBB\xBF" + object.dump(4) + "\r\n"), UnusualInput());
+    json object = json::parse(EstimateFile::Write({UnusualInput(), UnusualOrder()}));  // keys sorted
+    const calc::Estimate read = EstimateFile::Read("\xEF\xBB\xBF" + object.dump(4) + "\r\n");
+    ExpectSameInputs(read.input, UnusualInput());
+    ExpectSameOrder(read.order, UnusualOrder());
 }
 
 class EstimateFileOnDisk : public testing::Test {
@@ -171,9 +261,9 @@ protected:
 };
 
 TEST_F(EstimateFileOnDisk, LoadsAFileOfExactlyTheLimit) {
-    std::string text = EstimateFile::Write(UnusualInput());
+    std::string text = EstimateFile::Write({UnusualInput(), {}});
     text.resize(EstimateFile::MaxFileBytes, ' ');
-    ExpectSameInputs(EstimateFile::Load(Write("limit.blockcalc", text)), UnusualInput());
+    ExpectSameInputs(EstimateFile::Load(Write("limit.blockcalc", text)).input, UnusualInput());
 }
 
 TEST_F(EstimateFileOnDisk, RefusesWhatCannotBeRead) {

@@ -1,15 +1,19 @@
 // Estimates saved from the window and opened again, through the context menu
 // and the shortcuts, with the file dialogs replaced: an opened file shows its
 // inputs, its sections and its report, the report tool prints that report,
-// and a refused file or a failed save changes nothing.
+// the order settings of the session travel with the file, and a refused file
+// or a failed save changes nothing.
 
 #include "calc/EstimateFile.h"
 #include "ui/CalcApplication.h"
 #include "ui/EstimateFileActions.h"
 #include "ui/ExceptionDisplay.h"
+#include "ui/OrderDialog.h"
+#include "ui/ReportSaver.h"
 #include "ui/TCSpinEdit.h"
 #include "ui/TFormCalc.h"
 #include "FileSizeLimit.h"
+#include "tests/PricedOrder.h"
 #include "ui/TLabel.h"
 #include "ui/TRichEdit.h"
 #include "ui/TScrollBox.h"
@@ -19,13 +23,16 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -122,10 +129,10 @@ QStringList Shown(const TFormCalc& form)
     return shown + PaneLines(form);
 }
 
-QStringList ReportToolLines(const QString& path)
+QStringList ReportToolLines(const QString& path, const QStringList& options = {})
 {
     QProcess tool;
-    tool.start(QStringLiteral(BLOCKCALC_REPORT_PATH), {path});
+    tool.start(QStringLiteral(BLOCKCALC_REPORT_PATH), options + QStringList{path});
     if (!tool.waitForFinished())
         qFatal("the report tool did not finish");
     QStringList lines = QString::fromUtf8(tool.readAllStandardOutput()).split(u'\n');
@@ -150,6 +157,8 @@ private slots:
     void listsShowTheItemOfTheSizes();
     void saveAsksForANameOnlyTheFirstTime();
     void newEstimateShowsTheStartValues();
+    void orderSettingsTravelWithTheFile();
+    void fileWithoutOrderSettingsHasTheirStartValues();
     void refusedFileChangesNothing_data();
     void refusedFileChangesNothing();
     void failedSaveKeepsTheOlderFile_data();
@@ -169,6 +178,7 @@ private:
 
 void EstimateFileTest::init()
 {
+    OrderDialog::sessionSettings = {};
     boxes.clear();
     dialogs.clear();
     ExceptionDisplay::presenter = [this](const QString&, const QString& text) { boxes << text; };
@@ -272,7 +282,7 @@ void EstimateFileTest::saveAsksForANameOnlyTheFirstTime()
     form->Edit_b->setText(QStringLiteral("12"));
     Press(*form, Qt::CTRL | Qt::Key_S, QStringLiteral("not asked"));
     QCOMPARE(dialogs.size(), 1);
-    QCOMPARE(calc::EstimateFile::Load(first.toStdString()).Edit_b, "12");
+    QCOMPARE(calc::EstimateFile::Load(first.toStdString()).input.Edit_b, "12");
 
     const QString second = folder->filePath(QStringLiteral("second.blockcalc"));
     Press(*form, Qt::CTRL | Qt::SHIFT | Qt::Key_S, second);
@@ -293,9 +303,11 @@ void EstimateFileTest::newEstimateShowsTheStartValues()
     Press(*form, Qt::CTRL | Qt::Key_S, path);
     Press(*form, Qt::CTRL | Qt::Key_O, path);
     QVERIFY(Shown(*form) != start);
+    OrderDialog::sessionSettings = PricedOrder();
 
     Press(*form, Qt::CTRL | Qt::Key_N, QString());
     QCOMPARE(Shown(*form), start);
+    QVERIFY(OrderDialog::sessionSettings == calc::OrderSettings{});
     QCOMPARE(form->EstimateFiles->CurrentFile(), QString());
     QCOMPARE(form->ComboBox_Brick->currentIndex(), 1);
     // The next save asks for a name again.
@@ -303,12 +315,56 @@ void EstimateFileTest::newEstimateShowsTheStartValues()
     QCOMPARE(dialogs.size(), 3);
 }
 
+// Saved with the window's inputs, opened in a new session: the order dialog
+// shows the settings, and its list is the report tool's order for the file.
+void EstimateFileTest::orderSettingsTravelWithTheFile()
+{
+    const QString path = folder->filePath(QStringLiteral("заказ.blockcalc"));
+    form->Edit_BrickPrice->setText(QStringLiteral("100"));
+    OrderDialog::sessionSettings = PricedOrder();
+    Press(*form, Qt::CTRL | Qt::Key_S, path);
+
+    OrderDialog::sessionSettings = {};
+    TFormCalc opened;
+    opened.show();
+    Press(opened, Qt::CTRL | Qt::Key_O, path);
+    QVERIFY(OrderDialog::sessionSettings == PricedOrder());
+
+    std::unique_ptr<QMenu> menu(opened.RichEdit->findChild<ReportSaver*>()->CreateContextMenu(QPoint(1, 1)));
+    menu->findChild<QAction*>(QStringLiteral("MaterialOrder"))->trigger();
+    auto* dialog = opened.findChild<OrderDialog*>();
+    QVERIFY(dialog);
+    QCOMPARE(dialog->findChild<QDoubleSpinBox*>(QStringLiteral("reserve_percent"))->value(), 7.5);
+    QCOMPARE(dialog->findChild<QSpinBox*>(QStringLiteral("blocks_per_pallet"))->value(), 150);
+    QVERIFY(!dialog->findChild<QCheckBox*>(QStringLiteral("whole_pallets"))->isChecked());
+    const QStringList order = dialog->findChild<QPlainTextEdit*>(QStringLiteral("OrderList"))->toPlainText().split(u'\n');
+    QVERIFY2(order.first().startsWith(QStringLiteral("Блоков к покупке: ")), qPrintable(order.first()));
+    QCOMPARE(ReportToolLines(path, {QStringLiteral("--order")}), PaneLines(opened) + order);
+    // Reading the dialog's boxes back keeps the file's settings.
+    QVERIFY(OrderDialog::sessionSettings == PricedOrder());
+    QCOMPARE(boxes, QStringList());
+}
+
+// A file written before the order settings were kept replaces the
+// session's settings with their start values, as it replaces the inputs.
+void EstimateFileTest::fileWithoutOrderSettingsHasTheirStartValues()
+{
+    QByteArray bytes = QByteArray::fromStdString(calc::EstimateFile::Write({}));
+    bytes.truncate(bytes.indexOf(",\n  \"order\""));
+    const QString path = WriteFile(QStringLiteral("older.blockcalc"), bytes + "\n}\n");
+    OrderDialog::sessionSettings = PricedOrder();
+    Press(*form, Qt::CTRL | Qt::Key_O, path);
+    QCOMPARE(boxes, QStringList());
+    QCOMPARE(form->EstimateFiles->CurrentFile(), path);
+    QVERIFY(OrderDialog::sessionSettings == calc::OrderSettings{});
+}
+
 void EstimateFileTest::refusedFileChangesNothing_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("reason");
-    const QByteArray start = QByteArray::fromStdString(calc::EstimateFile::Write(calc::CalcInput{}));
+    const QByteArray start = QByteArray::fromStdString(calc::EstimateFile::Write({}));
     QTest::newRow("absent") << "absent.blockcalc" << QByteArray() << "cannot be read: No such file or directory";
     QTest::newRow("not JSON") << "text.blockcalc" << QByteArray("Edit_b=7") << "not valid UTF-8 JSON";
     QTest::newRow("newer version") << "new.blockcalc" << QByteArray(start).replace("\"version\": 1", "\"version\": 2")
@@ -316,6 +372,12 @@ void EstimateFileTest::refusedFileChangesNothing_data()
     QTest::newRow("count out of range") << "count.blockcalc"
                                         << QByteArray(start).replace("\"door_count\": 0", "\"door_count\": 10000")
                                         << "\"door_count\" is 10000, outside 0 to 9999";
+    QTest::newRow("order setting out of range")
+        << "reserve.blockcalc" << QByteArray(start).replace("\"reserve_percent\": 5.0", "\"reserve_percent\": -1")
+        << "\"reserve_percent\" is -1, outside 0 to 1000";
+    QTest::newRow("unknown order setting") << "setting.blockcalc"
+                                           << QByteArray(start).replace("\"bag_mass_kg\"", "\"bag_mass\"")
+                                           << "unknown order setting \"bag_mass\"";
     QTest::newRow("too large") << "large.blockcalc" << start + QByteArray(1024 * 1024, ' ') << "larger than 1 MiB";
 }
 
@@ -327,11 +389,13 @@ void EstimateFileTest::refusedFileChangesNothing()
     const QString path = name.startsWith("absent") ? folder->filePath(name) : WriteFile(name, bytes);
     const QString earlier = WriteFile(QStringLiteral("earlier.blockcalc"), {});
     EverySection(*form);
+    OrderDialog::sessionSettings = PricedOrder();
     Press(*form, Qt::CTRL | Qt::Key_S, earlier);
     form->ButtonCalc->click();
     const QStringList shown = Shown(*form);
 
     Press(*form, Qt::CTRL | Qt::Key_O, path);
+    QVERIFY(OrderDialog::sessionSettings == PricedOrder());
     QCOMPARE(boxes.size(), 1);
     QVERIFY2(boxes[0].startsWith(QStringLiteral("Не удалось открыть расчёт \"%1\": %2").arg(path, reason)),
              qPrintable(boxes[0]));

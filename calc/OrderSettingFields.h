@@ -1,0 +1,79 @@
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <string_view>
+#include <type_traits>
+#include <variant>
+
+#include "OrderSettings.h"
+
+namespace calc {
+
+// One order setting: the name the report tool and estimate files give it
+// (English, ending in its unit), where it lives, the values the window's box
+// for it takes, and what it is for a reader of the report tool's help.
+// Numbers are doubles; blocks per pallet is a number that may be absent
+// (formed from the pallet volume); whole pallets is a flag.
+struct OrderSettingField {
+    using Member = std::variant<double OrderSettings::*, std::optional<double> OrderSettings::*,
+                                bool OrderSettings::*>;
+    std::string_view name;
+    Member member;
+    // The window's box: from lowest to highest in steps of one unit of the
+    // last of its decimals. A flag has no range.
+    double lowest;
+    double highest;
+    int decimals;
+    std::string_view about;  // what it is, with its unit and start value
+};
+
+// Every order setting, in the order the window shows them.
+inline const std::array<OrderSettingField, 9> OrderSettingFields = {{
+    {"reserve_percent", &OrderSettings::reservePercent, 0, 1000, 2,
+     "reserve added to the blocks and the dry mix, % (5)"},
+    {"blocks_per_pallet", &OrderSettings::blocksPerPallet, 1, 1000000, 0,
+     "blocks on one pallet, a whole number (formed from pallet_volume_m3 when not given)"},
+    {"pallet_volume_m3", &OrderSettings::palletVolume, 0.001, 100, 3, "volume of blocks one pallet holds, m3 (1.8)"},
+    {"whole_pallets", &OrderSettings::wholePallets, 0, 0, 0,
+     "blocks bought in whole pallets (true) or whole blocks (false) (true)"},
+    {"pallet_deposit_rub", &OrderSettings::palletDeposit, 0, 1e9, 2, "deposit per pallet, roubles (0)"},
+    {"bag_mass_kg", &OrderSettings::bagMass, 0.01, 1000, 2, "dry mix in one bag, kg (25)"},
+    {"bag_price_rub", &OrderSettings::bagPrice, 0, 1e9, 2, "price of one bag of dry mix, roubles (0)"},
+    {"truck_capacity_t", &OrderSettings::truckCapacity, 0.01, 1000, 2, "load one delivery truck carries, t (20)"},
+    {"trip_price_rub", &OrderSettings::tripPrice, 0, 1e9, 2, "price of one delivery trip, roubles (0)"},
+}};
+
+// The setting called name, or null when no setting has that name.
+inline const OrderSettingField* OrderSettingByName(std::string_view name) {
+    const auto found = std::ranges::find(OrderSettingFields, name, &OrderSettingField::name);
+    return found == OrderSettingFields.end() ? nullptr : &*found;
+}
+
+inline bool IsFlag(const OrderSettingField& field) {
+    return std::holds_alternative<bool OrderSettings::*>(field.member);
+}
+
+// Whether the setting may be absent (its start value is none).
+inline bool MayBeAbsent(const OrderSettingField& field) {
+    return std::holds_alternative<std::optional<double> OrderSettings::*>(field.member);
+}
+
+// Sets the setting to what the reader for its kind returns: readNumber()
+// for a number (blocks per pallet too), readFlag() for a flag.
+template <class ReadNumber, class ReadFlag>
+void SetOrderSetting(OrderSettings& settings, const OrderSettingField& field, ReadNumber readNumber,
+                     ReadFlag readFlag) {
+    std::visit(
+        [&](auto member) {
+            using Value = std::remove_reference_t<decltype(settings.*member)>;
+            if constexpr (std::is_same_v<Value, bool>)
+                settings.*member = readFlag();
+            else
+                settings.*member = readNumber();
+        },
+        field.member);
+}
+
+}  // namespace calc

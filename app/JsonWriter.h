@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace reporttool {
+
+// Writes JSON text on one line at the end of a string, without building a
+// tree of values first, byte for byte as nlohmann-json's dump() writes the
+// same value with no indent and UTF-8 kept as it is: in a string only the
+// quote, the backslash and control characters are escaped (\b \t \n \f \r,
+// others as \u00XX), and a string that is not valid UTF-8 is written as that
+// library writes it, its faulty bytes replaced by U+FFFD.
+//
+// Members and elements are separated by the writer: a comma goes before any
+// value or key that follows another one at the same level.
+class JsonWriter {
+public:
+    explicit JsonWriter(std::string& out) : out_(out) {}
+
+    void BeginObject();
+    void EndObject();
+    void BeginArray();
+    void EndArray();
+    void Key(std::string_view name);
+    void String(std::string_view text);
+    // text is written as it is: the caller vouches that it is a JSON number.
+    void Number(std::string_view text);
+
+private:
+    void BeforeValue();
+    void Escaped(std::string_view text);
+    void Replaced(std::string_view text);
+
+    std::string& out_;
+    bool afterValue_ = false;  // a value ended last, so the next one needs a comma
+};
+
+}  // namespace reporttool

@@ -1,5 +1,8 @@
 #include "EstimateJson.h"
 
+#include <algorithm>
+#include <set>
+
 #include "calc/ReportFigures.h"
 
 #include "JsonWriter.h"
@@ -8,14 +11,31 @@ namespace reporttool {
 
 namespace {
 
-// The line texts are formed one after the other in one string.
+// Every answer repeats the labels and units of the same few line forms,
+// constants of the program: whether they are plain JSON text is looked at
+// once, not in every answer.
+std::set<const calc::LineForm*> FormsOfPlainTexts() {
+    std::set<const calc::LineForm*> forms;
+    if (!JsonWriter::IsPlain(calc::NumberSeparator)) return forms;
+    for (const calc::LineForm* form : calc::FigureLines())
+        if (JsonWriter::IsPlain(form->label) && JsonWriter::IsPlain(form->unit)) forms.insert(form);
+    return forms;
+}
+
+bool IsPlainLine(const calc::ReportLine& line) {
+    static const std::set<const calc::LineForm*> plainForms = FormsOfPlainTexts();
+    if (line.form == nullptr) return true;
+    return plainForms.contains(line.form) &&
+           std::ranges::all_of(line.numbers, [](const calc::PrintedNumber& number) { return JsonWriter::IsPlain(number.text); });
+}
+
 void WriteReport(JsonWriter& json, std::span<const calc::ReportLine> lines) {
     json.BeginArray();
-    std::string text;
     for (const calc::ReportLine& line : lines) {
-        text.clear();
-        line.AppendText(text);
-        json.String(text);
+        if (IsPlainLine(line))
+            json.PlainStringFormedBy([&line](std::string& out) { line.AppendText(out); });
+        else
+            json.String(line.Text());
     }
     json.EndArray();
 }

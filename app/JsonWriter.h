@@ -24,13 +24,26 @@ public:
     void EndArray();
     void Key(std::string_view name);
     void String(std::string_view text);
+    // A string whose text write(out) appends to the output string out, from
+    // pieces the caller has found plain one by one: plain texts joined are
+    // plain, so the text is written without a copy or another look.
+    template <class Write>
+    void PlainStringFormedBy(Write write) {
+        BeforeValue();
+        out_ += '"';
+        write(out_);
+        out_ += '"';
+        afterValue_ = true;
+    }
     // text is written as it is: the caller vouches that it is a JSON number.
     void Number(std::string_view text);
 
+    // Whether text goes between the quotes as it is: well-formed UTF-8 with
+    // no byte to escape.
+    static bool IsPlain(std::string_view text);
+
 private:
     void BeforeValue();
-    void Escaped(std::string_view text);
-    void Replaced(std::string_view text);
 
     std::string& out_;
     bool afterValue_ = false;  // a value ended last, so the next one needs a comma

@@ -147,9 +147,4 @@ void JsonWriter::Number(std::string_view text) {
     afterValue_ = true;
 }
 
-void JsonWriter::BeforeValue() {
-    if (afterValue_) out_ += ',';
-    afterValue_ = false;
-}
-
 }  // namespace reporttool

@@ -43,7 +43,10 @@ public:
     static bool IsPlain(std::string_view text);
 
 private:
-    void BeforeValue();
+    void BeforeValue() {
+        if (afterValue_) out_ += ',';
+        afterValue_ = false;
+    }
 
     std::string& out_;
     bool afterValue_ = false;  // a value ended last, so the next one needs a comma

@@ -69,9 +69,9 @@ struct Member {
 };
 
 // Takes the members of the outermost object from the parser's events, in the
-// order given, without building the rest of the line's tree. Bounds the
-// nesting, and notes the first key the outermost object repeats, which a
-// parsed tree would silently keep the last value of.
+// order given, without building the rest of the line's tree, and bounds the
+// nesting. Every key is kept, so that one the object repeats, of which a
+// parsed tree would silently keep the last value, is refused.
 class OuterMembers {
 public:
     bool null() { return Value(nullptr); }

@@ -1,52 +1,103 @@
 #include "EstimateJson.h"
 
-#include <nlohmann/json.hpp>
+#include <algorithm>
+#include <set>
 
 #include "calc/ReportFigures.h"
+
+#include "JsonWriter.h"
 
 namespace reporttool {
 
 namespace {
 
-using OrderedJson = nlohmann::ordered_json;
+// Every answer repeats the labels and units of the same few line forms,
+// constants of the program: whether they are plain JSON text is looked at
+// once, not in every answer.
+std::set<const calc::LineForm*> FormsOfPlainTexts() {
+    std::set<const calc::LineForm*> forms;
+    if (!JsonWriter::IsPlain(calc::NumberSeparator)) return forms;
+    for (const calc::LineForm* form : calc::FigureLines())
+        if (JsonWriter::IsPlain(form->label) && JsonWriter::IsPlain(form->unit)) forms.insert(form);
+    return forms;
+}
 
-// UTF-8 as it is, not \u escapes. Input texts never reach the report, but an
-// error message may quote a byte the parser rejected, so such bytes are
-// replaced rather than left to fail the output.
-std::string ToJsonText(const OrderedJson& value) {
-    return value.dump(-1, ' ', false, OrderedJson::error_handler_t::replace);
+bool IsPlainLine(const calc::ReportLine& line) {
+    static const std::set<const calc::LineForm*> plainForms = FormsOfPlainTexts();
+    if (line.form == nullptr) return true;
+    return plainForms.contains(line.form) &&
+           std::ranges::all_of(line.numbers, [](const calc::PrintedNumber& number) { return JsonWriter::IsPlain(number.text); });
+}
+
+void WriteReport(JsonWriter& json, std::span<const calc::ReportLine> lines) {
+    json.BeginArray();
+    for (const calc::ReportLine& line : lines) {
+        if (IsPlainLine(line))
+            json.PlainStringFormedBy([&line](std::string& out) { line.AppendText(out); });
+        else
+            json.String(line.Text());
+    }
+    json.EndArray();
 }
 
 // The report prints finite numbers as JSON writes them ("-2.5", "1.5E-7");
 // JSON has no numbers for INF, -INF and NAN, which become strings.
-std::string FiguresJson(std::span<const calc::ReportLine> lines) {
-    std::string object = "{";
+void WriteFigures(JsonWriter& json, std::span<const calc::ReportLine> lines) {
+    json.BeginObject();
     for (const calc::Figure& figure : calc::Figures(lines)) {
-        if (object.size() > 1) object += ',';
-        object += ToJsonText(std::string(figure.name));
-        object += ':';
-        object += figure.number.finite ? figure.number.text : ToJsonText(figure.number.text);
+        json.Key(figure.name);
+        if (figure.number.finite)
+            json.Number(figure.number.text);
+        else
+            json.String(figure.number.text);
     }
-    return object + "}";
+    json.EndObject();
 }
 
-std::string OrderJson(const calc::MaterialOrder& order) {
-    if (order.Refused()) return ToJsonText(OrderedJson{{"refusal", order.refusal}});
-    return FiguresJson(order.lines);
+void WriteOrder(JsonWriter& json, const calc::MaterialOrder& order) {
+    if (!order.Refused()) return WriteFigures(json, order.lines);
+    json.BeginObject();
+    json.Key("refusal");
+    json.String(order.refusal);
+    json.EndObject();
 }
 
 }  // namespace
 
 std::string EstimateJson(const ReportOutcome& outcome, bool withFigures) {
-    std::string object = "{\"report\":" + ToJsonText(calc::LineTexts(outcome.lines));
-    if (withFigures) object += ",\"figures\":" + FiguresJson(outcome.lines);
-    if (outcome.order) object += ",\"order\":" + OrderJson(*outcome.order);
-    if (outcome.fault) object += ",\"error\":" + ToJsonText(*outcome.fault);
-    return object + "}";
+    std::string text;
+    AppendEstimateJson(text, outcome, withFigures);
+    return text;
+}
+
+void AppendEstimateJson(std::string& text, const ReportOutcome& outcome, bool withFigures) {
+    JsonWriter json(text);
+    json.BeginObject();
+    json.Key("report");
+    WriteReport(json, outcome.lines);
+    if (withFigures) {
+        json.Key("figures");
+        WriteFigures(json, outcome.lines);
+    }
+    if (outcome.order) {
+        json.Key("order");
+        WriteOrder(json, *outcome.order);
+    }
+    if (outcome.fault) {
+        json.Key("error");
+        json.String(*outcome.fault);
+    }
+    json.EndObject();
 }
 
 std::string InputErrorJson(const std::string& message) {
-    return ToJsonText(OrderedJson{{"input_error", message}});
+    std::string text;
+    JsonWriter json(text);
+    json.BeginObject();
+    json.Key("input_error");
+    json.String(message);
+    json.EndObject();
+    return text;
 }
 
 }  // namespace reporttool

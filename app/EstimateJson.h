@@ -14,6 +14,8 @@ namespace reporttool {
 // number, so no digit is lost or added by re-printing a binary value; a
 // number the report prints as INF, -INF or NAN becomes a JSON string.
 std::string EstimateJson(const ReportOutcome& outcome, bool withFigures);
+// The same object added at the end of text, for callers that reuse one string.
+void AppendEstimateJson(std::string& text, const ReportOutcome& outcome, bool withFigures);
 
 // {"input_error":"MESSAGE"}
 std::string InputErrorJson(const std::string& message);

@@ -1,13 +1,13 @@
 #include "JsonLineInput.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
-#include <functional>
 #include <map>
-#include <optional>
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -62,46 +62,94 @@ void RejectBytesTheParserSkips(std::string_view line) {
     if (line.starts_with(ByteOrderMark)) throw InputError("byte-order mark not at the start of the input");
 }
 
-// Watches the parser's events: bounds the nesting, and notes the first key
-// the outermost object repeats, which the parser would silently keep the
-// last value of.
-class ParseWatch {
+// One member of the outermost object. A value no field takes, an array or an
+// object, is kept as an empty one: only its kind is read.
+struct Member {
+    std::string key;
+    json value;
+};
+
+// Takes the members of the outermost object from the parser's events, in the
+// order given, without building the rest of the line's tree, and bounds the
+// nesting. Every key is kept, so that one the object repeats, of which a
+// parsed tree would silently keep the last value, is refused.
+class OuterMembers {
 public:
-    bool operator()(int depth, json::parse_event_t event, json& parsed) {
-        const bool opens = event == json::parse_event_t::object_start || event == json::parse_event_t::array_start;
-        if (opens && depth >= MaxNesting)
+    bool null() { return Value(nullptr); }
+    bool boolean(bool value) { return Value(value); }
+    bool number_integer(json::number_integer_t value) { return Value(value); }
+    bool number_unsigned(json::number_unsigned_t value) { return Value(value); }
+    bool number_float(json::number_float_t value, const json::string_t&) { return Value(value); }
+    bool string(json::string_t& value) { return Value(value); }
+    bool binary(json::binary_t& value) { return Value(value); }
+    bool start_object(std::size_t) { return Open(json::object()); }
+    bool start_array(std::size_t) { return Open(json::array()); }
+    bool end_object() { return Close(); }
+    bool end_array() { return Close(); }
+    bool key(json::string_t& key) {
+        if (depth_ == 1) members_.push_back({key, nullptr});
+        return true;
+    }
+    // As a parsed tree does: the parser's own exception, thrown.
+    template <class Exception>
+    bool parse_error(std::size_t, const std::string&, const Exception& error) {
+        throw error;
+    }
+
+    bool IsObject() const { return outerIsObject_; }
+    // Only once the whole line has parsed: bad JSON is the plainer fault.
+    void RejectRepeatedKey() const;
+    // The members by their keys, in byte order, as a parsed tree holds them.
+    std::vector<Member> SortedMembers() &&;
+
+private:
+    bool Value(json value) {
+        if (depth_ == 1 && outerIsObject_) members_.back().value = std::move(value);
+        return true;
+    }
+    bool Open(json emptyValue) {
+        if (depth_ >= MaxNesting)
             throw InputError("arrays and objects nested deeper than " + std::to_string(MaxNesting));
-        if (event == json::parse_event_t::key && depth == 1 && !keys_.insert(parsed.get<std::string>()).second &&
-            !repeatedKey_)
-            repeatedKey_ = parsed.get<std::string>();
+        if (depth_ == 0) outerIsObject_ = emptyValue.is_object();
+        Value(std::move(emptyValue));
+        ++depth_;
+        return true;
+    }
+    bool Close() {
+        --depth_;
         return true;
     }
 
-    // Only once the whole line has parsed: bad JSON is the plainer fault.
-    void RejectRepeatedKey() const {
-        if (repeatedKey_) throw InputError(Quoted(*repeatedKey_) + " is given twice");
-    }
-
-private:
-    std::set<std::string> keys_;
-    std::optional<std::string> repeatedKey_;
+    int depth_ = 0;
+    bool outerIsObject_ = false;
+    std::vector<Member> members_;
 };
 
-json ParseObject(std::string_view line) {
+void OuterMembers::RejectRepeatedKey() const {
+    std::set<std::string_view> keys;
+    for (const Member& member : members_)
+        if (!keys.insert(member.key).second) throw InputError(Quoted(member.key) + " is given twice");
+}
+
+std::vector<Member> OuterMembers::SortedMembers() && {
+    std::ranges::sort(members_, {}, &Member::key);
+    return std::move(members_);
+}
+
+std::vector<Member> ParseObject(std::string_view line) {
     if (IsBlank(line)) throw InputError("empty line");
     RejectBytesTheParserSkips(line);
-    json object;
-    ParseWatch watch;
+    OuterMembers members;
     try {
-        object = json::parse(line, std::ref(watch));
+        json::sax_parse(line, &members);
     } catch (const json::parse_error& error) {
         throw InputError(ParseErrorText(error));
     } catch (const json::out_of_range& error) {
         throw InputError(OutOfRangeText(error));
     }
-    if (!object.is_object()) throw InputError("not a JSON object");
-    watch.RejectRepeatedKey();
-    return object;
+    if (!members.IsObject()) throw InputError("not a JSON object");
+    members.RejectRepeatedKey();
+    return std::move(members).SortedMembers();
 }
 
 // JSON integers arrive as int64 or, when above its range, uint64; numbers
@@ -157,17 +205,20 @@ calc::CalcInput EstimateOfLine(std::string_view line, calc::OrderSettings* order
     return std::move(estimate.input);
 }
 
+bool IsEstimateFileKey(const Member& member) {
+    return std::ranges::find(EstimateFileKeys, member.key) != std::end(EstimateFileKeys);
+}
+
 }  // namespace
 
-// Keys are taken in the parser's order (sorted), each checked as it comes,
-// so that of several faults in a line the same one is always named.
+// Keys are taken in byte order, each checked as it comes, so that of several
+// faults in a line the same one is always named.
 calc::CalcInput ReadJsonLineInput(std::string_view line, calc::OrderSettings* order) {
-    const json object = ParseObject(line);
-    for (std::string_view key : EstimateFileKeys)
-        if (object.contains(key)) return EstimateOfLine(line, order);
+    const std::vector<Member> members = ParseObject(line);
+    if (std::ranges::any_of(members, IsEstimateFileKey)) return EstimateOfLine(line, order);
     calc::CalcInput input;
     std::map<const calc::CalcInputField*, std::string> keyOfField;
-    for (const auto& [key, value] : object.items()) {
+    for (const auto& [key, value] : members) {
         if (const calc::OrderSettingField* setting = order ? calc::OrderSettingByName(key) : nullptr) {
             SetOrderSetting(*order, *setting, value);
             continue;

@@ -32,33 +32,37 @@ std::string ArgumentModeAnswer(const ReportOutcome& outcome, OutputFormat format
     return header + FileReports::Answer(outcome, format);
 }
 
-// One answer of batch mode, line end included. In text format it is the
-// JSON line of the report alone; json adds the figures.
-std::string EstimateRecord(const ReportOutcome& outcome, OutputFormat format) {
-    if (format == OutputFormat::Csv) return CsvRow(outcome);
-    return EstimateJson(outcome, format == OutputFormat::Json) + '\n';
+// One answer of batch mode, line end included, added to reply. In text
+// format it is the JSON line of the report alone; json adds the figures.
+void AppendEstimateRecord(std::string& reply, const ReportOutcome& outcome, OutputFormat format) {
+    if (format == OutputFormat::Csv) {
+        reply += CsvRow(outcome);
+        return;
+    }
+    AppendEstimateJson(reply, outcome, format == OutputFormat::Json);
+    reply += '\n';
 }
 
 std::string InputErrorRecord(const std::string& message, OutputFormat format, bool withOrder) {
     return format == OutputFormat::Csv ? CsvErrorRow(message, withOrder) : InputErrorJson(message) + '\n';
 }
 
-struct JsonLineReply {
-    std::string text;
-    bool inputError = false;
-};
-
-JsonLineReply ReplyToJsonLine(const InputLine& line, std::size_t lineNumber, OutputFormat format,
-                              bool withOrder) {
+// Forms the answer to one line in reply, which the caller reuses from line to
+// line so that its room is allocated once; true when the line was refused.
+bool ReplyToJsonLine(const InputLine& line, std::size_t lineNumber, OutputFormat format, bool withOrder,
+                     std::string& reply) {
+    reply.clear();
     try {
         if (line.tooLong) throw InputError("longer than " + std::to_string(LineReader::MaxLineBytes) + " bytes");
         calc::OrderSettings order;
         calc::OrderSettings* settings = withOrder ? &order : nullptr;
         const calc::CalcInput input = ReadJsonLineInput(line.text, settings);
-        return {EstimateRecord(CalculateOutcome(input, settings), format), false};
+        AppendEstimateRecord(reply, CalculateOutcome(input, settings), format);
+        return false;
     } catch (const InputError& error) {
         const std::string message = "line " + std::to_string(lineNumber) + ": " + error.what();
-        return {InputErrorRecord(message, format, withOrder), true};
+        reply = InputErrorRecord(message, format, withOrder);
+        return true;
     }
 }
 
@@ -141,10 +145,11 @@ int ReportTool::ReportEachJsonLine() {
     LineReader reader(in_);
     reader.BeforeWaiting([&answers] { answers.Deliver(); });
     std::size_t lineNumber = 0;
+    std::string reply;
     while (const std::optional<InputLine> line = NextLine(reader, answers)) {
-        const JsonLineReply reply = ReplyToJsonLine(*line, ++lineNumber, format_, withOrder_);
-        anyInputError = anyInputError || reply.inputError;
-        answers.Add(reply.text);
+        const bool refused = ReplyToJsonLine(*line, ++lineNumber, format_, withOrder_, reply);
+        anyInputError = anyInputError || refused;
+        answers.Add(reply);
     }
     answers.Deliver();
     return anyInputError ? ExitInputError : ExitSuccess;

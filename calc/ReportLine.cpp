@@ -13,14 +13,19 @@ PrintedNumber Printed(Extended value) {
 }  // namespace
 
 std::string ReportLine::Text() const {
-    if (form == nullptr) return {};
-    std::string text(form->label);
+    std::string text;
+    AppendText(text);
+    return text;
+}
+
+void ReportLine::AppendText(std::string& text) const {
+    if (form == nullptr) return;
+    text += form->label;
     for (std::size_t i = 0; i < numbers.size(); ++i) {
         if (i > 0) text += NumberSeparator;
         text += numbers[i].text;
     }
     text += form->unit;
-    return text;
 }
 
 ReportLine RoundedLine(const LineForm& form, Extended value, int digit) {

@@ -26,6 +26,9 @@ struct ReportLine {
     // Label, numbers and unit joined with nothing between (the label and unit
     // carry their own spaces); an empty string for a blank line.
     std::string Text() const;
+    // The same text added at the end of text, for callers that form many
+    // lines in one reused string.
+    void AppendText(std::string& text) const;
 };
 
 inline const ReportLine BlankLine{};

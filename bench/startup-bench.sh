@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # The calculator window's start-up beside a bare Qt Widgets window built the
-# same way: both are started in turn on one virtual X screen (Xvfb, the xcb
-# platform), RUNS times each after one discarded warm-up run, and measured
-# from the moment of starting to the first picture of their window (the
-# probe put in with LD_PRELOAD, bench/ShownWindowProbe.cpp, reports then and
-# ends the program), with the peak resident set size up to that moment.
-# Prints the medians side by side and their ratios.
+# same way: the programs are started in turn on one virtual X screen (Xvfb,
+# the xcb platform), RUNS times each after one discarded warm-up run, and
+# measured from the moment of starting to the first picture of their window
+# (the probe put in with LD_PRELOAD, bench/ShownWindowProbe.cpp, reports then
+# and ends the program): the time, the processor time used (less disturbed
+# by other work on the machine) and the peak resident set size up to that
+# moment. Prints the medians side by side and their ratios to the bare
+# window. A third program, the bare window holding one text label, shows
+# what text alone costs.
 #
 #   bench/startup-bench.sh BUILD_FOLDER [RUNS]
 #
@@ -42,34 +45,47 @@ export DISPLAY=":$(cat "$work/display")" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$wo
 mkdir -p "$work/home"
 export HOME=$work/home DBUS_SESSION_BUS_ADDRESS=unix:path=$work/no-session-bus
 
-# One start: "MILLISECONDS PEAK_KIB" on the file of the program's name.
+# One start of a program: "MILLISECONDS CPU_MILLISECONDS PEAK_KIB" appended
+# to the file of its name.
 measure() {
-    local name=$1 program=$2 started shown peak
+    local name=$1 started shown cpu peak
+    shift
     started=${EPOCHREALTIME/[.,]/}
-    read -r shown peak < <(LD_PRELOAD=$probe "$program" 2>/dev/null)
+    read -r shown cpu peak < <(LD_PRELOAD=$probe "$@" 2>/dev/null)
     [ -n "${peak:-}" ] || { echo "$name did not show its window"; exit 1; }
-    echo "$(( (shown - started) / 1000 )) $peak" >>"$work/$name"
+    echo "$(( (shown - started) / 1000 )) $(( cpu / 1000 )) $peak" >>"$work/$name"
 }
 
-measure warmup "$calculator"
-measure warmup "$bare"
-for _ in $(seq "$runs"); do
+measure_all() {
     measure calculator "$calculator"
     measure bare "$bare"
+    measure label "$bare" --label
+}
+
+measure_all
+rm -f "$work/calculator" "$work/bare" "$work/label"
+for _ in $(seq "$runs"); do
+    measure_all
 done
 
+# The median of column COLUMN of FILE.
 median() {
-    sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+    cut -d' ' -f"$2" "$work/$1" | sort -n \
+        | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
-calculator_ms=$(cut -d' ' -f1 "$work/calculator" | median)
-bare_ms=$(cut -d' ' -f1 "$work/bare" | median)
-calculator_kib=$(cut -d' ' -f2 "$work/calculator" | median)
-bare_kib=$(cut -d' ' -f2 "$work/bare" | median)
+row() {
+    echo "$1 $(median "$2" 1) $(median "$2" 2) $(median "$2" 3)"
+}
 
 echo "medians of $runs alternated starts each, to the first picture of the window"
-awk -v cm="$calculator_ms" -v bm="$bare_ms" -v ck="$calculator_kib" -v bk="$bare_kib" 'BEGIN {
-    printf "%-12s %12s %14s\n", "", "start-up ms", "peak RSS MiB"
-    printf "%-12s %12.0f %14.1f\n", "blockcalc", cm, ck / 1024
-    printf "%-12s %12.0f %14.1f\n", "bare window", bm, bk / 1024
-    printf "%-12s %11.2fx %13.2fx\n", "ratio", cm / bm, ck / bk
-}'
+{ row blockcalc calculator; row bare bare; row label label; } | awk '
+    { name[NR] = $1; ms[NR] = $2; cpu[NR] = $3; kib[NR] = $4 }
+    END {
+        printf "%-26s %12s %8s %14s\n", "", "start-up ms", "CPU ms", "peak RSS MiB"
+        label["blockcalc"] = "blockcalc"; label["bare"] = "bare window"
+        label["label"] = "bare window, one label"
+        for (i = 1; i <= 3; ++i)
+            printf "%-26s %12.0f %8.0f %14.1f\n", label[name[i]], ms[i], cpu[i], kib[i] / 1024
+        printf "%-26s %11.2fx %7.2fx %13.2fx\n", "blockcalc / bare", ms[1] / ms[2], cpu[1] / cpu[2], kib[1] / kib[2]
+        printf "%-26s %11.2fx %7.2fx %13.2fx\n", "one label / bare", ms[3] / ms[2], cpu[3] / cpu[2], kib[3] / kib[2]
+    }'

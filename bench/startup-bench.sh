@@ -35,7 +35,9 @@ cleanup() {
 }
 trap cleanup EXIT
 
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+# -noreset: the server would otherwise reset each time a program ends, its
+# only client, and refuse the next one meanwhile.
+Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb=$!
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || { echo "Xvfb did not start:"; cat "$work/xvfb.log"; exit 1; }
@@ -51,8 +53,8 @@ measure() {
     local name=$1 started shown cpu peak
     shift
     started=${EPOCHREALTIME/[.,]/}
-    read -r shown cpu peak < <(LD_PRELOAD=$probe "$@" 2>/dev/null)
-    [ -n "${peak:-}" ] || { echo "$name did not show its window"; exit 1; }
+    read -r shown cpu peak < <(LD_PRELOAD=$probe "$@" 2>"$work/errors") || true
+    [ -n "${peak:-}" ] || { echo "$name did not show its window:"; cat "$work/errors"; exit 1; }
     echo "$(( (shown - started) / 1000 )) $(( cpu / 1000 )) $peak" >>"$work/$name"
 }
 

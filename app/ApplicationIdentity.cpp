@@ -40,5 +40,9 @@ void SetApplicationIdentity()
     QCoreApplication::setOrganizationName(QStringLiteral("blockcalc"));
     QCoreApplication::setOrganizationDomain(QStringLiteral("blockcalc.github.io"));
     QGuiApplication::setDesktopFileName(QStringLiteral(BLOCKCALC_APP_ID));
+}
+
+void SetApplicationIcon()
+{
     QGuiApplication::setWindowIcon(ProgramIcon());
 }

@@ -31,11 +31,11 @@ ReportPrinting& PrintingModule::Printing()
 {
     if (printing_)
         return *printing_;
-    // Never unloaded: the printing lives in the module.
     // Told of a missing file, the loader would name the last of the other
     // names it tries instead.
     if (!QFileInfo::exists(path_))
         FailToLoad(QStringLiteral("%1 is missing").arg(path_));
+    // Never unloaded: the printing lives in the module.
     QLibrary library(path_);
     if (!library.load())
         FailToLoad(library.errorString());

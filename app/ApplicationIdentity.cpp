@@ -4,6 +4,8 @@
 
 #include <QGuiApplication>
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 
 namespace {
 
@@ -11,11 +13,20 @@ namespace {
 // build); the desktop's icon theme holds the same pictures for the menu.
 constexpr int WindowIconSizes[] = {BLOCKCALC_ICON_SIZES};
 
+// Read by Qt's own PNG reader: left to find the format by itself, the image
+// reader would first load every image format plugin to ask it.
+QPixmap IconPicture(int size)
+{
+    QImageReader reader(QStringLiteral(":/icons/%1x%1/" BLOCKCALC_APP_ID ".png").arg(size), "png");
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
+}
+
 QIcon ProgramIcon()
 {
     QIcon icon;
     for (int size : WindowIconSizes)
-        icon.addFile(QStringLiteral(":/icons/%1x%1/" BLOCKCALC_APP_ID ".png").arg(size));
+        icon.addPixmap(IconPicture(size));
     return icon;
 }
 
@@ -29,5 +40,9 @@ void SetApplicationIdentity()
     QCoreApplication::setOrganizationName(QStringLiteral("blockcalc"));
     QCoreApplication::setOrganizationDomain(QStringLiteral("blockcalc.github.io"));
     QGuiApplication::setDesktopFileName(QStringLiteral(BLOCKCALC_APP_ID));
+}
+
+void SetApplicationIcon()
+{
     QGuiApplication::setWindowIcon(ProgramIcon());
 }

@@ -25,6 +25,7 @@ int main(int argc, char** argv)
         SetApplicationIdentity();
         TFormCalc window;
         window.show();
+        SetApplicationIcon();
         const QStringList arguments = QCoreApplication::arguments();
         if (arguments.size() > 1)
             window.EstimateFiles->Open(arguments.at(1));

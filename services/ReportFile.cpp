@@ -4,7 +4,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 
-#include "ReportPages.h"
+#include "ReportPrinting.h"
 
 namespace services {
 
@@ -49,11 +49,10 @@ QString SaveFailureText(const QString& path, const QString& reason)
 
 void SaveReportPdf(const QTextDocument& document, const QString& path)
 {
-    QSaveFile file(path);
-    Open(file);
-    if (!WriteReportPdf(document, file, DefaultPrintoutPaper()))
-        Fail(file.fileName(), QStringLiteral("the PDF cannot be written"));
-    Commit(file);
+    const QByteArray pdf = Printing().ReportPdf(document);
+    if (pdf.isEmpty())
+        Fail(path, QStringLiteral("the PDF cannot be written"));
+    SaveFileBytes(pdf, path);
 }
 
 void SaveReportText(const QTextDocument& document, const QString& path)

@@ -23,6 +23,7 @@ QString SaveFailureText(const QString& path, const QString& reason);
 // existing file there is replaced only then. Each throws SaveError.
 
 // The pages printing produces, as a PDF titled with the print job's name.
+// Throws PrintError when the printing module cannot be loaded.
 void SaveReportPdf(const QTextDocument& document, const QString& path);
 
 // The report's lines in UTF-8, each ended by a line feed.

@@ -12,6 +12,8 @@
 #include <QPrinterInfo>
 #include <QTextDocument>
 
+#include "ReportPrinting.h"
+
 namespace services {
 
 namespace {

@@ -12,9 +12,6 @@ class QTextDocument;
 
 namespace services {
 
-// The report's name as a document: the print job's name and a PDF's title.
-inline constexpr const char* ReportDocumentName = "Расчет";
-
 // The paper of a printout: the printer's paper and resolution, its printable
 // area as the text area, no margins added.
 struct PrintoutPaper {

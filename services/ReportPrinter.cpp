@@ -5,7 +5,7 @@
 #include <QString>
 
 #include "PrintMessages.h"
-#include "ReportPages.h"
+#include "ReportPrinting.h"
 #include "ReportSubmission.h"
 
 namespace services {

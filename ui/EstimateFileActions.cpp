@@ -8,7 +8,7 @@
 #include "calc/EstimateFile.h"
 #include "calc/EstimateFileError.h"
 #include "services/ReportFile.h"
-#include "services/ReportPages.h"
+#include "services/ReportPrinting.h"
 
 #include <QAction>
 #include <QContextMenuEvent>

@@ -7,7 +7,7 @@
 #include "calc/OrderSettingFields.h"
 #include "calc/ReportFigures.h"
 #include "services/ReportFile.h"
-#include "services/ReportPrinter.h"
+#include "services/ReportPrinting.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -229,5 +229,5 @@ void OrderDialog::Print()
 {
     QTextDocument document;
     document.setPlainText(OrderText());
-    services::PrintDocument(document, QString::fromUtf8(OrderJobName));
+    services::Printing().PrintDocument(document, QString::fromUtf8(OrderJobName));
 }

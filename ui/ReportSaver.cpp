@@ -5,7 +5,7 @@
 #include "TRichEdit.h"
 
 #include "services/ReportFile.h"
-#include "services/ReportPages.h"
+#include "services/ReportPrinting.h"
 
 #include <QDir>
 #include <QFileDialog>

@@ -16,7 +16,7 @@
 #include "calc/CalcInputFields.h"
 #include "calc/Calculation.h"
 #include "calc/OpeningPresets.h"
-#include "services/ReportPrinter.h"
+#include "services/ReportPrinting.h"
 #include "services/SiteLink.h"
 #include "services/VersionText.h"
 
@@ -508,7 +508,7 @@ void TFormCalc::CSpinEdit_DoorCountChange(QObject* /*Sender*/)
 
 void TFormCalc::ButtonPrintClick(QObject* /*Sender*/)
 {
-    services::PrintReport(*RichEdit->document());
+    services::Printing().PrintDocument(*RichEdit->document(), QString::fromUtf8(services::ReportDocumentName));
 }
 
 void TFormCalc::LabelSiteClick(QObject* /*Sender*/)

@@ -1,18 +1,20 @@
 #!/usr/bin/env bash
-# Checks the Debian package built into DEB_FOLDER.
-#   check-package.sh contents DEB_FOLDER
+# Checks the Debian package built into DEB_FOLDER, whose window program
+# loads its printing module from MODULE_FOLDER (under /usr).
+#   check-package.sh contents DEB_FOLDER MODULE_FOLDER
 #       its files and their modes, and the dependencies found for it;
-#   check-package.sh install DEB_FOLDER BUILD_BIN_FOLDER
+#   check-package.sh install DEB_FOLDER MODULE_FOLDER BUILD_BIN_FOLDER
 #       as root: installs it with apt, starts the installed window program on
-#       a virtual screen, compares the installed report tool with the build's,
-#       then removes the package and checks that none of its files is left.
+#       a virtual screen, checks that its printing module can be loaded,
+#       compares the installed report tool with the build's, then removes
+#       the package and checks that none of its files is left.
 #       This changes the real system, so it runs only as root, one run at a
 #       time (a lock), and never replaces a blockcalc installed before it.
 # Exit status 77: skipped, with the reason on standard output.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
-mode=$1 deb_folder=$2
+mode=$1 deb_folder=$2 module_folder=$3
 shopt -s nullglob
 debs=("$deb_folder"/blockcalc_*.deb)
 [ ${#debs[@]} -eq 1 ] || { echo "expected one blockcalc_*.deb in $deb_folder, found ${#debs[@]}"; exit 1; }
@@ -20,12 +22,16 @@ deb=$(cd "$(dirname "${debs[0]}")" && pwd)/$(basename "${debs[0]}")
 
 fail() { echo "FAIL: $*"; exit 1; }
 
+expected_files() {
+    sed "s|@MODULE_FOLDER@|$module_folder|" "$here/expected-files.txt" | sort
+}
+
 package_files() {
     dpkg-deb --fsys-tarfile "$deb" | tar -t | grep -v '/$' | sort
 }
 
 check_contents() {
-    diff -u <(sort "$here/expected-files.txt") <(package_files) \
+    diff -u <(expected_files) <(package_files) \
         || fail "the package's files differ from tests/package/expected-files.txt"
     # Programs executable by all, data readable by all, all owned by root.
     dpkg-deb -c "$deb" | awk '
@@ -47,6 +53,16 @@ check_contents() {
     fi
     [ "$(dpkg-deb -f "$deb" Package)" = blockcalc ] || fail "package name"
     echo "contents and dependencies as expected"
+}
+
+# The window's printing module finds every library it needs, and the window
+# itself needs none of the print system's.
+check_printing_module() {
+    local module=/usr/$module_folder/libblockcalc-printing.so
+    ldd "$module" | grep -q 'not found' && { ldd "$module"; fail "the printing module misses a library"; }
+    ldd /usr/bin/blockcalc | grep -Eq 'libcups|libQt6PrintSupport' \
+        && fail "the installed window links the print system"
+    echo "the printing module is in place, and the window starts without it"
 }
 
 installed() {
@@ -128,13 +144,14 @@ check_install() {
 
     while read -r file; do
         [ -e "${file#.}" ] || fail "${file#.} is missing after the installation"
-    done <"$here/expected-files.txt"
+    done < <(expected_files)
     [ "$(command -v blockcalc)" = /usr/bin/blockcalc ] || fail "blockcalc is not found on PATH"
     if command -v desktop-file-validate >/dev/null; then
         desktop-file-validate /usr/share/applications/io.github.blockcalc.BlockCalc.desktop
     fi
 
     bash "$here/../ui/window-on-screen.sh" /usr/bin/blockcalc 1920x1080 549 309
+    check_printing_module
     compare_report_tools "$build_bin"
     check_estimate_files "$build_bin"
 
@@ -143,7 +160,7 @@ check_install() {
     local left=0
     while read -r file; do
         if [ -e "${file#.}" ]; then echo "left behind: ${file#.}"; left=1; fi
-    done <"$here/expected-files.txt"
+    done < <(expected_files)
     [ -e /usr/share/doc/blockcalc ] && { echo "left behind: /usr/share/doc/blockcalc"; left=1; }
     [ $left -eq 0 ] || fail "files left after the removal"
     echo "installed, started, compared and removed cleanly"
@@ -151,6 +168,6 @@ check_install() {
 
 case $mode in
     contents) check_contents ;;
-    install) check_install "$3" ;;
+    install) check_install "$4" ;;
     *) echo "unknown mode $mode"; exit 2 ;;
 esac

@@ -9,9 +9,9 @@
 
 namespace {
 
-// The icon's sizes compiled into the program (BLOCKCALC_ICON_SIZES of the
-// build); the desktop's icon theme holds the same pictures for the menu.
-constexpr int WindowIconSizes[] = {BLOCKCALC_ICON_SIZES};
+// The icon's sizes compiled into the program (BLOCKCALC_WINDOW_ICON_SIZES of
+// the build); the desktop's icon theme holds these and the larger ones.
+constexpr int WindowIconSizes[] = {BLOCKCALC_WINDOW_ICON_SIZES};
 
 // Read by Qt's own PNG reader: left to find the format by itself, the image
 // reader would first load every image format plugin to ask it.

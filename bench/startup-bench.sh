@@ -10,11 +10,20 @@
 # window. A third program, the bare window holding one text label, shows
 # what text alone costs.
 #
-#   bench/startup-bench.sh BUILD_FOLDER [RUNS]
+#   bench/startup-bench.sh [--server-resets] BUILD_FOLDER [RUNS]
 #
 # BUILD_FOLDER is a build configured with -DBLOCKCALC_BENCHMARKS=ON, with the
 # targets blockcalc, bare_window and shown_window_probe built.
+# --server-resets lets the X server reset each time a program ends, as the
+# first measurements of the start-up did: every start then also waits for
+# the reset, about 80 ms, which no desktop's server makes a program wait.
 set -euo pipefail
+
+server_options=(-noreset)
+if [ "${1:-}" = --server-resets ]; then
+    server_options=()
+    shift
+fi
 
 build=$(cd "$1" && pwd)
 runs=${2:-30}
@@ -37,7 +46,7 @@ trap cleanup EXIT
 
 # -noreset: the server would otherwise reset each time a program ends, its
 # only client, and refuse the next one meanwhile.
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
+Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp "${server_options[@]}" 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb=$!
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || { echo "Xvfb did not start:"; cat "$work/xvfb.log"; exit 1; }
@@ -50,11 +59,18 @@ export HOME=$work/home DBUS_SESSION_BUS_ADDRESS=unix:path=$work/no-session-bus
 # One start of a program: "MILLISECONDS CPU_MILLISECONDS PEAK_KIB" appended
 # to the file of its name.
 measure() {
-    local name=$1 started shown cpu peak
+    local name=$1 started shown cpu peak attempt
     shift
-    started=${EPOCHREALTIME/[.,]/}
-    read -r shown cpu peak < <(LD_PRELOAD=$probe "$@" 2>"$work/errors") || true
-    [ -n "${peak:-}" ] || { echo "$name did not show its window:"; cat "$work/errors"; exit 1; }
+    for attempt in 1 2 3; do
+        started=${EPOCHREALTIME/[.,]/}
+        read -r shown cpu peak < <(LD_PRELOAD=$probe "$@" 2>"$work/errors") || true
+        [ -n "${peak:-}" ] && break
+        # A resetting server refuses whoever comes while it resets.
+        if [ ${#server_options[@]} -gt 0 ] || [ "$attempt" = 3 ]; then
+            echo "$name did not show its window:"; cat "$work/errors"; exit 1
+        fi
+        sleep 0.2
+    done
     echo "$(( (shown - started) / 1000 )) $(( cpu / 1000 )) $peak" >>"$work/$name"
 }
 

@@ -15,6 +15,10 @@ public:
 };
 
 // A name or text as an input error quotes it.
-inline std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+inline std::string Quoted(std::string_view text) {
+    std::string quoted;
+    quoted.reserve(text.size() + 2);
+    return quoted.append(1, '"').append(text).append(1, '"');
+}
 
 }  // namespace reporttool

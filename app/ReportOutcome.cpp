@@ -15,10 +15,10 @@ ReportOutcome CalculateReportOutcome(const calc::CalcInput& input) {
     calc::ReportLines report;
     try {
         calc::CalculateReport(input, report);
-        return {std::move(report.lines), std::nullopt};
+        return {.lines = std::move(report.lines)};
     } catch (const calc::EMathError& error) {
         calc::SetArithmeticMode();
-        return {std::move(report.lines), calc::WithFullStop(error.what())};
+        return {.lines = std::move(report.lines), .fault = calc::WithFullStop(error.what())};
     }
 }
 

@@ -16,8 +16,8 @@ namespace reporttool {
 // those appended before the fault.
 struct ReportOutcome {
     std::vector<calc::ReportLine> lines;
-    std::optional<std::string> fault;
-    std::optional<calc::MaterialOrder> order;  // when one was asked for
+    std::optional<std::string> fault{};
+    std::optional<calc::MaterialOrder> order{};  // when one was asked for
 };
 
 // Runs the calculation on input. After a fault the arithmetic mode is set

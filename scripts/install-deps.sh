@@ -9,7 +9,7 @@ set -euo pipefail
 
 window=(
     g++ cmake ninja-build pkg-config
-    qt6-base-dev libgl-dev nlohmann-json3-dev libcups2-dev libboost1.81-dev
+    qt6-base-dev qt6-translations-l10n libgl-dev nlohmann-json3-dev libcups2-dev libboost1.81-dev
     fontconfig fonts-dejavu-core fonts-wine
 )
 quick=(
@@ -21,7 +21,7 @@ quick=(
     cups cups-client cups-bsd cups-filters cups-ipp-utils printer-driver-cups-pdf poppler-utils
 )
 windows=(
-    cmake ninja-build dpkg-dev qt6-base-dev qt6-base-dev-tools libboost1.81-dev nlohmann-json3-dev
+    cmake ninja-build dpkg-dev qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libboost1.81-dev nlohmann-json3-dev
     googletest g++-mingw-w64-x86-64 wine64 nsis
 )
 all=(

@@ -7,6 +7,7 @@
 #include <QFontDatabase>
 #include <QHelpEvent>
 #include <QToolTip>
+#include <QTranslator>
 #include <QWidget>
 
 namespace {
@@ -24,6 +25,16 @@ void LoadTahoma()
         QFontDatabase::addApplicationFont(QString::fromLatin1(TahomaFile));
 }
 
+// Qt's own texts in Russian, as the window's are: the standard entries of
+// the context menus ("Копировать", "Выделить всё", ...) and the buttons of
+// its file dialogs.
+void LoadQtTranslation(QCoreApplication* application)
+{
+    auto* translator = new QTranslator(application);
+    if (translator->load(QStringLiteral(":/translations/qtbase_ru.qm")))
+        QCoreApplication::installTranslator(translator);
+}
+
 } // namespace
 
 CalcApplication::CalcApplication(int& argc, char** argv)
@@ -34,6 +45,7 @@ CalcApplication::CalcApplication(int& argc, char** argv)
     auto* style = new ApplicationStyle;
     style->SetHintPause(HintPause);
     setStyle(style);
+    LoadQtTranslation(this);
     LoadTahoma();
 }
 

@@ -198,8 +198,10 @@ void ReportSaverTest::menuOffersSavingOnlyWithAReport()
     const QStringList withReport = items();
     QCOMPARE(withReport.filter(QStringLiteral("Сохранить")),
              QStringList({"Сохранить как PDF…", "Сохранить как текст…"}));
-    QVERIFY(withReport.filter(QStringLiteral("Copy")).size() == 1);
-    QVERIFY(withReport.filter(QStringLiteral("Select All")).size() == 1);
+    // The pane's own entries are there, in Russian like the rest.
+    QCOMPARE(withReport.filter(QStringLiteral("Копировать")).size(), 1);
+    QCOMPARE(withReport.filter(QStringLiteral("Выделить всё")).size(), 1);
+    QCOMPARE(withReport.filter(QRegularExpression(QStringLiteral("Copy|Select"))), QStringList());
 
     // A right click in the pane pops this menu up.
     form->show();

@@ -9,13 +9,13 @@ class QMenu;
 class QPoint;
 class TRichEdit;
 
-// The result pane's context menu: the pane's own Copy and Select All, then
-// "Сохранить как PDF…" (the pages printing would produce) and "Сохранить как
-// текст…" (the report's lines in UTF-8). Both ask for a file first and are
-// disabled while the pane is empty. A failed save shows the error box and
-// leaves the report in the pane. Last, "Заказ материалов…" (named
-// "MaterialOrder") opens the order dialog, enabled only while the pane shows
-// a report no fault ended.
+// The result pane's context menu: the pane's own "Копировать" and
+// "Выделить всё", then "Сохранить как PDF…" (the pages printing would
+// produce) and "Сохранить как текст…" (the report's lines in UTF-8). Both
+// ask for a file first and are disabled while the pane is empty. A failed
+// save shows the error box and leaves the report in the pane. Last, "Заказ
+// материалов…" (named "MaterialOrder") opens the order dialog, enabled only
+// while the pane shows a report no fault ended.
 class ReportSaver : public QObject
 {
     Q_OBJECT

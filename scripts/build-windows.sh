@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Windows programs and their installer: Qt for Windows first if it
-# is not in the cache yet (scripts/windows-qt.sh, about half an hour on two
-# cores), then blockcalc.exe and blockcalc-report.exe, cross-built with
+# is not in the cache yet (scripts/windows-qt.sh: unpacked from the prebuilt
+# archive that BLOCKCALC_QT_PREBUILT names, or built, about half an hour on
+# two cores), then blockcalc.exe and blockcalc-report.exe, cross-built with
 # mingw-w64, and the installer blockcalc-<version>-win64.exe with a portable
 # ZIP beside it, all in build-windows/. Prints the installer's path as its
 # last line.
@@ -9,7 +10,6 @@
 #   scripts/build-windows.sh [--tests]
 #
 # --tests also builds the tests that the test command runs under Wine.
-# Exits with 77 when Qt for Windows cannot be built here (see windows-qt.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -17,9 +17,7 @@ testing=OFF
 [ "${1:-}" = --tests ] && testing=ON
 
 bash scripts/install-deps.sh windows
-qt_status=0
-qt=$(bash scripts/windows-qt.sh) || qt_status=$?
-[ "$qt_status" -eq 0 ] || exit "$qt_status"
+qt=$(bash scripts/windows-qt.sh)
 
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT

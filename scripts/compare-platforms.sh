@@ -3,12 +3,12 @@
 # runs them here under emulation, and checks that the report tool answers a
 # batch of varied inputs byte for byte as the native build does.
 #
-#   scripts/compare-platforms.sh NATIVE_BUILD [software] [aarch64] [windows]
+#   scripts/compare-platforms.sh NATIVE_BUILD [software[=FOLDER]] [aarch64] [windows]
 #
 # NATIVE_BUILD is a configured and built native build folder (it provides
-# blockcalc-report and report_batch). software: the native build folder
-# build-software, configured with BLOCKCALC_SOFTWARE_EXTENDED=ON (built here
-# if it is not yet). aarch64: Debian's g++-aarch64-linux-gnu, run with
+# blockcalc-report and report_batch). software: the report tool of a native
+# build folder configured with BLOCKCALC_SOFTWARE_EXTENDED=ON: FOLDER, or
+# build-software, built here if it is not yet. aarch64: Debian's g++-aarch64-linux-gnu, run with
 # qemu-aarch64. windows: mingw-w64 on the software path (as an MSVC build
 # computes), run with wine64 in a Wine prefix of its own.
 set -euo pipefail
@@ -68,6 +68,9 @@ check_platform() {
 
 for platform in "${platforms[@]}"; do
     case $platform in
+    software=*)
+        compare_batch software "${platform#software=}/bin/blockcalc-report"
+        ;;
     software)
         if [ ! -x build-software/bin/blockcalc-report ]; then
             cmake -S . -B build-software -G Ninja "${launcher[@]}" -DBLOCKCALC_SOFTWARE_EXTENDED=ON \
@@ -83,7 +86,7 @@ for platform in "${platforms[@]}"; do
     windows)
         # The console's line ends are CR LF on Windows; the comparison drops
         # the CR (the report's own texts never hold one unescaped).
-        export WINEPREFIX="$PWD/build-windows-engine/wine-prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+        export WINEPREFIX="$PWD/build-windows-engine/wine-prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
         mkdir -p "$WINEPREFIX"
         # Debian's wine64 package keeps its programs out of PATH.
         PATH="$PATH:/usr/lib/wine"

@@ -1,20 +1,29 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test, stage by
-# stage, and prints how long each stage took:
-#   build          the ordinary build and its tests (with the benchmarks
-#                  built, and the Debian package built, checked and, as root,
-#                  installed and removed again)
-#   software       the same on the software model of the extended format
-#   platforms      the report tool of the software model, and of the engine
+# stage, and ends with a summary: each stage's time, whether it passed or was
+# skipped (and why), and the tests that ctest skipped.
+#   install        the Debian packages that are missing
+#   build          the ordinary build (x87 arithmetic) and its tests, with
+#                  the benchmarks built and the Debian package built, checked
+#                  and, as root, installed and removed again
+#   sanitize       everything again on the software model of the extended
+#                  format, with AddressSanitizer and UndefinedBehaviorSanitizer
+#   platforms      the report tools of the software model and of the engine
 #                  cross-built for aarch64 (under qemu) and Windows (under
-#                  Wine), must answer a batch of inputs byte for byte as the
+#                  Wine) must answer a batch of inputs byte for byte as the
 #                  ordinary build's does
-#   sanitize       everything again with AddressSanitizer and
-#                  UndefinedBehaviorSanitizer
-#   fuzz           the fuzz targets on their regression inputs and for a
-#                  bounded run each
-#   windows        Qt for Windows (built once, then cached), the Windows
-#                  programs, their tests and their installer under Wine
+#   fuzz           the fuzz targets (x87 arithmetic, instrumented) on their
+#                  regression inputs and for a bounded run each
+#   windows        Qt for Windows (unpacked from a prebuilt archive, built
+#                  once, or taken from the cache), the Windows programs, their
+#                  tests and their installer under Wine
+#
+# The windows stage needs little of the processor while its tests wait on
+# Wine's windows, so it runs beside the others from the start, and its stage
+# at the end waits for what is left of it (at most
+# BLOCKCALC_WINDOWS_WAIT_MINUTES, 75 by default, showing its progress).
+# BLOCKCALC_QT_PREBUILT names a folder of prebuilt Qt for Windows archives
+# (scripts/windows-qt.sh).
 #
 #   scripts/test.sh           every stage (what CI runs)
 #   scripts/test.sh --quick   the ordinary build and its tests only
@@ -24,16 +33,51 @@ cd "$(dirname "$0")/.."
 quick=false
 [ "${1:-}" = --quick ] && quick=true
 jobs=$(nproc)
-timings=()
+work=$(mktemp -d)
+summary=()
+passed=0
+skipped=0
 
-# Runs one stage and notes how long it took.
+# Runs one stage: passed when it ends with 0, skipped when it ends with 77
+# after writing its reason to $work/skip-reason; anything else ends the run.
 stage() {
     local name=$1
     shift
-    local start=$SECONDS
+    local start=$SECONDS status=0
     echo "=== stage $name"
-    "$@"
-    timings+=("$(printf '%-10s %5d s' "$name" $((SECONDS - start)))")
+    rm -f "$work/skip-reason" "$work/skipped-tests"
+    # A subshell of its own, so that the stage ends at its first failing
+    # command (a function called where its failure is handled would not).
+    set +e
+    (set -e; "$@")
+    status=$?
+    set -e
+    local line
+    line=$(printf '%-10s %5d s' "$name" $((SECONDS - start)))
+    case $status in
+    0)
+        passed=$((passed + 1))
+        summary+=("$line  passed")
+        [ ! -s "$work/skipped-tests" ] || summary+=("$(sed 's/^/             skipped test: /' "$work/skipped-tests")")
+        ;;
+    77)
+        skipped=$((skipped + 1))
+        summary+=("$line  SKIPPED: $(cat "$work/skip-reason" 2> /dev/null || echo 'no reason given')")
+        ;;
+    *)
+        echo "=== stage $name FAILED (status $status)"
+        exit "$status"
+        ;;
+    esac
+}
+
+# ctest, failing when it finds no tests, with the tests it skipped noted for
+# the summary.
+run_ctest() {
+    local folder=$1
+    shift
+    ctest --test-dir "$folder" --output-on-failure --no-tests=error "$@" | tee "$work/ctest.log"
+    sed -n 's/^ *[0-9]* - \(.*\) (Skipped)$/\1/p' "$work/ctest.log" >> "$work/skipped-tests"
 }
 
 build_and_test() {
@@ -41,38 +85,69 @@ build_and_test() {
     shift
     cmake -S . -B "$folder" -G Ninja -DBUILD_TESTING=ON "$@"
     cmake --build "$folder"
-    ctest --test-dir "$folder" --output-on-failure -j "$jobs"
+    run_ctest "$folder" -j "$jobs"
 }
 
-# Qt for Windows takes longer than any stage and needs nothing they make: it
-# is built from the start, at a low priority, on what the other stages leave
-# of the cores, and the windows stage waits for it.
-# It runs in a process group of its own, so that a stage that fails ends the
-# whole Qt build with the script.
-windows_qt=""
-windows_qt_log=$(mktemp)
-stop_windows_qt() {
-    [ -z "$windows_qt" ] || kill -- "-$windows_qt" 2> /dev/null || true
-    rm -f "$windows_qt_log"
+# The windows stage in the background: its output goes to a log that the
+# stage prints at the end; its status to a file. It runs in a process group
+# of its own, so that a stage that fails ends it with the script.
+windows_job=""
+cleanup() {
+    [ -z "$windows_job" ] || kill -- "-$windows_job" 2> /dev/null || true
+    rm -rf "$work"
 }
-trap stop_windows_qt EXIT
-start_windows_qt() {
-    setsid nice -n 15 bash scripts/windows-qt.sh > "$windows_qt_log" 2>&1 &
-    windows_qt=$!
-}
+trap cleanup EXIT
 
-windows_stage() {
-    local status=0
-    wait "$windows_qt" || status=$?
-    windows_qt=""
-    if [ "$status" -eq 77 ]; then
-        cat "$windows_qt_log"
-        echo "windows: SKIPPED (see the reason above)"
-        return 0
-    fi
-    [ "$status" -eq 0 ] || { cat "$windows_qt_log"; return "$status"; }
-    bash scripts/build-windows.sh --tests
+# Qt for Windows, then the Windows programs, at a low priority beside the
+# Linux stages; their tests under Wine (which compare with the ordinary
+# build's report tool) once the build stage is done.
+windows_steps() {
+    local start=$SECONDS
+    nice -n 15 bash scripts/windows-qt.sh > /dev/null
+    echo "windows: Qt for Windows ready after $((SECONDS - start)) s"
+    nice -n 10 bash scripts/build-windows.sh --tests
+    echo "windows: the Windows programs built after $((SECONDS - start)) s"
+    while [ ! -e "$work/build-done" ]; do sleep 2; done
     bash tests/windows/test-under-wine.sh build-windows build
+    echo "windows: the tests under Wine done after $((SECONDS - start)) s"
+}
+
+start_windows_job() {
+    setsid bash -c "$(declare -f windows_steps); work=$work
+        (set -euo pipefail; windows_steps)
+        echo \$? > $work/windows-status" > "$work/windows.log" 2>&1 < /dev/null &
+    windows_job=$!
+}
+
+# Waits for the windows job, showing its progress once a minute: the step it
+# is on, and the build steps of Qt while Qt is being built.
+windows_stage() {
+    local limit=$((${BLOCKCALC_WINDOWS_WAIT_MINUTES:-75} * 60)) start=$SECONDS
+    while [ ! -e "$work/windows-status" ]; do
+        if ! kill -0 "$windows_job" 2> /dev/null; then
+            cat "$work/windows.log"
+            echo "windows: the background job ended without a status"
+            return 1
+        fi
+        if [ $((SECONDS - start)) -ge "$limit" ]; then
+            cat "$work/windows.log"
+            echo "windows: still not done after $((limit / 60)) minutes of waiting; stopped"
+            return 1
+        fi
+        sleep 5
+        [ $(((SECONDS - start) % 60)) -lt 5 ] || continue
+        local qt_log
+        qt_log=$(ls "${XDG_CACHE_HOME:-$HOME/.cache}"/blockcalc/qt-*-mingw-*.build/build/build.log 2> /dev/null | head -1)
+        if [ -n "$qt_log" ]; then
+            echo "  waiting: Qt for Windows at $(grep -o '^\[[0-9]*/[0-9]*\]' "$qt_log" | tail -1)"
+        else
+            echo "  waiting: $(tail -1 "$work/windows.log" | cut -c1-100)"
+        fi
+    done
+    cat "$work/windows.log"
+    # The Wine tests' own ctest run notes the tests it skipped in the log.
+    sed -n 's/^ *[0-9]* - \(.*\) (Skipped)$/\1/p' "$work/windows.log" >> "$work/skipped-tests"
+    return "$(cat "$work/windows-status")"
 }
 
 if $quick; then
@@ -80,14 +155,19 @@ if $quick; then
     stage build build_and_test build -DBLOCKCALC_BENCHMARKS=ON
 else
     stage install bash scripts/install-deps.sh all
-    start_windows_qt
+    start_windows_job
     stage build build_and_test build -DBLOCKCALC_BENCHMARKS=ON
-    stage software build_and_test build-software -DBLOCKCALC_SOFTWARE_EXTENDED=ON
-    stage platforms bash scripts/compare-platforms.sh build software aarch64 windows
-    stage sanitize build_and_test build-sanitize -DBLOCKCALC_SANITIZE=ON
+    touch "$work/build-done"
+    stage sanitize build_and_test build-sanitize -DBLOCKCALC_SANITIZE=ON -DBLOCKCALC_SOFTWARE_EXTENDED=ON
+    stage platforms bash scripts/compare-platforms.sh build software=build-sanitize aarch64 windows
     stage fuzz build_and_test build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DBLOCKCALC_FUZZ=ON
     stage windows windows_stage
 fi
 
-echo "=== all tests passed; time per stage:"
-printf '  %s\n' "${timings[@]}"
+echo "=== summary: time per stage"
+printf '  %s\n' "${summary[@]}"
+if [ "$skipped" -eq 0 ]; then
+    echo "=== all $passed stages passed"
+else
+    echo "=== $passed stages passed, $skipped skipped (named above with the reason)"
+fi

@@ -40,7 +40,7 @@ wine64 wineboot -i > "$work/wineboot.log" 2>&1 || { cat "$work/wineboot.log"; ex
 
 echo "== the Windows build's tests"
 # One at a time: windows of two programs at once take each other's focus.
-ctest --test-dir "$windows_build" --output-on-failure
+ctest --test-dir "$windows_build" --output-on-failure --no-tests=error
 
 echo "== the installer"
 bash "$here/installer-under-wine.sh" "$windows_build" "$linux_build" "$screenshot"

@@ -89,7 +89,7 @@ build_and_test() {
 }
 
 # The windows stage in the background: its output goes to a log that the
-# stage prints at the end; its status to a file. It runs in a process group
+# stage prints at the end, its status to a file. It runs in a process group
 # of its own, so that a stage that fails ends it with the script.
 windows_job=""
 cleanup() {
@@ -98,25 +98,33 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Qt for Windows, then the Windows programs, at a low priority beside the
-# Linux stages; their tests under Wine (which compare with the ordinary
-# build's report tool) once the build stage is done.
+# Qt for Windows and the Windows programs, then their tests under Wine (which
+# compare with the ordinary build's report tool) once the build stage is done.
 windows_steps() {
     local start=$SECONDS
-    nice -n 15 bash scripts/windows-qt.sh > /dev/null
+    bash scripts/windows-qt.sh > /dev/null
     echo "windows: Qt for Windows ready after $((SECONDS - start)) s"
-    nice -n 10 bash scripts/build-windows.sh --tests
+    bash scripts/build-windows.sh --tests
     echo "windows: the Windows programs built after $((SECONDS - start)) s"
     while [ ! -e "$work/build-done" ]; do sleep 2; done
     bash tests/windows/test-under-wine.sh build-windows build
     echo "windows: the tests under Wine done after $((SECONDS - start)) s"
 }
 
+# The job keeps the script's priority while the Linux stages after it run at
+# a lower one: the run ends soonest when Qt for Windows, where it has to be
+# built, is done early and the Wine tests (which leave the processor idle
+# while they wait on Wine's windows) then run beside the Linux stages. The
+# job stays in the script's session: a session of its own would be scheduled
+# as a group of its own, beside the script's, whatever its priority.
 start_windows_job() {
-    setsid bash -c "$(declare -f windows_steps); work=$work
+    set -m
+    bash -c "$(declare -f windows_steps); work=$work
         (set -euo pipefail; windows_steps)
         echo \$? > $work/windows-status" > "$work/windows.log" 2>&1 < /dev/null &
     windows_job=$!
+    set +m
+    renice -n 5 -p $$ > /dev/null
 }
 
 # Waits for the windows job, showing its progress once a minute: the step it

@@ -13,6 +13,25 @@ namespace services {
 
 namespace {
 
+// The text in the ANSI code page; nothing when that code page cannot spell it.
+// Where the ANSI code page is UTF-8 (a system setting of current Windows),
+// every text can be spelt but one holding a lone surrogate, and the
+// conversion refuses the best-fit and the unrepresentable checks there.
+std::optional<std::string> ToAnsiCodePage(const std::wstring& text)
+{
+    const bool utf8 = GetACP() == CP_UTF8;
+    const DWORD flags = utf8 ? WC_ERR_INVALID_CHARS : WC_NO_BEST_FIT_CHARS;
+    BOOL unrepresentable = FALSE;
+    BOOL* const unrepresentableFlag = utf8 ? nullptr : &unrepresentable;
+    const int size = WideCharToMultiByte(CP_ACP, flags, text.data(), int(text.size()), nullptr, 0,
+                                         nullptr, unrepresentableFlag);
+    if (size == 0 || unrepresentable)
+        return std::nullopt;
+    std::string ansi(size, '\0');
+    WideCharToMultiByte(CP_ACP, flags, text.data(), int(text.size()), ansi.data(), size, nullptr, nullptr);
+    return ansi;
+}
+
 // The running program's full path in the ANSI code page; a path that code
 // page cannot spell cannot be opened by the 8-bit functions either.
 std::optional<std::string> ExecutablePathAnsi()
@@ -28,15 +47,7 @@ std::optional<std::string> ExecutablePathAnsi()
         }
         path.resize(path.size() * 2);
     }
-    BOOL unrepresentable = FALSE;
-    const int size = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, path.data(), int(path.size()),
-                                         nullptr, 0, nullptr, &unrepresentable);
-    if (size == 0 || unrepresentable)
-        return std::nullopt;
-    std::string ansi(size, '\0');
-    WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, path.data(), int(path.size()), ansi.data(), size,
-                        nullptr, nullptr);
-    return ansi;
+    return ToAnsiCodePage(path);
 }
 
 // A string of the block, up to its terminating zero byte; nothing when the

@@ -5,6 +5,10 @@
 #include <string>
 #include <vector>
 
+#ifdef BLOCKCALC_UTF8_CODE_PAGE
+#include <windows.h>
+#endif
+
 #include "services/ExecutableVersionData.h"
 #include "services/VersionText.h"
 #include "services/VersionTextRule.h"
@@ -156,6 +160,10 @@ TEST(ExecutableVersionDataTest, FixedVersionsAreTheProjectVersion)
 
 TEST(ReadVersionTextTest, IsTheFileVersionOfThisExecutable)
 {
+#ifdef BLOCKCALC_UTF8_CODE_PAGE
+    // This copy of the test asks for UTF-8 as its ANSI code page.
+    ASSERT_EQ(GetACP(), UINT(CP_UTF8));
+#endif
     EXPECT_EQ(ReadVersionText(), BLOCKCALC_PROJECT_VERSION);
 }
 

@@ -38,6 +38,12 @@ export PATH="$PATH:/usr/lib/wine"
 echo "== a fresh Wine prefix"
 wine64 wineboot -i > "$work/wineboot.log" 2>&1 || { cat "$work/wineboot.log"; exit 1; }
 
+echo "== the window's manifest: per-monitor awareness (v2) and long paths"
+for setting in '<dpiAwareness[^>]*>PerMonitorV2<' '<longPathAware[^>]*>true<'; do
+    grep -aq "$setting" "$windows_build/bin/blockcalc.exe" \
+        || { echo "blockcalc.exe's manifest lacks $setting"; exit 1; }
+done
+
 echo "== the Windows build's tests"
 # One at a time: windows of two programs at once take each other's focus.
 ctest --test-dir "$windows_build" --output-on-failure --no-tests=error

@@ -58,7 +58,10 @@ stage() {
     0)
         passed=$((passed + 1))
         summary+=("$line  passed")
-        [ ! -s "$work/skipped-tests" ] || summary+=("$(sed 's/^/             skipped test: /' "$work/skipped-tests")")
+        local test
+        while read -r test; do
+            summary+=("           skipped test: $test")
+        done < <(cat "$work/skipped-tests" 2> /dev/null)
         ;;
     77)
         skipped=$((skipped + 1))
@@ -77,7 +80,7 @@ run_ctest() {
     local folder=$1
     shift
     ctest --test-dir "$folder" --output-on-failure --no-tests=error "$@" | tee "$work/ctest.log"
-    sed -n 's/^ *[0-9]* - \(.*\) (Skipped)$/\1/p' "$work/ctest.log" >> "$work/skipped-tests"
+    sed -n 's/^[[:space:]]*[0-9]* - \(.*\) (Skipped)$/\1/p' "$work/ctest.log" >> "$work/skipped-tests"
 }
 
 build_and_test() {
@@ -154,7 +157,7 @@ windows_stage() {
     done
     cat "$work/windows.log"
     # The Wine tests' own ctest run notes the tests it skipped in the log.
-    sed -n 's/^ *[0-9]* - \(.*\) (Skipped)$/\1/p' "$work/windows.log" >> "$work/skipped-tests"
+    sed -n 's/^[[:space:]]*[0-9]* - \(.*\) (Skipped)$/\1/p' "$work/windows.log" >> "$work/skipped-tests"
     return "$(cat "$work/windows-status")"
 }
 

@@ -76,25 +76,31 @@ void PaintPage(const QTextDocument& copy, int pageIndex, PageScale scale, QPaint
 
 }  // namespace
 
-bool PaintReportPages(const QTextDocument& document, QPagedPaintDevice& device, int resolution,
-                      QPainter& painter, const std::function<void()>& beforeNewPage)
+bool PaintReportPages(const QTextDocument& document, QPaintDevice& device, QSizeF textArea,
+                      QPainter& painter, const std::function<bool()>& startNextPage)
 {
     const PageScale scale = ScaleToPage(device);
-    const QSizeF textArea = device.pageLayout().paintRectPixels(resolution).size();
     QImage layoutDevice = LayoutResolutionDevice();
     const auto copy = PaginatedCopy(document, layoutDevice,
                                     QSizeF(textArea.width() / scale.x, textArea.height() / scale.y));
     const int pageCount = copy->pageCount();
     for (int pageIndex = 0; pageIndex < pageCount; ++pageIndex) {
-        if (pageIndex > 0) {
-            if (beforeNewPage)
-                beforeNewPage();
-            if (!device.newPage())
-                return false;
-        }
+        if (pageIndex > 0 && !startNextPage())
+            return false;
         PaintPage(*copy, pageIndex, scale, painter);
     }
     return true;
+}
+
+bool PaintReportPages(const QTextDocument& document, QPagedPaintDevice& device, int resolution,
+                      QPainter& painter, const std::function<void()>& beforeNewPage)
+{
+    const QSizeF textArea = device.pageLayout().paintRectPixels(resolution).size();
+    return PaintReportPages(document, device, textArea, painter, [&] {
+        if (beforeNewPage)
+            beforeNewPage();
+        return device.newPage();
+    });
 }
 
 PrintoutPaper PrinterPaper(const QPrinter& printer)

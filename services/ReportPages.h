@@ -3,8 +3,10 @@
 #include <functional>
 
 #include <QPageLayout>
+#include <QSizeF>
 
 class QIODevice;
+class QPaintDevice;
 class QPagedPaintDevice;
 class QPainter;
 class QPrinter;
@@ -23,6 +25,14 @@ PrintoutPaper PrinterPaper(const QPrinter& printer);
 // The paper of the default printer; without one, the paper and resolution a
 // printer gets by default.
 PrintoutPaper DefaultPrintoutPaper();
+
+// Lays the report out anew over a text area of `textArea` device pixels on
+// `device`, whose painter is active, and paints its pages: text fills a page,
+// then startNextPage ends that page and starts the next, and the next page
+// continues with the first character that did not fit. False when
+// startNextPage is.
+bool PaintReportPages(const QTextDocument& document, QPaintDevice& device, QSizeF textArea,
+                      QPainter& painter, const std::function<bool()>& startNextPage);
 
 // Lays the report out anew over the text area of `device` (a PDF writer or a
 // printer, with `resolution` dots per inch), whose painter is active, and

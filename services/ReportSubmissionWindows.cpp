@@ -1,53 +1,65 @@
 #include "ReportSubmission.h"
 
+#include <memory>
+#include <type_traits>
 #include <string>
 
 #include <QCoreApplication>
 #include <QPainter>
-#include <QPrinter>
+#include <QPrinterInfo>
 
 #include <windows.h>
 
 #include "PrintError.h"
+#include "PrinterDcDevice.h"
 #include "ReportPages.h"
+#include "SpoolerJob.h"
 
 namespace services {
 
 namespace {
 
-// The system's text for its last error; the spooler does not always set one.
-std::string LastSpoolerError()
+struct DeviceContextDeleter {
+    void operator()(HDC dc) const { DeleteDC(dc); }
+};
+using DeviceContext = std::unique_ptr<std::remove_pointer_t<HDC>, DeviceContextDeleter>;
+
+// The printer's device context with its default settings.
+DeviceContext OpenPrinter(const QPrinterInfo& printer)
 {
-    const DWORD code = GetLastError();
-    if (code == ERROR_SUCCESS)
-        return "the spooler did not take the job";
-    return qt_error_string(int(code)).toStdString();
+    const std::wstring name = printer.printerName().toStdWString();
+    SetLastError(ERROR_SUCCESS);
+    DeviceContext dc(CreateDCW(L"WINSPOOL", name.c_str(), nullptr, nullptr));
+    if (!dc) {
+        const DWORD error = GetLastError();
+        throw PrintingFailed(error == ERROR_SUCCESS ? std::string("the printer cannot be opened")
+                                                    : qt_error_string(int(error)).toStdString());
+    }
+    return dc;
 }
 
 }  // namespace
 
-void SubmitReport(const QTextDocument& document, const QString& jobName, const QPrinterInfo&,
-                  QPrinter& printer)
+// The spooler's own calls rather than Qt's print engine, which neither
+// reports a failed end of the document nor can break a job off.
+void SubmitReport(const QTextDocument& document, const QString& jobName,
+                  const QPrinterInfo& defaultPrinter, QPrinter&)
 {
-    printer.setDocName(jobName);
-    // The printable area is the text area, as in the PDF of other systems.
-    printer.setPageLayout(PrinterPaper(printer).layout);
-
-    // Opening the painter starts the document on the spooler.
-    QPainter painter;
-    if (!painter.begin(&printer))
-        throw PrintingFailed(LastSpoolerError());
-    const bool allPages = PaintReportPages(document, printer, printer.resolution(), painter,
-                                           [] { QCoreApplication::processEvents(); });
-    if (!allPages) {
-        const std::string reason = LastSpoolerError();
-        // A job broken off between pages is deleted, not printed in part.
-        printer.abort();
-        painter.end();
-        throw PrintingFailed(reason);
+    const DeviceContext dc = OpenPrinter(defaultPrinter);
+    PrinterDcDevice device(dc.get());
+    SpoolerJob job(dc.get(), jobName);
+    job.StartPage();
+    {
+        QPainter painter(&device);
+        PaintReportPages(document, device, device.PrintableArea(), painter, [&] {
+            QCoreApplication::processEvents();
+            job.EndPage();
+            job.StartPage();
+            return true;
+        });
     }
-    if (!painter.end() || printer.printerState() == QPrinter::Error)
-        throw PrintingFailed(LastSpoolerError());
+    job.EndPage();
+    job.Finish();
 }
 
 }  // namespace services

@@ -19,37 +19,7 @@ menu_folder="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Progra
 uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\blockcalc'
 installed_files=(bin/blockcalc.exe bin/blockcalc-report.exe LICENSE.txt Uninstall.exe)
 
-fail() {
-    echo "FAIL: $*"
-    exit 1
-}
-
-# Waits up to SECONDS for COMMAND to succeed.
-wait_for() {
-    local seconds=$1
-    shift
-    for _ in $(seq $((seconds * 10))); do
-        "$@" > /dev/null 2>&1 && return 0
-        sleep 0.1
-    done
-    return 1
-}
-
-window_with_caption() {
-    xdotool search --onlyvisible --name "^$1\$" | head -1 | grep .
-}
-
-clipboard() {
-    xclip -o -selection clipboard 2> /dev/null | tr -d '\r'
-}
-
-# Ctrl+C in WINDOW and what it put on the clipboard.
-copy_from() {
-    printf '' | xclip -selection clipboard
-    xdotool key --window "$1" ctrl+c
-    wait_for 10 bash -c '[ -n "$(xclip -o -selection clipboard 2> /dev/null)" ]' || true
-    clipboard
-}
+source "$(dirname "$0")/wine-window.sh"
 
 echo "-- installing silently"
 wine64 "$installer" /S
@@ -65,21 +35,11 @@ wine64 reg query 'HKCR\blockcalc.estimate\shell\open\command' 2> /dev/null | tr 
     | grep -qF 'blockcalc.exe" "%1"' || fail "estimate files do not open in the window"
 
 echo "-- the installed window"
-wine64 "C:\\Program Files\\blockcalc\\bin\\blockcalc.exe" &
-program=$!
-wait_for 60 window_with_caption "$caption" || fail "no window captioned \"$caption\""
-window=$(window_with_caption "$caption")
-
-# Enter presses the default button; the report shows in the result pane.
-xdotool windowactivate --sync "$window" 2> /dev/null || xdotool windowfocus --sync "$window"
-xdotool key --window "$window" Return
-sleep 2
-eval "$(xdotool getwindowgeometry --shell "$window")"
+installed_program="C:\\Program Files\\blockcalc\\bin\\blockcalc.exe"
+start_window "$installed_program" "$caption"
+calculate
 [ -z "$screenshot" ] || import -window root -crop "${WIDTH}x${HEIGHT}+$X+$Y" +repage "$screenshot"
-# The result pane fills the right column: click into it, select all, copy.
-xdotool mousemove --sync $((X + WIDTH * 3 / 4)) $((Y + HEIGHT / 2)) click 1
-xdotool key --window "$window" ctrl+a
-report=$(copy_from "$window")
+report=$(shown_report)
 expected=$("$linux_build/bin/blockcalc-report")
 if [ "$report" != "$expected" ]; then
     diff <(echo "$expected") <(echo "$report") | head -20 || true
@@ -87,10 +47,8 @@ if [ "$report" != "$expected" ]; then
 fi
 echo "the report equals the Linux build's ($(echo "$report" | wc -l) lines)"
 
-# "Печать" lies on the button panel under the input column, beside
-# "Расчитать"; this is its centre in the window as it opens.
-PRINT_BUTTON_X=144 PRINT_BUTTON_Y=542
-xdotool mousemove --sync $((X + PRINT_BUTTON_X)) $((Y + PRINT_BUTTON_Y)) click 1
+# No print server answers (test-under-wine.sh points Wine at none).
+press_print
 wait_for 20 window_with_caption Blockcalc || fail "no message box after \"Печать\""
 box=$(window_with_caption Blockcalc)
 box_text=$(copy_from "$box")
@@ -98,8 +56,9 @@ echo "$box_text" | grep -qx "There is no default printer currently selected." \
     || fail "the box says: $box_text"
 echo "\"Печать\" without a printer: the missing-printer box"
 xdotool key --window "$box" Return
-kill "$program" 2> /dev/null || true
-wineserver -k 2> /dev/null || true
+close_window
+
+bash "$(dirname "$0")/printing-under-wine.sh" "$installed_program" "$caption" "$windows_build" "$expected"
 
 echo "-- uninstalling silently"
 wine64 "C:\\Program Files\\blockcalc\\Uninstall.exe" /S

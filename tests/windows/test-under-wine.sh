@@ -33,6 +33,9 @@ start_virtual_screen 1280x1024x24 "$work/xvfb.log"
 
 # No .NET or Gecko offers, and no menu entries written into the home folder.
 export WINEPREFIX="$work/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+# Wine prints through the print server that CUPS_SERVER names: none here,
+# and the printing test's own later, never one of the machine's.
+export CUPS_SERVER="$work/no-print-server.sock"
 # Debian's wine64 package keeps its programs out of PATH.
 export PATH="$PATH:/usr/lib/wine"
 echo "== a fresh Wine prefix"

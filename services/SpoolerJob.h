@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+#include <windows.h>
+
+namespace services {
+
+// One print job on the spooler, on a printer's device context: started with
+// the document's name, its pages started and ended one by one, and finished.
+// Every call's result is checked and its error read at once: a call that
+// fails throws PrintError with the system's reason, and the job is aborted,
+// so the spooler holds either the whole job or nothing of it. A job neither
+// finished nor failed (an exception between pages) is aborted too.
+class SpoolerJob {
+public:
+    SpoolerJob(HDC dc, const QString& documentName);
+    ~SpoolerJob();
+    SpoolerJob(const SpoolerJob&) = delete;
+    SpoolerJob& operator=(const SpoolerJob&) = delete;
+
+    void StartPage();
+    void EndPage();
+    // Hands the whole job to the spooler.
+    void Finish();
+
+private:
+    // Aborts the job and throws the reason of the call that just failed.
+    [[noreturn]] void Fail(DWORD error);
+
+    HDC dc_;
+    bool open_ = false;
+};
+
+}  // namespace services

@@ -1,0 +1,123 @@
+#!/usr/bin/env bash
+# "Печать" of the Windows window under Wine, on a print server of the test's
+# own (scripts/print-queue.sh) as Wine's default printer (run by
+# installer-under-wine.sh, with the X screen, the Wine prefix and the
+# installed window):
+#   - the report prints as one job whose pages carry the report's text;
+#   - the order dialog's "Печать" prints the order list as a job of its own;
+#   - a queue that refuses jobs, and a print server that is gone, give a box
+#     with the reason, and no job is printed;
+#   - the job's name arrives as far as Wine passes it: Wine drops the last
+#     character of a name that is not ASCII, which a plain Windows program of
+#     a few lines (spooler-title.exe) shows the same.
+# Wine reaches the print server through CUPS_SERVER only, so a printer of
+# the machine's is never used.
+#
+#   printing-under-wine.sh PROGRAM CAPTION WINDOWS_BUILD EXPECTED_REPORT
+set -euo pipefail
+export LC_ALL=C.UTF-8
+
+program_path=$1 caption=$2 windows_build=$3 expected_report=$4
+here=$(cd "$(dirname "$0")" && pwd)
+print_queue="$here/../../scripts/print-queue.sh"
+source "$here/wine-window.sh"
+
+server=$(mktemp -u /tmp/blockcalc-wine-print.XXXXXX)
+cleanup_printing() {
+    bash "$print_queue" stop "$server" 2> /dev/null || true
+}
+trap cleanup_printing EXIT
+bash "$print_queue" start "$server"
+state=$(readlink "$server")
+jobs_folder=$state/jobs
+export CUPS_SERVER=$state/socket/cups.sock
+
+# The name of the server's newest completed job, read with ipptool through
+# the server's socket.
+newest_job_name() {
+    local socket
+    socket=$(python3 -c 'import sys, urllib.parse; print(urllib.parse.quote(sys.argv[1], safe=""))' "$CUPS_SERVER")
+    ipptool -tv "ipp://$socket/printers/BlockcalcCapture" "$here/completed-jobs.test" 2> /dev/null \
+        | awk '/-- separator --/ { if (id) print id "\t" name; id = ""; name = "" }
+               / job-id \(integer\) = / { id = $NF }
+               / job-name \(nameWithoutLanguage\) = / { sub(/.* = /, ""); name = $0 }
+               END { if (id) print id "\t" name }' \
+        | sort -n | tail -1 | cut -f2-
+}
+
+job_count() {
+    find "$jobs_folder" -name '*.pdf' | wc -l
+}
+
+# The text of the newest kept job, one trimmed line per non-empty line.
+newest_job_text() {
+    local newest
+    newest=$(ls -t "$jobs_folder"/*.pdf | head -1)
+    pdftotext -layout "$newest" - | sed 's/^ *//; s/ *$//' | grep -v '^$'
+}
+
+trimmed() {
+    sed 's/^ *//; s/ *$//' | grep -v '^$'
+}
+
+# Waits for job number N to be kept, and checks its name and text.
+expect_job() {
+    local number=$1 name=$2 text=$3
+    wait_for 60 bash -c "[ \$(find '$jobs_folder' -name '*.pdf' | wc -l) -ge $number ]" \
+        || fail "no job $number reached the print server"
+    [ "$(job_count)" -eq "$number" ] || fail "$(job_count) jobs where $number were expected"
+    # Wine passes a name that is not ASCII without its last character.
+    local arrived
+    arrived=$(newest_job_name)
+    [ "$arrived" = "${name%?}" ] || fail "job $number arrived named \"$arrived\" for \"$name\""
+    if ! diff <(echo "$text" | trimmed) <(newest_job_text) > "$state/text.diff"; then
+        head -20 "$state/text.diff"
+        fail "the text of job $number differs from what was printed"
+    fi
+    echo "job $number: \"$arrived\", $(newest_job_text | wc -l) lines, as shown"
+}
+
+# Presses "Печать" and expects a box saying that printing failed.
+expect_failure_box() {
+    local why=$1 before
+    before=$(job_count)
+    press_print
+    wait_for 30 window_with_caption Blockcalc || fail "no message box after \"Печать\" ($why)"
+    local box box_text
+    box=$(window_with_caption Blockcalc)
+    box_text=$(copy_from "$box")
+    echo "$box_text" | grep -q '^Printing failed: .' || fail "the box says ($why): $box_text"
+    xdotool key --window "$box" Return
+    sleep 3
+    [ "$(job_count)" -eq "$before" ] || fail "a job was printed although printing failed ($why)"
+    echo "$why: the box says \"$(echo "$box_text" | head -1)\"; nothing printed"
+}
+
+echo "-- a plain Windows program's job name"
+wine64 "$windows_build/bin/spooler-title.exe" "Расчет" > /dev/null \
+    || fail "the plain program could not print"
+expect_job 1 "Расчет" "Расчет"
+
+echo "-- \"Печать\" on the print server's default printer"
+start_window "$program_path" "$caption"
+calculate
+press_print
+expect_job 2 "Расчет" "$expected_report"
+
+echo "-- the order dialog's \"Печать\""
+open_order_dialog
+order_text=$(copy_order_list)
+press_order_print
+expect_job 3 "Заказ" "$order_text"
+close_order_dialog
+
+echo "-- a queue that refuses jobs"
+/usr/sbin/cupsreject -r "closed for the test" BlockcalcCapture
+expect_failure_box "a refusing queue"
+/usr/sbin/cupsaccept BlockcalcCapture
+
+echo "-- the print server gone"
+bash "$print_queue" stop "$server"
+expect_failure_box "no print server"
+close_window
+echo "printed through the test's print server, and every failure shown"

@@ -34,8 +34,9 @@ constexpr std::string_view NegativeFigure = "числа заказа не мог
 // digits), and the millionths the whole-pieces steps count in stay far
 // inside the 64-bit range, so that no step can wrap.
 const Extended LargestFigure = 1e12;
-// Formed from the pallet volume, as typed: beyond it a pallet's share of a
-// wall could be lost in the millionths.
+// Holds for blocks per pallet formed from the pallet volume as for a typed
+// number: beyond it a wall's share of one pallet could be lost in the
+// millionths and no blocks bought.
 const Extended MostBlocksPerPallet = MostBlocksOnPallet;
 
 // A quantity outside the order's range, found by a step; refused with

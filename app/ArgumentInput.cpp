@@ -14,15 +14,15 @@ namespace reporttool {
 
 namespace {
 
-std::int32_t ReadWholeNumber(std::string_view name, std::string_view text) {
+std::int32_t ReadWholeNumber(std::string_view name, const calc::CalcInputField& field, std::string_view text) {
     // from_chars takes no plus sign, but "+3" is a plain way to write 3.
     std::string_view digits = text;
     if (digits.size() > 1 && digits.front() == '+' && digits[1] != '-') digits.remove_prefix(1);
     std::int32_t value = 0;
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (error != std::errc() || end != digits.data() + digits.size())
-        throw InputError(std::string(name) + ": " + Quoted(text) +
-                         " is not a whole number from -2147483648 to 2147483647");
+    const WholeNumberRange range = WholeNumberRangeOf(field);
+    if (error != std::errc() || end != digits.data() + digits.size() || !range.Holds(value))
+        throw InputError(std::string(name) + ": " + Quoted(text) + " is not a whole number from " + range.Text());
     return value;
 }
 
@@ -47,9 +47,10 @@ void SetOrderSetting(calc::OrderSettings& order, const calc::OrderSettingField& 
 }
 
 void SetField(calc::CalcInput& input, std::string_view name, std::string_view text) {
+    const calc::CalcInputField& field = FieldByName(name);
     calc::SetField(
-        input, FieldByName(name), [&] { return std::string(text); },
-        [&] { return ReadCheckState(name, text); }, [&] { return ReadWholeNumber(name, text); });
+        input, field, [&] { return std::string(text); }, [&] { return ReadCheckState(name, text); },
+        [&] { return ReadWholeNumber(name, field, text); });
 }
 
 }  // namespace

@@ -7,13 +7,13 @@
 #include <nlohmann/json.hpp>
 
 #include "calc/CalculateOrder.h"
+#include "calc/CsvRecord.h"
 #include "calc/ReportFigures.h"
 
 namespace reporttool {
 
 namespace {
 
-constexpr std::string_view RecordEnd = "\r\n";
 constexpr std::string_view ErrorColumn = "error";
 constexpr std::string_view OrderRefusalColumn = "order_refusal";
 
@@ -25,25 +25,7 @@ std::string ValidUtf8(const std::string& text) {
         .get<std::string>();
 }
 
-std::string Field(std::string_view text) {
-    if (text.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(text);
-    std::string quoted = "\"";
-    for (char c : text) {
-        if (c == '"') quoted += '"';
-        quoted += c;
-    }
-    return quoted + '"';
-}
-
-std::string Record(const std::vector<std::string>& fields) {
-    std::string record;
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        if (i > 0) record += ',';
-        record += Field(fields[i]);
-    }
-    record += RecordEnd;
-    return record;
-}
+std::string Record(const std::vector<std::string>& fields) { return calc::CsvRecord(fields); }
 
 // A cell per name; a figure the lines do not hold is empty.
 std::vector<std::string> FigureCells(std::span<const calc::ReportLine> lines,

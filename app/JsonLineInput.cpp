@@ -14,6 +14,7 @@
 #include "EstimateFileLine.h"
 #include "FieldByName.h"
 #include "InputError.h"
+#include "calc/JsonValueChecks.h"
 #include "calc/OrderSettingFields.h"
 
 namespace reporttool {
@@ -43,6 +44,12 @@ std::string ParseErrorText(const json::parse_error& error) {
     return "not valid JSON at column " + std::to_string(error.byte) + ": " + reason;
 }
 
+// A number beyond range may have thousands of digits: its start is quoted.
+std::string NumberOutOfRangeText(std::string number) {
+    if (number.size() > MaxQuotedNumberBytes) number = number.substr(0, MaxQuotedNumberBytes) + "...";
+    return "number out of range: " + number;
+}
+
 // The library's message reads "[json.exception.out_of_range.406] number
 // overflow parsing '1e400'"; the number may be thousands of digits long.
 std::string OutOfRangeText(const json::out_of_range& error) {
@@ -50,8 +57,7 @@ std::string OutOfRangeText(const json::out_of_range& error) {
     const auto quote = message.find('\'');
     std::string number = quote == std::string::npos ? "" : message.substr(quote + 1);
     if (!number.empty() && number.back() == '\'') number.pop_back();
-    if (number.size() > MaxQuotedNumberBytes) number = number.substr(0, MaxQuotedNumberBytes) + "...";
-    return "number out of range: " + number;
+    return NumberOutOfRangeText(number);
 }
 
 // The parser would take a NUL byte for the end of the text and would skip a
@@ -79,7 +85,12 @@ public:
     bool boolean(bool value) { return Value(value); }
     bool number_integer(json::number_integer_t value) { return Value(value); }
     bool number_unsigned(json::number_unsigned_t value) { return Value(value); }
-    bool number_float(json::number_float_t value, const json::string_t&) { return Value(value); }
+    // The parser refuses a number above the doubles' range and takes one
+    // below it for 0; both are out of range.
+    bool number_float(json::number_float_t value, const json::string_t& written) {
+        if (calc::Underflows(value, written)) throw InputError(NumberOutOfRangeText(written));
+        return Value(value);
+    }
     bool string(json::string_t& value) { return Value(value); }
     bool binary(json::binary_t& value) { return Value(value); }
     bool start_object(std::size_t) { return Open(json::object()); }
@@ -154,18 +165,14 @@ std::vector<Member> ParseObject(std::string_view line) {
 
 // JSON integers arrive as int64 or, when above its range, uint64; numbers
 // with a fraction or exponent ("1.0", "1e3") are not integers.
-bool FitsInt32(const json& value) {
-    constexpr std::int64_t Lowest = std::numeric_limits<std::int32_t>::min();
-    constexpr std::int64_t Highest = std::numeric_limits<std::int32_t>::max();
-    if (value.is_number_unsigned()) return value.get<std::uint64_t>() <= std::uint64_t{Highest};
-    if (!value.is_number_integer()) return false;
-    const auto number = value.get<std::int64_t>();
-    return number >= Lowest && number <= Highest;
+bool FitsRange(const json& value, const WholeNumberRange& range) {
+    if (value.is_number_unsigned()) return value.get<std::uint64_t>() <= std::uint64_t(range.highest);
+    return value.is_number_integer() && range.Holds(value.get<std::int64_t>());
 }
 
-std::int32_t ReadWholeNumber(const std::string& key, const json& value) {
-    if (!FitsInt32(value))
-        throw InputError(Quoted(key) + " must be an integer from -2147483648 to 2147483647");
+std::int32_t ReadWholeNumber(const std::string& key, const calc::CalcInputField& field, const json& value) {
+    const WholeNumberRange range = WholeNumberRangeOf(field);
+    if (!FitsRange(value, range)) throw InputError(Quoted(key) + " must be an integer from " + range.Text());
     return static_cast<std::int32_t>(value.get<std::int64_t>());
 }
 
@@ -176,14 +183,16 @@ bool ReadCheckState(const std::string& key, const json& value) {
 
 std::string ReadText(const std::string& key, const json& value) {
     if (!value.is_string()) throw InputError(Quoted(key) + " must be a string");
-    return value.get<std::string>();
+    std::string text = value.get<std::string>();
+    if (calc::HasControlCharacter(text)) throw InputError(Quoted(key) + " must be a string without control characters");
+    return text;
 }
 
 void SetField(calc::CalcInput& input, const calc::CalcInputField& field, const std::string& key,
               const json& value) {
     calc::SetField(
         input, field, [&] { return ReadText(key, value); }, [&] { return ReadCheckState(key, value); },
-        [&] { return ReadWholeNumber(key, value); });
+        [&] { return ReadWholeNumber(key, field, value); });
 }
 
 double ReadSettingNumber(const std::string& key, const json& value) {

@@ -25,8 +25,9 @@ FIELD=VALUE ...
   Each argument sets one input; a later argument for the same input wins,
   whichever of its two names it uses. Texts are taken exactly as given and
   read as the window reads them. Integers (the counts and the mesh item
-  index) are whole numbers from -2147483648 to 2147483647; booleans (the
-  check boxes) are 0, 1, false or true.
+  index) are whole numbers from -2147483648 to 2147483647, the mesh item
+  index from -1 (none selected) to 5; booleans (the check boxes) are 0, 1,
+  false or true.
   The report goes to standard output, one line per report line, in UTF-8.
   Exit status:
     0  the report is complete
@@ -50,7 +51,10 @@ FILE...
 --jsonl
   Batch mode. Each line of standard input is one JSON object whose keys are
   input names or control names: texts as JSON strings, integers as JSON
-  integers from -2147483648 to 2147483647, booleans as JSON booleans.
+  integers from -2147483648 to 2147483647 (mesh_interval_index from -1,
+  none selected, to 5), booleans as JSON booleans. A text holding a control
+  character (U+0000 to U+001F but the tab, U+007F to U+009F) is an input
+  error.
   A missing key keeps its start value. An input given twice in one object,
   by the same key or by both its names, is an input error.
   A line whose object has a "format" or "version" key is an estimate
@@ -70,7 +74,8 @@ FILE...
   So are a line longer than 1048576 bytes (1 MiB, not counting its line
   feed; the rest is skipped without being held in memory), arrays and objects
   nested more than 64 deep, a NUL byte, a number beyond the range of a
-  double (such as 1e400), anything after the object, and a UTF-8
+  double (such as 1e400) or too small for one (such as 1e-400, which would
+  read as 0), anything after the object, and a UTF-8
   byte-order mark anywhere but at the very start of the input, where it
   is skipped. Lines are numbered from 1. The run reads to the end of
   input.
@@ -112,8 +117,9 @@ FILE...
         "order":{"refusal":"Заказ не составлен: REASON"}
   csv   the order figures and "order_refusal" as columns after "error"
   A refused order (openings larger than the walls, a report ended by a
-  fault, a block that does not fit on a pallet, a setting that makes no
-  order) does not change the exit status.
+  fault, a negative block size or mortar weight, a block that does not fit
+  on a pallet, more than 10000 blocks a pallet, a setting that makes no
+  order, a figure above 10^12) does not change the exit status.
 
 --help, -h
   Prints this text.

@@ -22,8 +22,33 @@ constexpr std::string_view NoCompleteReport = "отчет прерван оши�
 constexpr std::string_view NegativeBlockCount = "проемы больше стен, количество блоков отрицательно";
 constexpr std::string_view BlockLargerThanPallet = "блок не помещается на поддон";
 constexpr std::string_view BlockWithoutVolume = "у блока нет объема, поддон из него не сложить";
+constexpr std::string_view NegativeBlockSize = "размеры блока не могут быть отрицательными";
+constexpr std::string_view NegativeMortarWeight = "вес раствора в отчете отрицателен";
 constexpr std::string_view NegativeBlockData = "вес и цена блока не могут быть отрицательными";
+constexpr std::string_view PalletOfTooManyBlocks = "на поддон помещается больше 10000 блоков";
 constexpr std::string_view OrderTooLarge = "числа заказа слишком велики";
+constexpr std::string_view NegativeFigure = "числа заказа не могут быть отрицательными";
+
+// Every figure of the order lies in [0, LargestFigure]: whole pieces and
+// roubles with kopecks both print exactly there (at most 15 significant
+// digits), and the millionths the whole-pieces steps count in stay far
+// inside the 64-bit range, so that no step can wrap.
+const Extended LargestFigure = 1e12;
+// Holds for blocks per pallet formed from the pallet volume as for a typed
+// number: beyond it a wall's share of one pallet could be lost in the
+// millionths and no blocks bought.
+const Extended MostBlocksPerPallet = MostBlocksOnPallet;
+
+// A quantity outside the order's range, found by a step; refused with
+// the reason.
+struct FigureOutOfRange {
+    std::string_view reason;
+};
+
+void CheckInRange(Extended value) {
+    if (value.IsBelowZero()) throw FigureOutOfRange{NegativeFigure};
+    if (value > LargestFigure) throw FigureOutOfRange{OrderTooLarge};
+}
 
 // Quotients and products are rounded to whole millionths before they are
 // rounded to whole pieces, so that a value whole in decimals (545 x 105 / 100,
@@ -33,10 +58,10 @@ const Extended Hundred = 100.0;
 const Extended KilogramsPerTonne = 1000.0;
 
 std::int64_t InMillionths(Extended value) {
+    CheckInRange(value);
     return RoundToDigits(value * Extended(static_cast<double>(Millionths)), WholeNumber).TruncateToInt64();
 }
 
-// value is never negative here: the settings and the report are checked first.
 Extended WholeUp(Extended value) { return Extended::FromInteger((InMillionths(value) + Millionths - 1) / Millionths); }
 Extended WholeDown(Extended value) { return Extended::FromInteger(InMillionths(value) / Millionths); }
 
@@ -71,12 +96,14 @@ struct SettingRule {
     std::string_view reason;
 };
 
-bool IsWholeAndPositive(double value) { return value >= 1.0 && std::trunc(value) == value; }
+bool IsWholeInPalletRange(double value) {
+    return value >= 1.0 && value <= MostBlocksOnPallet && std::trunc(value) == value;
+}
 
 const SettingRule SettingRules[] = {
     {[](const OrderSettings& s) { return !(s.reservePercent >= 0.0); }, "запас не может быть отрицательным"},
-    {[](const OrderSettings& s) { return s.blocksPerPallet && !IsWholeAndPositive(*s.blocksPerPallet); },
-     "число блоков на поддоне должно быть целым, не меньше 1"},
+    {[](const OrderSettings& s) { return s.blocksPerPallet && !IsWholeInPalletRange(*s.blocksPerPallet); },
+     "число блоков на поддоне должно быть целым, от 1 до 10000"},
     {[](const OrderSettings& s) { return !s.blocksPerPallet && !(s.palletVolume > 0.0); },
      "объем поддона должен быть больше нуля"},
     {[](const OrderSettings& s) { return !(s.bagMass > 0.0); }, "масса мешка должна быть больше нуля"},
@@ -167,8 +194,21 @@ std::optional<std::string_view> SettingsFault(const OrderSettings& settings) {
 
 MaterialOrder OrderLines(const OrderQuantities& q) {
     MaterialOrder order;
-    for (const OrderRow& row : OrderRows) order.lines.push_back(UnroundedLine(row.form, q.*row.quantity));
+    for (const OrderRow& row : OrderRows) {
+        CheckInRange(q.*row.quantity);
+        order.lines.push_back(UnroundedLine(row.form, q.*row.quantity));
+    }
     return order;
+}
+
+// The report's mortar and block sizes, which an order cannot be formed
+// from when negative (a size or joint typed below zero).
+std::optional<std::string_view> ReportFault(const ReportQuantities& report) {
+    if (report.blockCount.IsBelowZero()) return NegativeBlockCount;
+    if (report.blockLength.IsBelowZero() || report.blockWidth.IsBelowZero() || report.blockHeight.IsBelowZero())
+        return NegativeBlockSize;
+    if (report.mortarWeight.IsBelowZero()) return NegativeMortarWeight;
+    return std::nullopt;
 }
 
 MaterialOrder FormCheckedOrder(const ReportQuantities& report, const CalcInput& input, const OrderSettings& settings) {
@@ -178,6 +218,7 @@ MaterialOrder FormCheckedOrder(const ReportQuantities& report, const CalcInput& 
     if (!settings.blocksPerPallet && !(BlockVolume(report) > Extended(0.0))) return Refusal(BlockWithoutVolume);
     const Extended blocksPerPallet = BlocksPerPallet(report, settings);
     if (blocksPerPallet < Extended(1.0)) return Refusal(BlockLargerThanPallet);
+    if (blocksPerPallet > MostBlocksPerPallet) return Refusal(PalletOfTooManyBlocks);
     return OrderLines(FormOrder(report, blocksPerPallet, blockWeight, blockPrice, settings));
 }
 
@@ -187,10 +228,12 @@ MaterialOrder CalculateOrder(std::span<const ReportLine> report, const CalcInput
                              const OrderSettings& settings) {
     const std::optional<ReportQuantities> quantities = ReadReport(report);
     if (!quantities) return Refusal(NoCompleteReport);
-    if (quantities->blockCount.IsBelowZero()) return Refusal(NegativeBlockCount);
+    if (const auto fault = ReportFault(*quantities)) return Refusal(*fault);
     if (const auto fault = SettingsFault(settings)) return Refusal(*fault);
     try {
         return FormCheckedOrder(*quantities, input, settings);
+    } catch (const FigureOutOfRange& outside) {
+        return Refusal(outside.reason);
     } catch (const EMathError&) {
         SetArithmeticMode();
         return Refusal(OrderTooLarge);

@@ -7,7 +7,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <fstream>
 #include <iterator>
 #include <limits>
 #include <optional>
@@ -22,7 +21,16 @@
 #include "CalcInputFields.h"
 #include "EstimateFileError.h"
 #include "InputChoices.h"
+#include "JsonValueChecks.h"
 #include "OrderSettingFields.h"
+
+#ifdef _WIN32
+#include <fstream>
+#else
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace calc {
 
@@ -84,6 +92,40 @@ std::string JsonErrorText(const json::exception& error) {
     return "not valid UTF-8 JSON: " + message;
 }
 
+// Finds the first number that underflows, which a parsed tree no longer
+// tells from a written 0. Run on text that parsed already.
+class UnderflowFinder : public json::json_sax_t {
+public:
+    bool null() override { return true; }
+    bool boolean(bool) override { return true; }
+    bool number_integer(number_integer_t) override { return true; }
+    bool number_unsigned(number_unsigned_t) override { return true; }
+    bool number_float(number_float_t value, const string_t& written) override {
+        if (Underflows(value, written)) found = written;
+        return !found;
+    }
+    bool string(string_t&) override { return true; }
+    bool binary(binary_t&) override { return true; }
+    bool start_object(std::size_t) override { return true; }
+    bool key(string_t&) override { return true; }
+    bool end_object() override { return true; }
+    bool start_array(std::size_t) override { return true; }
+    bool end_array() override { return true; }
+    bool parse_error(std::size_t, const std::string&, const json::exception&) override { return false; }
+
+    std::optional<std::string> found;
+};
+
+void RefuseUnderflow(std::string_view text) {
+    UnderflowFinder finder;
+    json::sax_parse(text, &finder);
+    if (finder.found) {
+        std::string number = *finder.found;
+        if (number.size() > MaxQuotedBytes) number = number.substr(0, MaxQuotedBytes) + "...";
+        Refuse("number out of range: " + number);
+    }
+}
+
 // Parses the text, refusing a repeated key of the top object or of the
 // order object, and values nested more than one level (the order is an
 // object of plain values; no input or setting takes an array or object).
@@ -106,6 +148,7 @@ json ParseObject(std::string_view text) {
         Refuse(JsonErrorText(error));
     }
     if (!object.is_object()) Refuse("not a JSON object");
+    RefuseUnderflow(text);
     return object;
 }
 
@@ -161,6 +204,8 @@ std::size_t Utf16Units(const std::string& text) {
 std::string ReadText(const CalcInputField& field, const json& value) {
     if (!value.is_string()) Refuse(Quoted(field.inputName) + " is " + QuotedValue(value) + ", not a text");
     std::string text = value.get<std::string>();
+    if (HasControlCharacter(text))
+        Refuse(Quoted(field.inputName) + " is " + QuotedValue(value) + ", a text with a control character");
     if (Utf16Units(text) > EstimateFile::MaxTextUnits)
         Refuse(Quoted(field.inputName) + " is longer than " + std::to_string(EstimateFile::MaxTextUnits) +
                " characters");
@@ -274,6 +319,80 @@ nlohmann::ordered_json OrderObject(const OrderSettings& settings) {
     Refuse("cannot be read: " + std::generic_category().message(error));
 }
 
+[[noreturn]] void RefuseNotAFile() { Refuse("cannot be read: not a regular file"); }
+
+// A FIFO, a device or a socket is refused before it is read: reading one
+// could wait for ever, on the window's thread too.
+void RefuseAllButFiles(const std::filesystem::file_status& status) {
+    if (std::filesystem::is_directory(status)) RefuseUnreadable(EISDIR);
+    if (!std::filesystem::is_regular_file(status)) RefuseNotAFile();
+}
+
+#ifdef _WIN32
+
+std::string ReadRegularFile(const std::filesystem::path& path) {
+    std::error_code statusError;
+    const std::filesystem::file_status status = std::filesystem::status(path, statusError);
+    if (!statusError) RefuseAllButFiles(status);
+    errno = 0;
+    std::ifstream file(path, std::ios::binary);
+    if (!file) RefuseUnreadable(errno != 0 ? errno : EIO);
+    // One byte beyond the limit tells a larger file without reading all of it.
+    std::string text(EstimateFile::MaxFileBytes + 1, '\0');
+    file.read(text.data(), static_cast<std::streamsize>(text.size()));
+    if (file.bad()) RefuseUnreadable(errno != 0 ? errno : EIO);
+    text.resize(static_cast<std::size_t>(file.gcount()));
+    return text;
+}
+
+#else
+
+class OpenFile {
+public:
+    explicit OpenFile(int descriptor) : descriptor_(descriptor) {}
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+    ~OpenFile() { ::close(descriptor_); }
+    int Descriptor() const { return descriptor_; }
+
+private:
+    int descriptor_;
+};
+
+std::filesystem::file_status StatusOf(int descriptor) {
+    struct stat info {};
+    if (::fstat(descriptor, &info) != 0) RefuseUnreadable(errno);
+    if (S_ISDIR(info.st_mode)) return std::filesystem::file_status(std::filesystem::file_type::directory);
+    if (S_ISREG(info.st_mode)) return std::filesystem::file_status(std::filesystem::file_type::regular);
+    return std::filesystem::file_status(std::filesystem::file_type::unknown);
+}
+
+// The path is checked first, so that a device is not even opened; the
+// opened file again, since the path may have changed in between, and opening
+// does not wait, even for a FIFO without a writer.
+std::string ReadRegularFile(const std::filesystem::path& path) {
+    std::error_code statusError;
+    const std::filesystem::file_status status = std::filesystem::status(path, statusError);
+    if (!statusError) RefuseAllButFiles(status);
+    const OpenFile file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (file.Descriptor() < 0) RefuseUnreadable(errno);
+    RefuseAllButFiles(StatusOf(file.Descriptor()));
+    // One byte beyond the limit tells a larger file without reading all of it.
+    std::string text(EstimateFile::MaxFileBytes + 1, '\0');
+    std::size_t filled = 0;
+    while (filled < text.size()) {
+        const ssize_t got = ::read(file.Descriptor(), text.data() + filled, text.size() - filled);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) RefuseUnreadable(errno);
+        if (got == 0) break;
+        filled += static_cast<std::size_t>(got);
+    }
+    text.resize(filled);
+    return text;
+}
+
+#endif
+
 }  // namespace
 
 std::string EstimateFile::Write(const Estimate& estimate) {
@@ -304,18 +423,6 @@ Estimate EstimateFile::Read(std::string_view text) {
     return {std::move(input), ReadOrderSettings(object)};
 }
 
-Estimate EstimateFile::Load(const std::filesystem::path& path) {
-    std::error_code folderCheck;
-    if (std::filesystem::is_directory(path, folderCheck)) RefuseUnreadable(EISDIR);
-    errno = 0;
-    std::ifstream file(path, std::ios::binary);
-    if (!file) RefuseUnreadable(errno != 0 ? errno : EIO);
-    // One byte beyond the limit tells a larger file without reading all of it.
-    std::string text(MaxFileBytes + 1, '\0');
-    file.read(text.data(), static_cast<std::streamsize>(text.size()));
-    if (file.bad()) RefuseUnreadable(errno != 0 ? errno : EIO);
-    text.resize(static_cast<std::size_t>(file.gcount()));
-    return Read(text);
-}
+Estimate EstimateFile::Load(const std::filesystem::path& path) { return Read(ReadRegularFile(path)); }
 
 }  // namespace calc

@@ -19,7 +19,8 @@ namespace calc {
 // Reading accepts only what the window can show: every input present, each
 // of its kind, counts within the count field's range, list texts and the mesh
 // index among the lists' items, order settings within their boxes' ranges,
-// no other key and no key twice. A file without "order" (as written before
+// no other key and no key twice, no control character in a text and no
+// number too small for a double. A file without "order" (as written before
 // the order settings were kept) has the settings' start values.
 class EstimateFile {
 public:
@@ -43,7 +44,8 @@ public:
     static Estimate Read(std::string_view text);
 
     // Reads the file at path, then its text as Read() does; throws an
-    // EstimateFileError when the file cannot be read or is too large.
+    // EstimateFileError when the file cannot be read, is not a regular file
+    // (a FIFO, a device: refused without waiting on it) or is too large.
     static Estimate Load(const std::filesystem::path& path);
 };
 

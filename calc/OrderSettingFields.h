@@ -33,8 +33,8 @@ struct OrderSettingField {
 inline const std::array<OrderSettingField, 9> OrderSettingFields = {{
     {"reserve_percent", &OrderSettings::reservePercent, 0, 1000, 2,
      "reserve added to the blocks and the dry mix, % (5)"},
-    {"blocks_per_pallet", &OrderSettings::blocksPerPallet, 1, 1000000, 0,
-     "blocks on one pallet, a whole number (formed from pallet_volume_m3 when not given)"},
+    {"blocks_per_pallet", &OrderSettings::blocksPerPallet, 1, MostBlocksOnPallet, 0,
+     "blocks on one pallet, a whole number from 1 to 10000 (formed from pallet_volume_m3 when not given)"},
     {"pallet_volume_m3", &OrderSettings::palletVolume, 0.001, 100, 3, "volume of blocks one pallet holds, m3 (1.8)"},
     {"whole_pallets", &OrderSettings::wholePallets, 0, 0, 0,
      "blocks bought in whole pallets (true) or whole blocks (false) (true)"},

@@ -4,6 +4,11 @@
 
 namespace calc {
 
+// The most blocks one pallet holds, typed or formed from the pallet volume.
+// Real pallets hold tens to a few thousand; a larger number is a typing slip
+// that would buy far more than the wall takes.
+constexpr double MostBlocksOnPallet = 10000.0;
+
 // What the builder sets for an order, each starting at the value a builder
 // would expect. Values are read as the report reads its fields.
 struct OrderSettings {

@@ -4,6 +4,7 @@
 #include "ReportSaver.h"
 
 #include "calc/CalculateOrder.h"
+#include "calc/CsvRecord.h"
 #include "calc/OrderSettingFields.h"
 #include "calc/ReportFigures.h"
 #include "services/ReportFile.h"
@@ -25,6 +26,7 @@
 #include <algorithm>
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <variant>
 
@@ -112,15 +114,6 @@ void ReadShown(const QWidget& dialog, const QString& name, bool& value)
     value = dialog.findChild<QCheckBox*>(name)->isChecked();
 }
 
-QString CsvField(const QString& text)
-{
-    if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')))
-        return text;
-    QString quoted = text;
-    quoted.replace(QLatin1String("\""), QLatin1String("\"\""));
-    return QLatin1Char('"') + quoted + QLatin1Char('"');
-}
-
 } // namespace
 
 calc::OrderSettings OrderDialog::sessionSettings;
@@ -167,9 +160,18 @@ void OrderDialog::CreateButtons()
     };
     addButton("Copy", QStringLiteral("Копировать"), [this] { QGuiApplication::clipboard()->setText(OrderText()); });
     addButton("SaveAsCsv", QStringLiteral("Сохранить как CSV…"),
-              [this] { SaveAs("Сохранить как CSV", ".csv", "CSV (*.csv)", OrderCsv()); });
+              [this] {
+                  SaveAs("Сохранить как CSV", ".csv", "CSV (*.csv)",
+                         [this](const QString& path) { services::SaveFileBytes(OrderCsv().toUtf8(), path); });
+              });
     addButton("SaveAsText", QStringLiteral("Сохранить как текст…"),
-              [this] { SaveAs("Сохранить как текст", ".txt", "Текст (*.txt)", OrderText()); });
+              [this] {
+                  SaveAs("Сохранить как текст", ".txt", "Текст (*.txt)", [this](const QString& path) {
+                      QTextDocument document;
+                      document.setPlainText(OrderText());
+                      services::SaveReportText(document, path);
+                  });
+              });
     addButton("Print", QStringLiteral("Печать"), [this] { Print(); });
     addButton("Close", QStringLiteral("Закрыть"), [this] { close(); });
 }
@@ -201,28 +203,26 @@ QString OrderDialog::OrderText() const
 
 QString OrderDialog::OrderCsv() const
 {
-    QStringList header;
+    std::vector<std::string> header;
     for (std::string_view name : calc::FigureNames(calc::OrderLineForms()))
-        header << QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
-    header << QStringLiteral("order_refusal");
-    QStringList row;
+        header.emplace_back(name);
+    header.emplace_back("order_refusal");
+    std::vector<std::string> row;
     for (const calc::Figure& figure : calc::Figures(orderLines_))
-        row << QString::fromStdString(figure.number.text);
-    while (row.size() < header.size() - 1)
-        row << QString();
-    row << CsvField(refusal_);
-    return header.join(QLatin1Char(',')) + QLatin1Char('\n') + row.join(QLatin1Char(','));
+        row.push_back(figure.number.text);
+    row.resize(header.size() - 1);
+    row.push_back(refusal_.toStdString());
+    return QString::fromStdString(calc::CsvRecord(header) + calc::CsvRecord(row));
 }
 
-void OrderDialog::SaveAs(const char* caption, const char* extension, const char* filter, const QString& text)
+void OrderDialog::SaveAs(const char* caption, const char* extension, const char* filter,
+                         const std::function<void(const QString&)>& save)
 {
     const QString suggested = QDir::home().filePath(QString::fromUtf8(OrderJobName) + extension);
     const QString path = ReportSaver::chooseFile(this, QString::fromUtf8(caption), suggested, QString::fromUtf8(filter));
     if (path.isEmpty())
         return;
-    QTextDocument document;
-    document.setPlainText(text);
-    services::SaveReportText(document, path);
+    save(path);
 }
 
 void OrderDialog::Print()

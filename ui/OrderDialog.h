@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 #include "calc/CalcInput.h"
@@ -31,7 +32,8 @@ public:
 
     // The order list as shown: its lines, or the one line of its refusal.
     QString OrderText() const;
-    // A header of the figure names and "order_refusal", and one row.
+    // A header of the figure names and "order_refusal", and one row, as the
+    // report tool writes CSV (calc::CsvRecord).
     QString OrderCsv() const;
 
 private:
@@ -39,7 +41,9 @@ private:
     void CreateButtons();
     void ReadSettings();
     void Recalculate();
-    void SaveAs(const char* caption, const char* extension, const char* filter, const QString& text);
+    // Asks for a file and hands its path to save; nothing when cancelled.
+    void SaveAs(const char* caption, const char* extension, const char* filter,
+                const std::function<void(const QString&)>& save);
     void Print();
 
     std::vector<calc::ReportLine> report_;

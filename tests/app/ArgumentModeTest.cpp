@@ -113,6 +113,11 @@ const RejectedCase RejectedCases[] = {
     {"BoxInCapitals", {"CheckBox_FrontS=TRUE"}, "CheckBox_FrontS"},
     {"BoxEmpty", {"CheckBox_WindowS="}, "CheckBox_WindowS"},
     {"IndexAsText", {"ComboBox_Masonrymesh=first"}, "ComboBox_Masonrymesh"},
+    // Beyond the list and -1 (none selected) the report would fault as if
+    // nothing were selected.
+    {"IndexBeyondTheList", {"ComboBox_Masonrymesh=6"},
+     "ComboBox_Masonrymesh: \"6\" is not a whole number from -1 to 5"},
+    {"IndexBelowNone", {"mesh_interval_index=-2"}, "from -1 to 5"},
     {"JsonlWithFields", {"--jsonl", "Edit_b=7"}, "--jsonl"},
     {"HelpWithFields", {"--help", "Edit_b=7"}, "--help"},
 };

@@ -18,6 +18,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <sys/stat.h>
+
 #include "tests/ExpectedReports.h"
 #include "tests/PricedOrder.h"
 #include "RunInProcess.h"
@@ -132,6 +134,9 @@ TEST_F(EstimateFileMode, AnswersAsForTheSameArguments) {
 }
 
 TEST_F(EstimateFileMode, RefusedFileIsAnInputErrorNamingIt) {
+    // Read, a FIFO without a writer would hold the run for ever.
+    const std::string fifo = (folder / "fifo.blockcalc").string();
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
     std::string unknownKey = calc::EstimateFile::Write({});
     unknownKey.replace(1, 0, "\"Edit_b\": \"7\",");
     std::string badSetting = calc::EstimateFile::Write({});
@@ -143,6 +148,7 @@ TEST_F(EstimateFileMode, RefusedFileIsAnInputErrorNamingIt) {
     const Refused refused[] = {
         {(folder / "absent.blockcalc").string(), "cannot be read: No such file or directory"},
         {folder.string(), "cannot be read: Is a directory"},
+        {fifo, "cannot be read: not a regular file"},
         {Write("report.txt", "Периметр ограждающих конструкций: 30 м\n"), "not valid UTF-8 JSON"},
         {Write("control-names.blockcalc", unknownKey), "unknown input \"Edit_b\""},
         {Write("negative-reserve.blockcalc", badSetting), "\"reserve_percent\" is -1, outside 0 to 1000"},

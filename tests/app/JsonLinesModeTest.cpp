@@ -55,6 +55,14 @@ const std::vector<LineCase> MixedLines = {
     {R"({"CSpinEdit_DoorCount":18446744073709551615})", nullptr, "CSpinEdit_DoorCount", {}},
     {R"({"ComboBox_Masonrymesh":1.0})", nullptr, "ComboBox_Masonrymesh", {}},
     {R"({"ComboBox_Masonrymesh":true})", nullptr, "ComboBox_Masonrymesh", {}},
+    {R"({"ComboBox_Masonrymesh":6})", nullptr, "\"ComboBox_Masonrymesh\" must be an integer from -1 to 5", {}},
+    {R"({"mesh_interval_index":-2})", nullptr, "\"mesh_interval_index\" must be an integer from -1 to 5", {}},
+    // The number reader would stop at the NUL and read 7.
+    {R"({"Edit_b":"7\u0000x"})", nullptr, "\"Edit_b\" must be a string without control characters", {}},
+    {R"({"Edit_b":"7\u0085"})", nullptr, "\"Edit_b\" must be a string without control characters", {}},
+    // The parser takes these for 0 and for a double short of digits.
+    {R"({"CSpinEdit_DoorCount":1e-400})", nullptr, "number out of range: 1e-400", {}},
+    {R"({"Edit_b":"7","x":[-2.5e-310]})", nullptr, "number out of range: -2.5e-310", {}},
     {"", nullptr, "empty line", {}},
     {" \t ", nullptr, "empty line", {}},
     {R"([{}])", nullptr, "not a JSON object", {}},

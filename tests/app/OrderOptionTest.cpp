@@ -98,6 +98,39 @@ TEST(OrderText, AfterAFaultIsRefusedAndTheStatusStaysOne) {
     }
 }
 
+// Command lines that once printed a wrapped count, negative bags and cost,
+// or no blocks at all for a wall of 545: now refusals, the report kept.
+struct WrongFigureCase {
+    const char* name;
+    std::vector<std::string> inputs;
+    std::vector<std::string> settings;
+    std::string refusal;
+};
+
+const WrongFigureCase WrongFigureCases[] = {
+    {"BagsNearTheLimit", {}, {"reserve_percent=0", "bag_mass_kg=7.36766333706037e-11"},
+     "Заказ не составлен: числа заказа слишком велики"},
+    {"NegativeBlockWidth", {"block_width_mm=-75"}, {"blocks_per_pallet=153", "bag_price_rub=450"},
+     "Заказ не составлен: размеры блока не могут быть отрицательными"},
+    {"HugePallet", {}, {"blocks_per_pallet=1e13"},
+     "Заказ не составлен: число блоков на поддоне должно быть целым, от 1 до 10000"},
+};
+
+class OrderWrongFigures : public testing::TestWithParam<WrongFigureCase> {};
+
+TEST_P(OrderWrongFigures, AreRefusedAfterTheReport) {
+    const WrongFigureCase& c = GetParam();
+    const ToolRun report = RunInProcess(c.inputs);
+    const ToolRun run = RunInProcess(With(With({"--order"}, c.inputs), c.settings));
+    EXPECT_EQ(run.status, 0);
+    std::vector<std::string> expected = report.OutLines();
+    expected.push_back(c.refusal);
+    EXPECT_EQ(run.OutLines(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, OrderWrongFigures, testing::ValuesIn(WrongFigureCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(OrderJson, ArgumentsAndKeysGiveTheSameFigures) {
     const ordered_json byArguments = ordered_json::parse(RunInProcess(With({"--order", "--format=json"}, PricedArguments)).out);
     EXPECT_EQ(OrderOf(byArguments["order"]), PricedFigures);

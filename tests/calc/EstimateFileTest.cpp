@@ -8,6 +8,10 @@
 
 #include <nlohmann/json.hpp>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
 #include "calc/CalcInputFields.h"
 #include "calc/EstimateFile.h"
 #include "calc/EstimateFileError.h"
@@ -48,7 +52,7 @@ CalcInput UnusualInput() {
 OrderSettings UnusualOrder() {
     OrderSettings order;
     order.reservePercent = 1000;
-    order.blocksPerPallet = 1000000;
+    order.blocksPerPallet = 10000;
     order.palletVolume = 0.001;
     order.wholePallets = false;
     order.palletDeposit = 999999999.99;
@@ -166,6 +170,11 @@ const Refusal Refusals[] = {
      "not valid UTF-8 JSON"},
     {"something after the object", StartFileWith("version", 1) + "{}", "not valid UTF-8 JSON"},
     {"number beyond a double", StartFileWith("version", 1).replace(1, 0, "\"x\": 1e400,"), "not valid UTF-8 JSON"},
+    // The parser reads these as 0 and as a double short of digits.
+    {"number below a double", StartFileWith("version", 1).replace(1, 0, "\"x\": 1e-400,"),
+     "number out of range: 1e-400"},
+    {"number below the normal doubles", StartOrderWith("bag_price_rub", 0).replace(1, 0, "\"x\": -2.5e-310,"),
+     "number out of range: -2.5e-310"},
     {"an array", "[{\"format\": \"blockcalc-estimate\"}]", "not a JSON object"},
     {"a string", "\"blockcalc-estimate\"", "not a JSON object"},
     {"no marker", StartFileWith("format", nullptr), "no \"format\""},
@@ -195,6 +204,12 @@ const Refusal Refusals[] = {
     {"wall thickness not in the list", StartFileWith("wall_thickness_blocks", "3"), "not an item of its list"},
     {"joint as a number", StartFileWith("mortar_joint_mm", "10.0"), "not an item of its list"},
     {"text too long", StartFileWith("block_price_rub", std::string(32768, '9')), "longer than 32767"},
+    // Read as 7 by the number reader, which stops at the NUL.
+    {"escaped NUL in a text", StartFileWith("building_length_m", std::string("7\0x", 3)),
+     "\"building_length_m\" is \"7\\u0000x\", a text with a control character"},
+    {"line feed in a text", StartFileWith("block_weight_kg", "6\n3"), "a text with a control character"},
+    {"C1 control in a text", StartFileWith("block_weight_kg", "6\u00853"), "a text with a control character"},
+    {"DEL in a text", StartFileWith("block_weight_kg", "6\x7F"), "a text with a control character"},
     {"array value", StartFileWith("building_length_m", json::array({"7"})), "not a text"},
     {"nested arrays", StartFileWith("building_length_m", json::array({json::array()})), "nested"},
     {"duplicate input", StartFileWith("version", 1).replace(1, 0, "\"door_count\": 1,"), "\"door_count\" given twice"},
@@ -210,7 +225,7 @@ const Refusal Refusals[] = {
     {"setting below range", StartOrderWith("reserve_percent", -1), "\"reserve_percent\" is -1, outside 0 to 1000"},
     {"price above range", StartOrderWith("trip_price_rub", 1e10), "outside 0 to 1000000000"},
     {"empty pallet", StartOrderWith("pallet_volume_m3", 0), "outside 0.001 to 100"},
-    {"no blocks on a pallet", StartOrderWith("blocks_per_pallet", 0), "outside 1 to 1000000"},
+    {"no blocks on a pallet", StartOrderWith("blocks_per_pallet", 0), "outside 1 to 10000"},
     {"half a block on a pallet", StartOrderWith("blocks_per_pallet", 2.5), "is 2.5, not a whole number"},
     {"more decimals than the box", StartOrderWith("reserve_percent", 5.555), "is 5.555, more than 2 decimals"},
     {"setting as a list", StartOrderWith("bag_mass_kg", json::array({25})), "nested"},
@@ -269,6 +284,12 @@ TEST_F(EstimateFileOnDisk, LoadsAFileOfExactlyTheLimit) {
 TEST_F(EstimateFileOnDisk, RefusesWhatCannotBeRead) {
     EXPECT_EQ(LoadError(folder / "absent.blockcalc"), "cannot be read: No such file or directory");
     EXPECT_EQ(LoadError(folder), "cannot be read: Is a directory");
+#ifndef _WIN32
+    // Opened, a FIFO without a writer would wait for ever; a device may too.
+    ASSERT_EQ(mkfifo((folder / "fifo.blockcalc").c_str(), 0600), 0);
+    EXPECT_EQ(LoadError(folder / "fifo.blockcalc"), "cannot be read: not a regular file");
+    EXPECT_EQ(LoadError("/dev/zero"), "cannot be read: not a regular file");
+#endif
     EXPECT_EQ(LoadError(Write("big.blockcalc", std::string(EstimateFile::MaxFileBytes + 1, ' '))),
               "larger than 1 MiB (1048576 bytes)");
 }

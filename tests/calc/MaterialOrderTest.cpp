@@ -149,7 +149,35 @@ const OrderCase OrderCases[] = {
      {},
      {Refused + "блок не помещается на поддон"}},
     {"typed pallet of half a block", StartValues(), Settings([](OrderSettings& s) { s.blocksPerPallet = 0.5; }),
-     {Refused + "число блоков на поддоне должно быть целым, не меньше 1"}},
+     {Refused + "число блоков на поддоне должно быть целым, от 1 до 10000"}},
+    // 573 blocks need 1 pallet of the most a pallet holds; 63000 + 725 kg
+    // on 20 t -> 4 trips.
+    {"typed pallet at its largest", StartValues(), Settings([](OrderSettings& s) { s.blocksPerPallet = 10000; }),
+     {"10000", "1", "29", "4", "0", "0", "0", "0", "0"}},
+    // A million a pallet would buy that many blocks for 545; 1e13 once
+    // bought none at all, its share of 573 lost in the millionths.
+    {"typed pallet above its range", StartValues(), Settings([](OrderSettings& s) { s.blocksPerPallet = 10001; }),
+     {Refused + "число блоков на поддоне должно быть целым, от 1 до 10000"}},
+    {"typed pallet of 1e13", StartValues(), Settings([](OrderSettings& s) { s.blocksPerPallet = 1e13; }),
+     {Refused + "число блоков на поддоне должно быть целым, от 1 до 10000"}},
+    // 0.001 m3 blocks: 100000 of them fill 100 m3.
+    {"formed pallet above the range", Changed([](calc::CalcInput& in) {
+         in.Edit_BrickLong = "100";
+         in.Edit_BrickWidth = "100";
+         in.Edit_BrickHeight = "100";
+     }),
+     Settings([](OrderSettings& s) { s.palletVolume = 100; }), {Refused + "на поддон помещается больше 10000 блоков"}},
+    // A typed negative size: the report prints a negative width, volume and
+    // mortar, and the order once printed -27 bags and a negative total.
+    {"negative block width", Changed([](calc::CalcInput& in) { in.Edit_BrickWidth = "-75"; }),
+     Settings([](OrderSettings& s) {
+         s.blocksPerPallet = 153;
+         s.bagPrice = 450;
+     }),
+     {Refused + "размеры блока не могут быть отрицательными"}},
+    // A joint below zero leaves the block count positive and the mortar not.
+    {"negative joint", Changed([](calc::CalcInput& in) { in.ComboBox_SolutionThickness = "-5"; }), {},
+     {Refused + "вес раствора в отчете отрицателен"}},
     {"negative reserve", StartValues(), Settings([](OrderSettings& s) { s.reservePercent = -5; }),
      {Refused + "запас не может быть отрицательным"}},
     {"empty bags", StartValues(), Settings([](OrderSettings& s) { s.bagMass = 0; }),
@@ -161,6 +189,18 @@ const OrderCase OrderCases[] = {
     {"negative block price", Priced("-1"), {}, {Refused + "вес и цена блока не могут быть отрицательными"}},
     {"huge reserve", StartValues(), Settings([](OrderSettings& s) { s.reservePercent = 1e300; }),
      {Refused + "числа заказа слишком велики"}},
+    // 713.5 kg over a bag this light is a count next to the 64-bit limit,
+    // which the whole-pieces step once wrapped to -9223372036854 bags.
+    {"bags near the 64-bit limit", StartValues(), Settings([](OrderSettings& s) {
+         s.reservePercent = 0;
+         s.bagMass = 7.36766333706037e-11;
+     }),
+     {Refused + "числа заказа слишком велики"}},
+    // 612 x 2e9 = 1.224e12 р: above 10^12, though rounding to kopecks takes it.
+    {"cost above the printed range", Priced("2e9"), {}, {Refused + "числа заказа слишком велики"}},
+    // 612 x 1.6e9 = 9.792e11 р, just inside.
+    {"cost inside the printed range", Priced("1.6e9"), {},
+     {"612", "4", "29", "1", "979200000000", "0", "0", "0", "979200000000"}},
 };
 
 class MaterialOrderCases : public testing::TestWithParam<OrderCase> {};

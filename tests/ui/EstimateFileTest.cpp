@@ -43,6 +43,8 @@
 #include <iterator>
 #include <memory>
 
+#include <sys/stat.h>
+
 namespace {
 
 // What a user types, in the order a user would.
@@ -366,6 +368,8 @@ void EstimateFileTest::refusedFileChangesNothing_data()
     QTest::addColumn<QString>("reason");
     const QByteArray start = QByteArray::fromStdString(calc::EstimateFile::Write({}));
     QTest::newRow("absent") << "absent.blockcalc" << QByteArray() << "cannot be read: No such file or directory";
+    // Opened on the window's thread, a FIFO without a writer froze the window.
+    QTest::newRow("FIFO") << "fifo.blockcalc" << QByteArray() << "cannot be read: not a regular file";
     QTest::newRow("not JSON") << "text.blockcalc" << QByteArray("Edit_b=7") << "not valid UTF-8 JSON";
     QTest::newRow("newer version") << "new.blockcalc" << QByteArray(start).replace("\"version\": 1", "\"version\": 2")
                                    << "version 2 is newer than this program reads (1)";
@@ -386,7 +390,11 @@ void EstimateFileTest::refusedFileChangesNothing()
     QFETCH(QString, name);
     QFETCH(QByteArray, bytes);
     QFETCH(QString, reason);
-    const QString path = name.startsWith("absent") ? folder->filePath(name) : WriteFile(name, bytes);
+    QString path = folder->filePath(name);
+    if (name.startsWith("fifo"))
+        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    else if (!name.startsWith("absent"))
+        path = WriteFile(name, bytes);
     const QString earlier = WriteFile(QStringLiteral("earlier.blockcalc"), {});
     EverySection(*form);
     OrderDialog::sessionSettings = PricedOrder();

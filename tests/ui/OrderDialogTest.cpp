@@ -207,8 +207,8 @@ void OrderDialogTest::copiesAndSaves()
     QCOMPARE(ReadFile(path),
              QStringLiteral("order_block_count,order_pallet_count,order_bag_count,order_trip_count,"
                             "order_blocks_cost_rub,order_pallet_deposit_rub,order_bags_cost_rub,"
-                            "order_delivery_cost_rub,order_total_rub,order_refusal\n"
-                            "612,4,29,1,0,0,0,0,0,\n"));
+                            "order_delivery_cost_rub,order_total_rub,order_refusal\r\n"
+                            "612,4,29,1,0,0,0,0,0,\r\n"));
     QVERIFY(boxes.isEmpty());
 }
 

@@ -10,6 +10,7 @@
 #include "ui/ReportSaver.h"
 #include "ui/TFormCalc.h"
 #include "FileSizeLimit.h"
+#include "PermissionOverrideDropped.h"
 #include "ui/TRichEdit.h"
 
 #include <QApplication>
@@ -280,9 +281,11 @@ void ReportSaverTest::failedSave()
     QFETCH(QString, place);
     const QDir dir(folder->path());
     QString path;
+    // Root writes into a read-only folder unless its override is dropped.
+    const PermissionOverrideDropped overrideDropped;
     if (place == "read-only folder") {
-        if (geteuid() == 0)
-            QSKIP("root writes into a read-only folder; the other places cover a failing save");
+        if (geteuid() == 0 && !overrideDropped.Dropped())
+            QSKIP("root writes into a read-only folder, and its permission override could not be dropped");
         QVERIFY(dir.mkdir("locked"));
         QVERIFY(QFile::setPermissions(dir.filePath("locked"), QFile::ReadOwner | QFile::ExeOwner));
         path = dir.filePath("locked/report");

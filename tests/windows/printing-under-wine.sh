@@ -45,7 +45,9 @@ newest_job_name() {
         | sort -n | tail -1 | cut -f2-
 }
 
+# The jobs the server has kept; none once the server is gone.
 job_count() {
+    [ -d "$jobs_folder" ] || { echo 0; return; }
     find "$jobs_folder" -name '*.pdf' | wc -l
 }
 
@@ -53,7 +55,7 @@ job_count() {
 newest_job_text() {
     local newest
     newest=$(ls -t "$jobs_folder"/*.pdf | head -1)
-    pdftotext -layout "$newest" - | sed 's/^ *//; s/ *$//' | grep -v '^$'
+    pdftotext -layout "$newest" - | tr -d '\f' | trimmed
 }
 
 trimmed() {
@@ -86,11 +88,12 @@ expect_failure_box() {
     local box box_text
     box=$(window_with_caption Blockcalc)
     box_text=$(copy_from "$box")
-    echo "$box_text" | grep -q '^Printing failed: .' || fail "the box says ($why): $box_text"
+    local reason
+    reason=$(echo "$box_text" | grep '^Printing failed: .') || fail "the box says ($why): $box_text"
     xdotool key --window "$box" Return
     sleep 3
     [ "$(job_count)" -eq "$before" ] || fail "a job was printed although printing failed ($why)"
-    echo "$why: the box says \"$(echo "$box_text" | head -1)\"; nothing printed"
+    echo "$why: the box says \"$reason\"; nothing printed"
 }
 
 echo "-- a plain Windows program's job name"

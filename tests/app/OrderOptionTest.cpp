@@ -20,12 +20,19 @@ const std::vector<std::string> StartOrder = {
     "Блоков к покупке: 612 шт",  "Поддонов: 4 шт",          "Мешков сухой смеси: 29 шт",
     "Рейсов доставки: 1 шт",     "Стоимость блоков: 0 р",   "Залог за поддоны: 0 р",
     "Стоимость сухой смеси: 0 р", "Стоимость доставки: 0 р", "Итого по заказу: 0 р",
+    "U-блоков на перемычки: 0 шт", "U-блоков на армопояс: 0 шт", "Бетона в перемычки и армопояс: 0 м3",
+    "Арматуры: 0 м",              "Вес арматуры: 0 кг",         "Стоимость U-блоков: 0 р",
+    "Стоимость бетона: 0 р",       "Стоимость арматуры: 0 р",
+    "Перемычки и армопояс не посчитаны: стена слишком тонкая, канал U-блока уже 0.05 м",
 };
 
 const std::vector<std::string> OrderNames = {
     "order_block_count",     "order_pallet_count",       "order_bag_count",
     "order_trip_count",      "order_blocks_cost_rub",    "order_pallet_deposit_rub",
     "order_bags_cost_rub",   "order_delivery_cost_rub",  "order_total_rub",
+    "order_lintel_u_blocks", "order_ring_beam_u_blocks", "order_concrete_m3",
+    "order_rebar_m",         "order_rebar_kg",           "order_u_blocks_cost_rub",
+    "order_concrete_cost_rub", "order_rebar_cost_rub",
 };
 
 // Every setting away from its start value; 600 blocks at 100 р, 4 pallets of
@@ -37,7 +44,9 @@ const std::vector<std::string> PricedArguments = {
 };
 const std::string PricedLine = R"({"Edit_BrickPrice":"100","reserve_percent":10,"whole_pallets":false,)"
                                R"("pallet_deposit_rub":300,"bag_price_rub":450,"trip_price_rub":5000})";
-const std::vector<std::string> PricedFigures = {"600", "4", "30", "1", "60000", "1200", "13500", "5000", "79700"};
+// The start block's wall is too thin for a U-block: no lintels, no ring beam.
+const std::vector<std::string> PricedFigures = {"600", "4", "30", "1", "60000", "1200", "13500", "5000", "79700",
+                                                "0",   "0", "0",  "0", "0",     "0",    "0",     "0"};
 
 const std::vector<std::string> WindowLargerThanWalls = {"CSpinEdit_WindowCount=1", "Edit_WindowHeight=10",
                                                        "Edit_WindowWidth=10"};

@@ -33,6 +33,11 @@ const QStringList StartOrder = {
     QStringLiteral("Стоимость блоков: 0 р"),       QStringLiteral("Залог за поддоны: 0 р"),
     QStringLiteral("Стоимость сухой смеси: 0 р"),  QStringLiteral("Стоимость доставки: 0 р"),
     QStringLiteral("Итого по заказу: 0 р"),
+    QStringLiteral("U-блоков на перемычки: 0 шт"), QStringLiteral("U-блоков на армопояс: 0 шт"),
+    QStringLiteral("Бетона в перемычки и армопояс: 0 м3"), QStringLiteral("Арматуры: 0 м"),
+    QStringLiteral("Вес арматуры: 0 кг"),          QStringLiteral("Стоимость U-блоков: 0 р"),
+    QStringLiteral("Стоимость бетона: 0 р"),       QStringLiteral("Стоимость арматуры: 0 р"),
+    QStringLiteral("Перемычки и армопояс не посчитаны: стена слишком тонкая, канал U-блока уже 0.05 м"),
 };
 
 QString ReadFile(const QString& path)
@@ -207,8 +212,10 @@ void OrderDialogTest::copiesAndSaves()
     QCOMPARE(ReadFile(path),
              QStringLiteral("order_block_count,order_pallet_count,order_bag_count,order_trip_count,"
                             "order_blocks_cost_rub,order_pallet_deposit_rub,order_bags_cost_rub,"
-                            "order_delivery_cost_rub,order_total_rub,order_refusal\r\n"
-                            "612,4,29,1,0,0,0,0,0,\r\n"));
+                            "order_delivery_cost_rub,order_total_rub,order_lintel_u_blocks,"
+                            "order_ring_beam_u_blocks,order_concrete_m3,order_rebar_m,order_rebar_kg,"
+                            "order_u_blocks_cost_rub,order_concrete_cost_rub,order_rebar_cost_rub,order_refusal\r\n"
+                            "612,4,29,1,0,0,0,0,0,0,0,0,0,0,0,0,0,\r\n"));
     QVERIFY(boxes.isEmpty());
 }
 

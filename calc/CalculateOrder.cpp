@@ -7,8 +7,10 @@
 #include <string_view>
 
 #include "ArithmeticMode.h"
+#include "LintelOrder.h"
 #include "MathErrors.h"
 #include "NumberText.h"
+#include "OrderArithmetic.h"
 #include "ReportFigures.h"
 
 namespace calc {
@@ -26,50 +28,22 @@ constexpr std::string_view NegativeBlockSize = "размеры блока не �
 constexpr std::string_view NegativeMortarWeight = "вес раствора в отчете отрицателен";
 constexpr std::string_view NegativeBlockData = "вес и цена блока не могут быть отрицательными";
 constexpr std::string_view PalletOfTooManyBlocks = "на поддон помещается больше 10000 блоков";
-constexpr std::string_view OrderTooLarge = "числа заказа слишком велики";
-constexpr std::string_view NegativeFigure = "числа заказа не могут быть отрицательными";
-
-// Every figure of the order lies in [0, LargestFigure]: whole pieces and
-// roubles with kopecks both print exactly there (at most 15 significant
-// digits), and the millionths the whole-pieces steps count in stay far
-// inside the 64-bit range, so that no step can wrap.
-const Extended LargestFigure = 1e12;
 // Holds for blocks per pallet formed from the pallet volume as for a typed
 // number: beyond it a wall's share of one pallet could be lost in the
 // millionths and no blocks bought.
 const Extended MostBlocksPerPallet = MostBlocksOnPallet;
 
-// A quantity outside the order's range, found by a step; refused with
-// the reason.
-struct FigureOutOfRange {
-    std::string_view reason;
-};
-
-void CheckInRange(Extended value) {
-    if (value.IsBelowZero()) throw FigureOutOfRange{NegativeFigure};
-    if (value > LargestFigure) throw FigureOutOfRange{OrderTooLarge};
-}
-
-// Quotients and products are rounded to whole millionths before they are
-// rounded to whole pieces, so that a value whole in decimals (545 x 105 / 100,
-// 1.8 / 0.01171875) is not pushed past a whole number by binary fractions.
-constexpr std::int64_t Millionths = 1000000;
 const Extended Hundred = 100.0;
 const Extended KilogramsPerTonne = 1000.0;
-
-std::int64_t InMillionths(Extended value) {
-    CheckInRange(value);
-    return RoundToDigits(value * Extended(static_cast<double>(Millionths)), WholeNumber).TruncateToInt64();
-}
-
-Extended WholeUp(Extended value) { return Extended::FromInteger((InMillionths(value) + Millionths - 1) / Millionths); }
-Extended WholeDown(Extended value) { return Extended::FromInteger(InMillionths(value) / Millionths); }
+const Extended MillimetresPerMetre = 1000.0;
 
 // The report's quantities the order is formed from, as the report prints them.
 struct ReportQuantities {
     Extended blockCount;
     Extended blockLength, blockWidth, blockHeight;  // m
     Extended mortarWeight;                          // kg
+    Extended perimeter;                             // m
+    Extended wallThickness;                         // m
 };
 
 std::optional<Extended> FigureValue(std::span<const Figure> figures, std::string_view name) {
@@ -86,8 +60,10 @@ std::optional<ReportQuantities> ReadReport(std::span<const ReportLine> report) {
     const auto width = FigureValue(figures, "block_width_m");
     const auto height = FigureValue(figures, "block_height_m");
     const auto mortar = FigureValue(figures, "mortar_weight_kg");
-    if (!count || !length || !width || !height || !mortar) return std::nullopt;
-    return ReportQuantities{*count, *length, *width, *height, *mortar};
+    const auto perimeter = FigureValue(figures, "perimeter_m");
+    const auto thickness = FigureValue(figures, "wall_thickness_mm");
+    if (!count || !length || !width || !height || !mortar || !perimeter || !thickness) return std::nullopt;
+    return ReportQuantities{*count, *length, *width, *height, *mortar, *perimeter, *thickness / MillimetresPerMetre};
 }
 
 // A setting that makes no order, and why.
@@ -126,6 +102,16 @@ struct OrderQuantities {
     Extended bagsCost;
     Extended deliveryCost;
     Extended total;
+    // Beside the blocks, for the lintels and the ring beam.
+    Extended lintelUBlocks;
+    Extended ringBeamUBlocks;
+    Extended concrete;
+    Extended rebarLength;
+    Extended rebarMass;
+    Extended uBlocksCost;
+    Extended concreteCost;
+    Extended rebarCost;
+    std::vector<const LineForm*> notes;
 };
 
 Extended WithReserve(Extended quantity, const OrderSettings& settings) {
@@ -141,10 +127,24 @@ Extended BlocksPerPallet(const ReportQuantities& report, const OrderSettings& se
     return WholeDown(Extended(settings.palletVolume) / BlockVolume(report));
 }
 
-Extended Roubles(Extended amount) { return RoundToDigits(amount, Hundredths); }
+WallFigures WallsOf(const ReportQuantities& report) {
+    return {report.perimeter, report.wallThickness, report.blockLength, report.blockHeight};
+}
+
+void AddLintelsAndRingBeam(OrderQuantities& q, const LintelOrder& lintels, const OrderSettings& settings) {
+    q.lintelUBlocks = lintels.lintelUBlocks;
+    q.ringBeamUBlocks = lintels.ringBeamUBlocks;
+    q.concrete = lintels.concrete;
+    q.rebarLength = lintels.rebarLength;
+    q.rebarMass = lintels.rebarMass;
+    q.notes = lintels.notes;
+    q.uBlocksCost = Roubles((q.lintelUBlocks + q.ringBeamUBlocks) * Extended(settings.uBlockPrice));
+    q.concreteCost = Roubles(q.concrete * Extended(settings.concretePrice));
+    q.rebarCost = Roubles(q.rebarMass * Extended(settings.rebarPrice) / KilogramsPerTonne);
+}
 
 OrderQuantities FormOrder(const ReportQuantities& report, Extended blocksPerPallet, Extended blockWeight,
-                          Extended blockPrice, const OrderSettings& settings) {
+                          Extended blockPrice, const LintelOrder& lintels, const OrderSettings& settings) {
     OrderQuantities q;
     q.blocksPerPallet = blocksPerPallet;
     q.blocksWithReserve = WholeUp(WithReserve(report.blockCount, settings));
@@ -161,12 +161,17 @@ OrderQuantities FormOrder(const ReportQuantities& report, Extended blocksPerPall
     q.depositCost = Roubles(q.pallets * Extended(settings.palletDeposit));
     q.bagsCost = Roubles(q.bags * Extended(settings.bagPrice));
     q.deliveryCost = Roubles(q.trips * Extended(settings.tripPrice));
-    q.total = Roubles(((q.blocksCost + q.depositCost) + q.bagsCost) + q.deliveryCost);
+    AddLintelsAndRingBeam(q, lintels, settings);
+    const Extended blocksTotal = ((q.blocksCost + q.depositCost) + q.bagsCost) + q.deliveryCost;
+    q.total = Roubles(((blocksTotal + q.uBlocksCost) + q.concreteCost) + q.rebarCost);
     return q;
 }
 
-// An order line: its form and quantity. Counts are whole already and costs
-// rounded to kopecks, so each prints as it is.
+// An order line: its form and quantity. Counts are whole already, concrete
+// and rebar rounded up to their last printed digit and costs rounded to
+// kopecks, so each prints as it is. The lintels' and ring beam's lines come
+// after the blocks' (the total, which includes them, keeps its place), then
+// a line for each part of them not counted.
 struct OrderRow {
     LineForm form;
     Extended OrderQuantities::*quantity;
@@ -182,6 +187,14 @@ const OrderRow OrderRows[] = {
     {{"Стоимость сухой смеси: ", {"order_bags_cost_rub"}, " р"}, &OrderQuantities::bagsCost},
     {{"Стоимость доставки: ", {"order_delivery_cost_rub"}, " р"}, &OrderQuantities::deliveryCost},
     {{"Итого по заказу: ", {"order_total_rub"}, " р"}, &OrderQuantities::total},
+    {{"U-блоков на перемычки: ", {"order_lintel_u_blocks"}, " шт"}, &OrderQuantities::lintelUBlocks},
+    {{"U-блоков на армопояс: ", {"order_ring_beam_u_blocks"}, " шт"}, &OrderQuantities::ringBeamUBlocks},
+    {{"Бетона в перемычки и армопояс: ", {"order_concrete_m3"}, " м3"}, &OrderQuantities::concrete},
+    {{"Арматуры: ", {"order_rebar_m"}, " м"}, &OrderQuantities::rebarLength},
+    {{"Вес арматуры: ", {"order_rebar_kg"}, " кг"}, &OrderQuantities::rebarMass},
+    {{"Стоимость U-блоков: ", {"order_u_blocks_cost_rub"}, " р"}, &OrderQuantities::uBlocksCost},
+    {{"Стоимость бетона: ", {"order_concrete_cost_rub"}, " р"}, &OrderQuantities::concreteCost},
+    {{"Стоимость арматуры: ", {"order_rebar_cost_rub"}, " р"}, &OrderQuantities::rebarCost},
 };
 
 MaterialOrder Refusal(std::string_view reason) { return {{}, std::string(RefusalStart) + std::string(reason)}; }
@@ -189,7 +202,7 @@ MaterialOrder Refusal(std::string_view reason) { return {{}, std::string(Refusal
 std::optional<std::string_view> SettingsFault(const OrderSettings& settings) {
     for (const SettingRule& rule : SettingRules)
         if (rule.breaks(settings)) return rule.reason;
-    return std::nullopt;
+    return LintelSettingsFault(settings);
 }
 
 MaterialOrder OrderLines(const OrderQuantities& q) {
@@ -198,6 +211,7 @@ MaterialOrder OrderLines(const OrderQuantities& q) {
         CheckInRange(q.*row.quantity);
         order.lines.push_back(UnroundedLine(row.form, q.*row.quantity));
     }
+    for (const LineForm* note : q.notes) order.lines.push_back(ReportLine{note, {}});
     return order;
 }
 
@@ -219,7 +233,8 @@ MaterialOrder FormCheckedOrder(const ReportQuantities& report, const CalcInput& 
     const Extended blocksPerPallet = BlocksPerPallet(report, settings);
     if (blocksPerPallet < Extended(1.0)) return Refusal(BlockLargerThanPallet);
     if (blocksPerPallet > MostBlocksPerPallet) return Refusal(PalletOfTooManyBlocks);
-    return OrderLines(FormOrder(report, blocksPerPallet, blockWeight, blockPrice, settings));
+    const LintelOrder lintels = FormLintelOrder(WallsOf(report), input, settings);
+    return OrderLines(FormOrder(report, blocksPerPallet, blockWeight, blockPrice, lintels, settings));
 }
 
 }  // namespace
@@ -232,8 +247,8 @@ MaterialOrder CalculateOrder(std::span<const ReportLine> report, const CalcInput
     if (const auto fault = SettingsFault(settings)) return Refusal(*fault);
     try {
         return FormCheckedOrder(*quantities, input, settings);
-    } catch (const FigureOutOfRange& outside) {
-        return Refusal(outside.reason);
+    } catch (const OrderRefusal& refusal) {
+        return Refusal(refusal.reason);
     } catch (const EMathError&) {
         SetArithmeticMode();
         return Refusal(OrderTooLarge);

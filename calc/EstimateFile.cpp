@@ -288,7 +288,11 @@ OrderSettings ReadOrderSettings(const json& object) {
         if (OrderSettingByName(key) == nullptr) Refuse("unknown order setting " + Quoted(key));
     for (const OrderSettingField& field : OrderSettingFields) {
         const auto value = order->find(field.name);
-        if (value == order->end()) Refuse("order setting " + Quoted(field.name) + " is missing");
+        if (value == order->end()) {
+            // Saved before the setting was added: it keeps its start value.
+            if (MayBeMissingFromFile(field)) continue;
+            Refuse("order setting " + Quoted(field.name) + " is missing");
+        }
         // null: not typed, as the setting starts.
         if (value->is_null() && MayBeAbsent(field)) continue;
         SetOrderSetting(

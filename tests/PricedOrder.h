@@ -14,5 +14,16 @@ inline calc::OrderSettings PricedOrder() {
     order.bagPrice = 450.5;
     order.truckCapacity = 10;
     order.tripPrice = 5000;
+    order.lintelBearing = 0.3;
+    order.uBlockLength = 0.5;
+    order.uBlockShell = 0.06;
+    order.lintelBars = 3;
+    order.ringBeam = false;
+    order.ringBeamBars = 6;
+    order.rebarStock = 6;
+    order.rebarDiameter = 10;
+    order.uBlockPrice = 180.5;
+    order.concretePrice = 5500;
+    order.rebarPrice = 65000;
     return order;
 }

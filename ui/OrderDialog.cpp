@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
@@ -34,16 +35,17 @@ namespace {
 
 const char OrderJobName[] = "Заказ";
 
-// The window's words for each setting, by its name; for whole_pallets the
-// check box's own text.
+// The window's words for each setting, by its name; for a flag the check
+// box's own text. A setting that may be absent shows 0 as its absent text.
 struct SettingLabel {
     std::string_view name;
     const char* label;
+    const char* absent = nullptr;
 };
 
 const SettingLabel SettingLabels[] = {
     {"reserve_percent", "Запас, %:"},
-    {"blocks_per_pallet", "Блоков на поддоне:"},
+    {"blocks_per_pallet", "Блоков на поддоне:", "по объему поддона"},
     {"pallet_volume_m3", "Объем поддона, м3:"},
     {"whole_pallets", "Покупать целыми поддонами"},
     {"pallet_deposit_rub", "Залог за поддон, р:"},
@@ -51,11 +53,29 @@ const SettingLabel SettingLabels[] = {
     {"bag_price_rub", "Цена мешка, р:"},
     {"truck_capacity_t", "Грузоподъемность машины, т:"},
     {"trip_price_rub", "Цена рейса, р:"},
+    {"lintel_bearing_m", "Опирание перемычки, м:"},
+    {"u_block_length_m", "Длина U-блока, м:", "как у блока"},
+    {"u_block_shell_m", "Стенка U-блока, м:"},
+    {"lintel_bars", "Стержней в перемычке:"},
+    {"ring_beam", "Армопояс по периметру стен"},
+    {"ring_beam_bars", "Стержней в армопоясе:"},
+    {"rebar_stock_m", "Длина прутка, м:"},
+    {"rebar_diameter_mm", "Диаметр арматуры, мм:"},
+    {"u_block_price_rub", "Цена U-блока, р:"},
+    {"concrete_price_rub_m3", "Цена бетона за м3, р:"},
+    {"rebar_price_rub_t", "Цена арматуры за т, р:"},
 };
+
+const char LintelsGroupTitle[] = "Перемычки и армопояс";
+
+const SettingLabel& SettingLabelOf(const calc::OrderSettingField& field)
+{
+    return *std::ranges::find(SettingLabels, field.name, &SettingLabel::name);
+}
 
 QString LabelOf(const calc::OrderSettingField& field)
 {
-    return QString::fromUtf8(std::ranges::find(SettingLabels, field.name, &SettingLabel::name)->label);
+    return QString::fromUtf8(SettingLabelOf(field).label);
 }
 
 QString ControlName(const calc::OrderSettingField& field)
@@ -76,15 +96,27 @@ QWidget* SettingControl(QWidget* dialog, const calc::OrderSettingField& field, d
     return box;
 }
 
-// Typed blocks per pallet; 0 in the box means formed from the pallet volume.
+// A setting that may be absent: 0 in the box, showing the absent text, means
+// not typed (blocks per pallet formed from the pallet volume, the U-block as
+// long as the block). A whole number takes a whole-number box.
 QWidget* SettingControl(QWidget* dialog, const calc::OrderSettingField& field, std::optional<double> value,
                         const std::function<void()>& changed)
 {
-    auto* box = new QSpinBox(dialog);
-    box->setRange(0, static_cast<int>(field.highest));
-    box->setSpecialValueText(QStringLiteral("по объему поддона"));
-    box->setValue(value ? static_cast<int>(*value) : 0);
-    QObject::connect(box, &QSpinBox::valueChanged, dialog, changed);
+    const QString absent = QString::fromUtf8(SettingLabelOf(field).absent);
+    if (field.decimals == 0) {
+        auto* box = new QSpinBox(dialog);
+        box->setRange(0, static_cast<int>(field.highest));
+        box->setSpecialValueText(absent);
+        box->setValue(value ? static_cast<int>(*value) : 0);
+        QObject::connect(box, &QSpinBox::valueChanged, dialog, changed);
+        return box;
+    }
+    auto* box = new QDoubleSpinBox(dialog);
+    box->setRange(0, field.highest);
+    box->setDecimals(field.decimals);
+    box->setSpecialValueText(absent);
+    box->setValue(value.value_or(0.0));
+    QObject::connect(box, &QDoubleSpinBox::valueChanged, dialog, changed);
     return box;
 }
 
@@ -105,7 +137,8 @@ void ReadShown(const QWidget& dialog, const QString& name, double& value)
 
 void ReadShown(const QWidget& dialog, const QString& name, std::optional<double>& value)
 {
-    const int shown = dialog.findChild<QSpinBox*>(name)->value();
+    const auto* whole = dialog.findChild<QSpinBox*>(name);
+    const double shown = whole ? whole->value() : dialog.findChild<QDoubleSpinBox*>(name)->value();
     value = shown > 0 ? std::optional<double>(shown) : std::nullopt;
 }
 
@@ -133,12 +166,22 @@ OrderDialog::OrderDialog(std::vector<calc::ReportLine> report, calc::CalcInput i
     Recalculate();
 }
 
+// The blocks' settings at the left, the lintels' and ring beam's in a
+// group of their own at the right, so that the dialog stays low enough for
+// small screens.
 void OrderDialog::CreateSettingControls()
 {
-    auto* form = new QFormLayout;
-    static_cast<QVBoxLayout*>(layout())->addLayout(form);
+    auto* columns = new QHBoxLayout;
+    static_cast<QVBoxLayout*>(layout())->addLayout(columns);
+    auto* blocksForm = new QFormLayout;
+    columns->addLayout(blocksForm);
+    auto* lintelsGroup = new QGroupBox(QString::fromUtf8(LintelsGroupTitle), this);
+    lintelsGroup->setObjectName(QStringLiteral("LintelsAndRingBeam"));
+    auto* lintelsForm = new QFormLayout(lintelsGroup);
+    columns->addWidget(lintelsGroup);
     const auto changed = [this] { Recalculate(); };
     for (const calc::OrderSettingField& field : calc::OrderSettingFields) {
+        QFormLayout* form = field.group == calc::OrderSettingGroup::LintelsAndRingBeam ? lintelsForm : blocksForm;
         QWidget* control = std::visit(
             [&](auto member) { return SettingControl(this, field, sessionSettings.*member, changed); }, field.member);
         control->setObjectName(ControlName(field));

@@ -176,6 +176,9 @@ TEST_F(EstimateFileMode, RefusedFileIsAnInputErrorNamingIt) {
 const std::vector<std::string> PricedOrderArguments = {
     "reserve_percent=7.5", "blocks_per_pallet=150", "whole_pallets=false", "pallet_deposit_rub=300",
     "bag_mass_kg=40",      "bag_price_rub=450.5",   "truck_capacity_t=10", "trip_price_rub=5000",
+    "lintel_bearing_m=0.3", "u_block_length_m=0.5", "u_block_shell_m=0.06", "lintel_bars=3",
+    "ring_beam=false",     "ring_beam_bars=6",      "rebar_stock_m=6",     "rebar_diameter_mm=10",
+    "u_block_price_rub=180.5", "concrete_price_rub_m3=5500", "rebar_price_rub_t=65000",
 };
 
 std::vector<std::string> With(std::vector<std::string> front, const std::vector<std::string>& back) {

@@ -4,12 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "calc/CalculateOrder.h"
+#include "calc/EstimateFile.h"
 #include "tests/ExpectedReports.h"
+#include "tests/LintelExample.h"
 #include "RunInProcess.h"
 
 namespace {
@@ -20,12 +26,19 @@ const std::vector<std::string> StartOrder = {
     "Блоков к покупке: 612 шт",  "Поддонов: 4 шт",          "Мешков сухой смеси: 29 шт",
     "Рейсов доставки: 1 шт",     "Стоимость блоков: 0 р",   "Залог за поддоны: 0 р",
     "Стоимость сухой смеси: 0 р", "Стоимость доставки: 0 р", "Итого по заказу: 0 р",
+    "U-блоков на перемычки: 0 шт", "U-блоков на армопояс: 0 шт", "Бетона в перемычки и армопояс: 0 м3",
+    "Арматуры: 0 м",              "Вес арматуры: 0 кг",         "Стоимость U-блоков: 0 р",
+    "Стоимость бетона: 0 р",       "Стоимость арматуры: 0 р",
+    "Перемычки и армопояс не посчитаны: стена слишком тонкая, канал U-блока уже 0.05 м",
 };
 
 const std::vector<std::string> OrderNames = {
     "order_block_count",     "order_pallet_count",       "order_bag_count",
     "order_trip_count",      "order_blocks_cost_rub",    "order_pallet_deposit_rub",
     "order_bags_cost_rub",   "order_delivery_cost_rub",  "order_total_rub",
+    "order_lintel_u_blocks", "order_ring_beam_u_blocks", "order_concrete_m3",
+    "order_rebar_m",         "order_rebar_kg",           "order_u_blocks_cost_rub",
+    "order_concrete_cost_rub", "order_rebar_cost_rub",
 };
 
 // Every setting away from its start value; 600 blocks at 100 р, 4 pallets of
@@ -37,7 +50,9 @@ const std::vector<std::string> PricedArguments = {
 };
 const std::string PricedLine = R"({"Edit_BrickPrice":"100","reserve_percent":10,"whole_pallets":false,)"
                                R"("pallet_deposit_rub":300,"bag_price_rub":450,"trip_price_rub":5000})";
-const std::vector<std::string> PricedFigures = {"600", "4", "30", "1", "60000", "1200", "13500", "5000", "79700"};
+// The start block's wall is too thin for a U-block: no lintels, no ring beam.
+const std::vector<std::string> PricedFigures = {"600", "4", "30", "1", "60000", "1200", "13500", "5000", "79700",
+                                                "0",   "0", "0",  "0", "0",     "0",    "0",     "0"};
 
 const std::vector<std::string> WindowLargerThanWalls = {"CSpinEdit_WindowCount=1", "Edit_WindowHeight=10",
                                                        "Edit_WindowWidth=10"};
@@ -169,6 +184,67 @@ TEST(OrderCsv, BatchInputErrorRowHasEveryColumn) {
     EXPECT_NE(lines[1].find("line 1: \"\"reserve_percent\"\" must be a number"), std::string::npos) << lines[1];
 }
 
+// The worked example of docs/order.md, as arguments and as a saved estimate
+// file, through each format: the same figures every time.
+const std::vector<std::string> LintelExampleArguments = {
+    "--order",          "Edit_b=6",          "Edit_a=5",           "Edit_BrickWidth=300",
+    "CSpinEdit_WindowCount=3", "Edit_WindowWidth=1.5", "Edit_WindowHeight=1.4", "CSpinEdit_DoorCount=2",
+    "Edit_DoorWidth=0.9", "Edit_DoorHeight=2.1", "u_block_price_rub=250", "concrete_price_rub_m3=6000",
+    "rebar_price_rub_t=70000",
+};
+
+// The order's figures by name, read back from the output of a format.
+std::map<std::string, std::string> OrderFiguresIn(const std::string& format, const ToolRun& run) {
+    std::map<std::string, std::string> figures;
+    if (format == "json") {
+        const ordered_json answer = ordered_json::parse(run.out);
+        for (const auto& [name, value] : answer["order"].items()) figures[name] = value.dump();
+    } else if (format == "csv") {
+        const auto lines = run.OutLines();
+        const std::vector<std::string> header = Split(lines.at(0));
+        const std::vector<std::string> row = Split(lines.at(1));
+        for (std::size_t i = 0; i < header.size(); ++i)
+            if (header[i].starts_with("order_")) figures[header[i]] = row.at(i);
+    } else {
+        for (const std::string& line : run.OutLines())
+            for (const calc::LineForm* form : calc::OrderLineForms())
+                if (line.starts_with(form->label) && line.ends_with(form->unit))
+                    figures[std::string(form->names[0])] =
+                        line.substr(form->label.size(), line.size() - form->label.size() - form->unit.size());
+    }
+    return figures;
+}
+
+class OrderLintels : public testing::Test {
+protected:
+    std::filesystem::path file = std::filesystem::path(testing::TempDir()) / "lintel-example.blockcalc";
+
+    void SetUp() override {
+        std::ofstream(file, std::ios::binary)
+            << calc::EstimateFile::Write({LintelExampleInput(), LintelExampleSettings()});
+    }
+    void TearDown() override { std::filesystem::remove(file); }
+};
+
+TEST_F(OrderLintels, WorkedExampleGivesTheSameFiguresInEveryFormatAndFromAFile) {
+    for (const bool fromFile : {false, true}) {
+        for (const std::string format : {"text", "json", "csv"}) {
+            SCOPED_TRACE((fromFile ? "file, " : "arguments, ") + format);
+            const std::vector<std::string> source =
+                fromFile ? std::vector<std::string>{"--order", file.string()} : LintelExampleArguments;
+            const ToolRun run = RunInProcess(With({"--format", format}, source));
+            ASSERT_EQ(run.status, 0) << run.err;
+            const auto figures = OrderFiguresIn(format, run);
+            for (const auto& [name, value] : LintelExampleFigures) EXPECT_EQ(figures.at(name), value) << name;
+        }
+    }
+    // The text's new lines follow the blocks' total, in the order of the docs.
+    const auto lines = RunInProcess(LintelExampleArguments).OutLines();
+    ASSERT_GE(lines.size(), LintelExampleLines.size() + 1);
+    EXPECT_EQ(std::vector<std::string>(lines.end() - LintelExampleLines.size() - 1, lines.end()),
+              With({"Итого по заказу: 28286.52 р"}, LintelExampleLines));
+}
+
 struct RejectedSetting {
     const char* name;
     std::vector<std::string> arguments;
@@ -202,7 +278,10 @@ TEST(OrderHelp, ListsEverySettingAndFigure) {
     const std::string help = RunInProcess({"--help"}).out;
     for (const char* setting : {"reserve_percent", "blocks_per_pallet", "pallet_volume_m3", "whole_pallets",
                                 "pallet_deposit_rub", "bag_mass_kg", "bag_price_rub", "truck_capacity_t",
-                                "trip_price_rub", "--order"})
+                                "trip_price_rub", "lintel_bearing_m", "u_block_length_m", "u_block_shell_m",
+                                "lintel_bars", "ring_beam", "ring_beam_bars", "rebar_stock_m",
+                                "rebar_diameter_mm", "u_block_price_rub", "concrete_price_rub_m3",
+                                "rebar_price_rub_t", "--order"})
         EXPECT_NE(help.find(setting), std::string::npos) << setting;
     for (const std::string& name : OrderNames) EXPECT_NE(help.find("{" + name + "}"), std::string::npos) << name;
 }

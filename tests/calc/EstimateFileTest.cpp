@@ -60,6 +60,17 @@ OrderSettings UnusualOrder() {
     order.bagPrice = 12.34;
     order.truckCapacity = 1000;
     order.tripPrice = 1e9;
+    order.lintelBearing = 1;
+    order.uBlockLength = 0.001;
+    order.uBlockShell = 0.5;
+    order.lintelBars = 0;
+    order.ringBeam = false;
+    order.ringBeamBars = 20;
+    order.rebarStock = 2;
+    order.rebarDiameter = 40;
+    order.uBlockPrice = 0.01;
+    order.concretePrice = 1e9;
+    order.rebarPrice = 54321.5;
     return order;
 }
 
@@ -89,7 +100,10 @@ TEST(EstimateFile, WritesMarkerVersionEveryInputInOrderAndEverySetting) {
     EXPECT_NE(text.find("  \"mesh_interval_index\": 0,\n  \"order\": {\n    \"reserve_percent\": 5.0,\n"
                         "    \"blocks_per_pallet\": null,\n"),
               std::string::npos);
-    EXPECT_TRUE(text.ends_with("    \"trip_price_rub\": 0.0\n  }\n}\n"));
+    EXPECT_NE(text.find("    \"trip_price_rub\": 0.0,\n    \"lintel_bearing_m\": 0.25,\n"
+                        "    \"u_block_length_m\": null,\n"),
+              std::string::npos);
+    EXPECT_TRUE(text.ends_with("    \"rebar_price_rub_t\": 0.0\n  }\n}\n"));
     // Texts stay readable UTF-8 rather than \u escapes.
     EXPECT_NE(text.find("\"кв\\\""), std::string::npos);
     EXPECT_EQ(json::parse(text).size(), 3 + calc::CalcInputFields.size());
@@ -144,6 +158,22 @@ TEST(EstimateFile, FileWithoutOrderHasTheStartSettings) {
     const calc::Estimate read = EstimateFile::Read(object.dump(2));
     ExpectSameInputs(read.input, UnusualInput());
     ExpectSameOrder(read.order, OrderSettings{});
+}
+
+// A file saved before the lintels and ring beam were ordered has the nine
+// settings of the blocks only: they open as saved, the lintels' settings
+// at their start values.
+TEST(EstimateFile, FileWithoutLintelSettingsHasTheirStartValues) {
+    nlohmann::ordered_json object = nlohmann::ordered_json::parse(EstimateFile::Write({UnusualInput(), UnusualOrder()}));
+    for (const calc::OrderSettingField& field : calc::OrderSettingFields)
+        if (field.group == calc::OrderSettingGroup::LintelsAndRingBeam) object["order"].erase(std::string(field.name));
+    ASSERT_EQ(object["order"].size(), 9u);
+    OrderSettings expected = UnusualOrder();
+    const OrderSettings start;
+    for (const calc::OrderSettingField& field : calc::OrderSettingFields)
+        if (field.group == calc::OrderSettingGroup::LintelsAndRingBeam)
+            std::visit([&](auto member) { expected.*member = start.*member; }, field.member);
+    ExpectSameOrder(EstimateFile::Read(object.dump(2)).order, expected);
 }
 
 // Hand-written settings: whole numbers for numbers, a typed pallet.
@@ -229,6 +259,10 @@ const Refusal Refusals[] = {
     {"half a block on a pallet", StartOrderWith("blocks_per_pallet", 2.5), "is 2.5, not a whole number"},
     {"more decimals than the box", StartOrderWith("reserve_percent", 5.555), "is 5.555, more than 2 decimals"},
     {"setting as a list", StartOrderWith("bag_mass_kg", json::array({25})), "nested"},
+    {"U-block above range", StartOrderWith("u_block_length_m", 2.5), "\"u_block_length_m\" is 2.5, outside 0.001 to 2"},
+    {"half a bar", StartOrderWith("lintel_bars", 2.5), "\"lintel_bars\" is 2.5, not a whole number"},
+    {"rebar too thin", StartOrderWith("rebar_diameter_mm", 4), "outside 6 to 40"},
+    {"ring beam as number", StartOrderWith("ring_beam", 1), "\"ring_beam\" is 1, not true or false"},
     {"duplicate setting", SettingTwice(), "\"bag_mass_kg\" given twice"},
     {"larger than 1 MiB", StartFileWith("version", 1) + std::string(EstimateFile::MaxFileBytes, ' '),
      "larger than 1 MiB"},

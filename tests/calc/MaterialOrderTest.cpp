@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -27,11 +28,16 @@ std::vector<calc::ReportLine> ReportFor(const calc::CalcInput& input) {
     return report.lines;
 }
 
-// The order's figures as printed, in order, or its refusal.
+// The figures of the blocks' part of the order as printed, in order, or its
+// refusal. The lintels' and ring beam's figures after them have tests of
+// their own (LintelOrderTest.cpp).
+constexpr std::size_t BlockFigureCount = 9;
+
 std::vector<std::string> OrderFigures(const calc::MaterialOrder& order) {
     if (order.Refused()) return {order.refusal};
     std::vector<std::string> texts;
     for (const calc::Figure& figure : calc::Figures(order.lines)) texts.push_back(figure.number.text);
+    texts.resize(std::min(texts.size(), BlockFigureCount));
     return texts;
 }
 
@@ -232,13 +238,29 @@ TEST(MaterialOrder, LinesPrintLabelFigureAndUnit) {
                                                 "Стоимость сухой смеси: 0 р",
                                                 "Стоимость доставки: 0 р",
                                                 "Итого по заказу: 0 р",
+                                                "U-блоков на перемычки: 0 шт",
+                                                "U-блоков на армопояс: 0 шт",
+                                                "Бетона в перемычки и армопояс: 0 м3",
+                                                "Арматуры: 0 м",
+                                                "Вес арматуры: 0 кг",
+                                                "Стоимость U-блоков: 0 р",
+                                                "Стоимость бетона: 0 р",
+                                                "Стоимость арматуры: 0 р",
+                                                // The start block is 75 mm wide: no room for
+                                                // the concrete of a U-block.
+                                                "Перемычки и армопояс не посчитаны: стена слишком тонкая, "
+                                                "канал U-блока уже 0.05 м",
                                             }));
     std::vector<std::string_view> names;
     for (const calc::Figure& figure : calc::Figures(order.lines)) names.push_back(figure.name);
     EXPECT_EQ(names, (std::vector<std::string_view>{"order_block_count", "order_pallet_count", "order_bag_count",
                                                     "order_trip_count", "order_blocks_cost_rub",
                                                     "order_pallet_deposit_rub", "order_bags_cost_rub",
-                                                    "order_delivery_cost_rub", "order_total_rub"}));
+                                                    "order_delivery_cost_rub", "order_total_rub",
+                                                    "order_lintel_u_blocks", "order_ring_beam_u_blocks",
+                                                    "order_concrete_m3", "order_rebar_m", "order_rebar_kg",
+                                                    "order_u_blocks_cost_rub", "order_concrete_cost_rub",
+                                                    "order_rebar_cost_rub"}));
 }
 
 }  // namespace

@@ -8,12 +8,17 @@
 #include "ui/OrderDialog.h"
 #include "ui/ReportSaver.h"
 #include "ui/TFormCalc.h"
+#include "ui/TCSpinEdit.h"
 #include "ui/TRichEdit.h"
+
+#include "calc/OrderSettingFields.h"
+#include "tests/LintelExample.h"
 
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
@@ -33,6 +38,11 @@ const QStringList StartOrder = {
     QStringLiteral("Стоимость блоков: 0 р"),       QStringLiteral("Залог за поддоны: 0 р"),
     QStringLiteral("Стоимость сухой смеси: 0 р"),  QStringLiteral("Стоимость доставки: 0 р"),
     QStringLiteral("Итого по заказу: 0 р"),
+    QStringLiteral("U-блоков на перемычки: 0 шт"), QStringLiteral("U-блоков на армопояс: 0 шт"),
+    QStringLiteral("Бетона в перемычки и армопояс: 0 м3"), QStringLiteral("Арматуры: 0 м"),
+    QStringLiteral("Вес арматуры: 0 кг"),          QStringLiteral("Стоимость U-блоков: 0 р"),
+    QStringLiteral("Стоимость бетона: 0 р"),       QStringLiteral("Стоимость арматуры: 0 р"),
+    QStringLiteral("Перемычки и армопояс не посчитаны: стена слишком тонкая, канал U-блока уже 0.05 м"),
 };
 
 QString ReadFile(const QString& path)
@@ -57,6 +67,8 @@ private slots:
     void recalculatesAsASettingChanges();
     void settingsAreKeptForTheSession();
     void copiesAndSaves();
+    void lintelSettingsAreAGroupOfTheirOwn();
+    void listShowsTheLintelsOfTheWorkedExample();
 
 private:
     QAction* OrderItem(QMenu& menu);
@@ -207,9 +219,60 @@ void OrderDialogTest::copiesAndSaves()
     QCOMPARE(ReadFile(path),
              QStringLiteral("order_block_count,order_pallet_count,order_bag_count,order_trip_count,"
                             "order_blocks_cost_rub,order_pallet_deposit_rub,order_bags_cost_rub,"
-                            "order_delivery_cost_rub,order_total_rub,order_refusal\r\n"
-                            "612,4,29,1,0,0,0,0,0,\r\n"));
+                            "order_delivery_cost_rub,order_total_rub,order_lintel_u_blocks,"
+                            "order_ring_beam_u_blocks,order_concrete_m3,order_rebar_m,order_rebar_kg,"
+                            "order_u_blocks_cost_rub,order_concrete_cost_rub,order_rebar_cost_rub,order_refusal\r\n"
+                            "612,4,29,1,0,0,0,0,0,0,0,0,0,0,0,0,0,\r\n"));
     QVERIFY(boxes.isEmpty());
+}
+
+void OrderDialogTest::lintelSettingsAreAGroupOfTheirOwn()
+{
+    form->ButtonCalc->click();
+    OrderDialog* dialog = OpenOrder();
+    QVERIFY(dialog);
+    const auto groups = dialog->findChildren<QGroupBox*>();
+    QCOMPARE(groups.size(), 1);
+    QCOMPARE(groups.front()->title(), QStringLiteral("Перемычки и армопояс"));
+    for (const calc::OrderSettingField& field : calc::OrderSettingFields) {
+        const QString name = QString::fromLatin1(field.name.data(), static_cast<qsizetype>(field.name.size()));
+        QWidget* control = dialog->findChild<QWidget*>(name);
+        QVERIFY2(control, qPrintable(name));
+        const bool inGroup = groups.front()->isAncestorOf(control);
+        QCOMPARE(inGroup, field.group == calc::OrderSettingGroup::LintelsAndRingBeam);
+    }
+    // Not typed, the U-block is as long as the block.
+    auto* uBlock = dialog->findChild<QDoubleSpinBox*>(QStringLiteral("u_block_length_m"));
+    QCOMPARE(uBlock->text(), QStringLiteral("как у блока"));
+}
+
+// The window with the input of the docs' worked example, its prices typed
+// in the dialog: the list ends with the blocks' total, which includes the
+// lintels and ring beam, and their lines.
+void OrderDialogTest::listShowsTheLintelsOfTheWorkedExample()
+{
+    form->Edit_b->setText(QStringLiteral("6"));
+    form->Edit_a->setText(QStringLiteral("5"));
+    form->Edit_BrickWidth->setText(QStringLiteral("300"));
+    form->CSpinEdit_WindowCount->SetValue(3);
+    form->Edit_WindowWidth->setText(QStringLiteral("1.5"));
+    form->Edit_WindowHeight->setText(QStringLiteral("1.4"));
+    form->CSpinEdit_DoorCount->SetValue(2);
+    form->Edit_DoorWidth->setText(QStringLiteral("0.9"));
+    form->Edit_DoorHeight->setText(QStringLiteral("2.1"));
+    form->ButtonCalc->click();
+    OrderDialog* dialog = OpenOrder();
+    QVERIFY(dialog);
+    dialog->findChild<QDoubleSpinBox*>(QStringLiteral("u_block_price_rub"))->setValue(250);
+    dialog->findChild<QDoubleSpinBox*>(QStringLiteral("concrete_price_rub_m3"))->setValue(6000);
+    dialog->findChild<QDoubleSpinBox*>(QStringLiteral("rebar_price_rub_t"))->setValue(70000);
+
+    QStringList expected = {QStringLiteral("Итого по заказу: 28286.52 р")};
+    for (const std::string& line : LintelExampleLines)
+        expected << QString::fromStdString(line);
+    const QStringList shown = ListText(*dialog).split('\n');
+    QVERIFY2(shown.size() > expected.size(), qPrintable(shown.join('\n')));
+    QCOMPARE(shown.mid(shown.size() - expected.size()), expected);
 }
 
 int main(int argc, char** argv)

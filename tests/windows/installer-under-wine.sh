@@ -58,7 +58,7 @@ echo "\"Печать\" without a printer: the missing-printer box"
 xdotool key --window "$box" Return
 close_window
 
-bash -x "$(dirname "$0")/printing-under-wine.sh" "$installed_program" "$caption" "$windows_build" "$expected"
+bash "$(dirname "$0")/printing-under-wine.sh" "$installed_program" "$caption" "$windows_build" "$expected"
 
 echo "-- uninstalling silently"
 wine64 "C:\\Program Files\\blockcalc\\Uninstall.exe" /S

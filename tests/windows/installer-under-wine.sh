@@ -5,7 +5,7 @@
 # keyboard and the mouse, then uninstalled silently.
 #
 #   installer-under-wine.sh WINDOWS_BUILD LINUX_BUILD [SCREENSHOT.png]
-set -euo pipefail
+set -Eeuo pipefail
 export LC_ALL=C.UTF-8
 
 windows_build=$1 linux_build=$2 screenshot=${3:-}
@@ -20,6 +20,7 @@ uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\blockcal
 installed_files=(bin/blockcalc.exe bin/blockcalc-report.exe LICENSE.txt Uninstall.exe)
 
 source "$(dirname "$0")/wine-window.sh"
+trap 'fail "line $LINENO: $BASH_COMMAND"' ERR
 
 echo "-- installing silently"
 wine64 "$installer" /S

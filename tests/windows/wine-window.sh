@@ -3,8 +3,15 @@
 # tests provide (xdotool), reading what they copy (xclip).
 
 fail() {
+    trap - ERR
     echo "FAIL: $*"
     exit 1
+}
+
+# Brings WINDOW to the front for the keys that follow; Wine's windows take
+# the focus either way.
+focus_window() {
+    xdotool windowactivate --sync "$1" 2> /dev/null || xdotool windowfocus --sync "$1" 2> /dev/null || true
 }
 
 # Waits up to SECONDS for COMMAND to succeed.
@@ -22,8 +29,9 @@ window_with_caption() {
     xdotool search --onlyvisible --name "^$1\$" | head -1 | grep .
 }
 
+# What is on the clipboard; nothing when it is empty.
 clipboard() {
-    xclip -o -selection clipboard 2> /dev/null | tr -d '\r'
+    timeout 10 xclip -o -selection clipboard 2> /dev/null | tr -d '\r' || true
 }
 
 # Ctrl+C in WINDOW and what it put on the clipboard.
@@ -42,7 +50,7 @@ start_window() {
     window_program=$!
     wait_for 60 window_with_caption "$caption" || fail "no window captioned \"$caption\""
     window=$(window_with_caption "$caption")
-    xdotool windowactivate --sync "$window" 2> /dev/null || xdotool windowfocus --sync "$window"
+    focus_window "$window"
     eval "$(xdotool getwindowgeometry --shell "$window")"
 }
 
@@ -68,6 +76,7 @@ shown_report() {
 # "Печать" lies on the button panel under the input column, beside
 # "Расчитать"; this is its centre in the window as it opens.
 press_print() {
+    focus_window "$window"
     xdotool mousemove --sync $((X + 144)) $((Y + 542)) click 1
 }
 
@@ -78,14 +87,14 @@ open_order_dialog() {
     xdotool key Up Return
     wait_for 30 window_with_caption "Заказ материалов" || fail "no order dialog"
     order_dialog=$(window_with_caption "Заказ материалов")
-    xdotool windowactivate --sync "$order_dialog" 2> /dev/null || xdotool windowfocus --sync "$order_dialog"
+    focus_window "$order_dialog"
 }
 
 # The dialog's buttons end its focus chain: "Копировать", "Сохранить как
 # CSV…", "Сохранить как текст…", "Печать", "Закрыть"; the first setting has
 # the focus when it opens, and a pressed button keeps it.
 order_keys() {
-    xdotool windowactivate --sync "$order_dialog" 2> /dev/null || true
+    focus_window "$order_dialog"
     xdotool key --window "$order_dialog" "$@"
 }
 
@@ -103,6 +112,8 @@ press_order_print() {
 }
 
 close_order_dialog() {
-    xdotool key --window "$order_dialog" Escape
-    sleep 1
+    order_keys Escape
+    wait_for 20 bash -c "! xdotool search --onlyvisible --name '^Заказ материалов\$'" \
+        || fail "the order dialog did not close"
+    focus_window "$window"
 }

@@ -41,8 +41,14 @@ set(CPACK_NSIS_EXTRA_INSTALL_COMMANDS [=[
   WriteRegStr SHCTX "Software\Classes\blockcalc.estimate\shell\open\command" "" '"$INSTDIR\bin\blockcalc.exe" "%1"'
   System::Call 'shell32::SHChangeNotify(i 0x08000000, i 0, p 0, p 0)'
 ]=])
-set(CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS [=[
+# The installer keeps its folder under Software\<vendor>\blockcalc, which
+# the uninstaller removes; the vendor's key goes too, unless something else
+# of the vendor's lives there.
+set(vendor_key "Software\\${CPACK_PACKAGE_VENDOR}")
+string(CONCAT CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS [=[
   DeleteRegKey SHCTX "Software\Classes\.blockcalc"
   DeleteRegKey SHCTX "Software\Classes\blockcalc.estimate"
   System::Call 'shell32::SHChangeNotify(i 0x08000000, i 0, p 0, p 0)'
-]=])
+]=]
+    "  DeleteRegKey SHCTX \"${vendor_key}\\${CPACK_PACKAGE_INSTALL_REGISTRY_KEY}\"\n"
+    "  DeleteRegKey /ifempty SHCTX \"${vendor_key}\"\n")

@@ -44,6 +44,8 @@ for file in "${installed_files[@]}"; do
     [ -f "$program_folder/$file" ] || fail "the installer did not install $file"
 done
 [ -f "$menu_folder/$title.lnk" ] || fail "no Start-menu entry \"$title\""
+wine64 reg query "HKLM\\$vendor_key\\blockcalc" > /dev/null 2>&1 \
+    || fail "the installer keeps no folder under HKLM\\$vendor_key"
 wine64 reg query "$uninstall_key" /v UninstallString > /dev/null 2>&1 \
     || fail "no entry in the list of installed programs"
 wine64 reg query 'HKCR\.blockcalc' 2> /dev/null | tr -d '\r' | grep -q 'blockcalc\.estimate' \
@@ -79,10 +81,11 @@ estimate_report=$("$linux_build/bin/blockcalc-report" "$estimate_source")
 # start asks the shell to open the file, through its type's "open" command.
 wine64 start "C:\\estimates\\house.blockcalc"
 wait_for 60 window_with_caption "$caption" || fail "the estimate file opened no window"
+# The window is shown once it has read the file and calculated.
+sleep 2
 window=$(window_with_caption "$caption")
 focus_window "$window"
 eval "$(xdotool getwindowgeometry --shell "$window")"
-sleep 2
 expect_shown_report "$estimate_report" "house.blockcalc"
 close_window
 

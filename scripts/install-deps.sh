@@ -29,6 +29,8 @@ all=(
     g++-aarch64-linux-gnu qemu-user
     clang libfuzzer-14-dev
     xclip
+    # A spreadsheet opening the report tool's CSV, without a display.
+    libreoffice-calc-nogui
 )
 
 case ${1:-all} in

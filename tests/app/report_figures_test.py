@@ -259,7 +259,6 @@ def spreadsheet_cells(csv_path, folder):
 
 
 class Spreadsheet(unittest.TestCase):
-    @unittest.skipUnless(shutil.which("soffice"), "needs LibreOffice (libreoffice-calc-nogui)")
     def test_figures_open_as_numbers(self):
         estimates = [ESTIMATES[name] for name in ("every opening by size", "block sizes in scientific notation",
                                                    "fault in the masonry quantities")]
@@ -304,6 +303,19 @@ class FormatOption(unittest.TestCase):
         self.assertTrue(run_tool(["--format=text", "--format=json"]).stdout.startswith(b'{"report":'))
 
 
+# Run as: report_figures_test.py TOOL [spreadsheet]. Every check but the
+# spreadsheet's, or that one alone, which needs LibreOffice: without it, it
+# exits with 77, which the test runner reports as skipped, naming the reason.
 if __name__ == "__main__":
-    TOOL = sys.argv.pop(1)
-    unittest.main(verbosity=1)
+    TOOL = sys.argv[1]
+    spreadsheet_only = sys.argv[2:] == ["spreadsheet"]
+    if spreadsheet_only and not shutil.which("soffice"):
+        print("SKIPPED: needs LibreOffice's soffice (the package libreoffice-calc-nogui)")
+        sys.exit(77)
+    loader = unittest.defaultTestLoader
+    classes = [case for case in vars(sys.modules[__name__]).values()
+               if isinstance(case, type) and issubclass(case, unittest.TestCase)
+               and (case is Spreadsheet) == spreadsheet_only]
+    suite = unittest.TestSuite(loader.loadTestsFromTestCase(case) for case in classes)
+    result = unittest.TextTestRunner(verbosity=1).run(suite)
+    sys.exit(0 if result.wasSuccessful() else 1)

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "calc/ArithmeticMode.h"
-#include "ReportTool.h"
+#include "reporttool/ReportTool.h"
 
 int main(int argc, char* argv[]) {
     calc::SetArithmeticMode();

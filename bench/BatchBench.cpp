@@ -11,11 +11,11 @@
 #include <string_view>
 #include <vector>
 
-#include "app/ReportTool.h"
 #include "calc/ArithmeticMode.h"
 #include "calc/CalcInput.h"
 #include "calc/Calculation.h"
 #include "calc/ReportLines.h"
+#include "reporttool/ReportTool.h"
 
 namespace {
 

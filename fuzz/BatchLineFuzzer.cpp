@@ -14,7 +14,7 @@
 
 #include "calc/ArithmeticMode.h"
 #include "FuzzCheck.h"
-#include "app/ReportTool.h"
+#include "reporttool/ReportTool.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include "TFormCalc.h"
 #include "TScrollBox.h"
 
-#include "calc/EstimateFile.h"
-#include "calc/EstimateFileError.h"
+#include "estimate/EstimateFile.h"
+#include "estimate/EstimateFileError.h"
 #include "services/ReportFile.h"
 #include "services/ReportPrinting.h"
 

@@ -4,9 +4,9 @@
 #include "ReportSaver.h"
 
 #include "calc/CalculateOrder.h"
-#include "calc/CsvRecord.h"
 #include "calc/OrderSettingFields.h"
 #include "calc/ReportFigures.h"
+#include "estimate/CsvRecord.h"
 #include "services/ReportFile.h"
 #include "services/ReportPrinting.h"
 

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "calc/CalcInputFields.h"
-#include "calc/EstimateFile.h"
+#include "estimate/EstimateFile.h"
 
 #include <nlohmann/json.hpp>
 

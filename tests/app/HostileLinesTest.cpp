@@ -12,9 +12,9 @@
 
 #include "tests/ExpectedReports.h"
 #include "RunInProcess.h"
-#include "app/LineReader.h"
-#include "app/ReportTool.h"
-#include "app/UsageText.h"
+#include "reporttool/LineReader.h"
+#include "reporttool/ReportTool.h"
+#include "reporttool/UsageText.h"
 
 namespace {
 

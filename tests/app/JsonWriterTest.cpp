@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/JsonWriter.h"
+#include "reporttool/JsonWriter.h"
 
 namespace {
 

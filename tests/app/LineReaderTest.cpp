@@ -8,8 +8,8 @@
 #include <system_error>
 #include <vector>
 
-#include "app/LineReader.h"
-#include "app/StreamError.h"
+#include "reporttool/LineReader.h"
+#include "reporttool/StreamError.h"
 
 namespace {
 

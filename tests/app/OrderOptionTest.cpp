@@ -13,7 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "calc/CalculateOrder.h"
-#include "calc/EstimateFile.h"
+#include "estimate/EstimateFile.h"
 #include "tests/ExpectedReports.h"
 #include "tests/LintelExample.h"
 #include "RunInProcess.h"

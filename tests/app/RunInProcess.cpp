@@ -3,8 +3,8 @@
 #include <sstream>
 #include <string_view>
 
-#include "app/ReportTool.h"
 #include "calc/ArithmeticMode.h"
+#include "reporttool/ReportTool.h"
 
 ToolRun RunInProcess(const std::vector<std::string>& arguments, const std::string& input) {
     // The executable sets the arithmetic mode once at start.

@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "calc/ArithmeticMode.h"
-#include "app/ReportTool.h"
+#include "reporttool/ReportTool.h"
 #include "SpawnReportTool.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/CsvRecord.h"
+#include "estimate/CsvRecord.h"
 
 namespace {
 

@@ -13,9 +13,9 @@
 #endif
 
 #include "calc/CalcInputFields.h"
-#include "calc/EstimateFile.h"
-#include "calc/EstimateFileError.h"
 #include "calc/OrderSettingFields.h"
+#include "estimate/EstimateFile.h"
+#include "estimate/EstimateFileError.h"
 
 namespace {
 

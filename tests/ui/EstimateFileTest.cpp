@@ -4,7 +4,7 @@
 // the order settings of the session travel with the file, and a refused file
 // or a failed save changes nothing.
 
-#include "calc/EstimateFile.h"
+#include "estimate/EstimateFile.h"
 #include "ui/CalcApplication.h"
 #include "ui/EstimateFileActions.h"
 #include "ui/ExceptionDisplay.h"

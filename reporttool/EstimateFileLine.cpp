@@ -1,7 +1,7 @@
 #include "EstimateFileLine.h"
 
-#include "calc/EstimateFile.h"
-#include "calc/EstimateFileError.h"
+#include "estimate/EstimateFile.h"
+#include "estimate/EstimateFileError.h"
 
 #include "InputError.h"
 

@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <ostream>
 
-#include "calc/EstimateFile.h"
-#include "calc/EstimateFileError.h"
+#include "estimate/EstimateFile.h"
+#include "estimate/EstimateFileError.h"
 
 #include "CheckedWrite.h"
 #include "EstimateCsv.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "Estimate.h"
+#include "calc/Estimate.h"
 
 namespace calc {
 

@@ -7,8 +7,8 @@
 #include <nlohmann/json.hpp>
 
 #include "calc/CalculateOrder.h"
-#include "calc/CsvRecord.h"
 #include "calc/ReportFigures.h"
+#include "estimate/CsvRecord.h"
 
 namespace reporttool {
 

@@ -18,11 +18,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "CalcInputFields.h"
 #include "EstimateFileError.h"
-#include "InputChoices.h"
-#include "JsonValueChecks.h"
-#include "OrderSettingFields.h"
+#include "calc/CalcInputFields.h"
+#include "calc/InputChoices.h"
+#include "calc/JsonValueChecks.h"
+#include "calc/OrderSettingFields.h"
 
 #ifdef _WIN32
 #include <fstream>

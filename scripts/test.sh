@@ -40,17 +40,18 @@ skipped=0
 
 # Runs one stage: passed when it ends with 0, skipped when it ends with 77
 # after writing its reason to $work/skip-reason; anything else ends the run.
+# The tests a passed stage skipped are named in the summary.
 stage() {
     local name=$1
     shift
     local start=$SECONDS status=0
     echo "=== stage $name"
-    rm -f "$work/skip-reason" "$work/skipped-tests"
+    rm -f "$work/skip-reason"
     # A subshell of its own, so that the stage ends at its first failing
     # command (a function called where its failure is handled would not).
     set +e
-    (set -e; "$@")
-    status=$?
+    (set -e; "$@") 2>&1 | tee "$work/stage.log"
+    status=${PIPESTATUS[0]}
     set -e
     local line
     line=$(printf '%-10s %5d s' "$name" $((SECONDS - start)))
@@ -61,7 +62,7 @@ stage() {
         local test
         while read -r test; do
             summary+=("           skipped test: $test")
-        done < <(cat "$work/skipped-tests" 2> /dev/null)
+        done < <(skipped_tests "$work/stage.log")
         ;;
     77)
         skipped=$((skipped + 1))
@@ -74,13 +75,20 @@ stage() {
     esac
 }
 
-# ctest, failing when it finds no tests, with the tests it skipped noted for
-# the summary.
+# The tests a stage's output says were skipped: ctest's list of tests that
+# did not run, and GoogleTest's "Skipped" marks (file and line, then the
+# reason) where a test program ran on its own.
+skipped_tests() {
+    sed -n 's/^[[:space:]]*[0-9]* - \(.*\) (Skipped)$/\1/p' "$1"
+    awk -v checkout="$PWD/" '/^[^ ]+:[0-9]+: Skipped$/ {
+        where = $1; sub(/:$/, "", where); sub(checkout, "", where); getline; print where " (" $0 ")" }' "$1"
+}
+
+# ctest, failing when it finds no tests.
 run_ctest() {
     local folder=$1
     shift
-    ctest --test-dir "$folder" --output-on-failure --no-tests=error "$@" | tee "$work/ctest.log"
-    sed -n 's/^[[:space:]]*[0-9]* - \(.*\) (Skipped)$/\1/p' "$work/ctest.log" >> "$work/skipped-tests"
+    ctest --test-dir "$folder" --output-on-failure --no-tests=error "$@"
 }
 
 build_and_test() {
@@ -156,8 +164,6 @@ windows_stage() {
         fi
     done
     cat "$work/windows.log"
-    # The Wine tests' own ctest run notes the tests it skipped in the log.
-    sed -n 's/^[[:space:]]*[0-9]* - \(.*\) (Skipped)$/\1/p' "$work/windows.log" >> "$work/skipped-tests"
     return "$(cat "$work/windows-status")"
 }
 

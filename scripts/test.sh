@@ -79,9 +79,11 @@ stage() {
 # did not run, and GoogleTest's "Skipped" marks (file and line, then the
 # reason) where a test program ran on its own.
 skipped_tests() {
-    sed -n 's/^[[:space:]]*[0-9]* - \(.*\) (Skipped)$/\1/p' "$1"
+    # Programs run under Wine end their lines with CR LF.
+    tr -d '\r' < "$1" > "$1.lf"
+    sed -n 's/^[[:space:]]*[0-9]* - \(.*\) (Skipped)$/\1/p' "$1.lf"
     awk -v checkout="$PWD/" '/^[^ ]+:[0-9]+: Skipped$/ {
-        where = $1; sub(/:$/, "", where); sub(checkout, "", where); getline; print where " (" $0 ")" }' "$1"
+        where = $1; sub(/:$/, "", where); sub(checkout, "", where); getline; print where " (" $0 ")" }' "$1.lf"
 }
 
 # ctest, failing when it finds no tests.

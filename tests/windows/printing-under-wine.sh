@@ -79,8 +79,8 @@ expect_job() {
         || fail "no job $number reached the print server"
     [ "$(job_count)" -eq "$number" ] || fail "$(job_count) jobs where $number were expected"
     # Wine passes a name that is not ASCII without its last character; now
-    # and then (once in several runs, for a second job of one program) it
-    # passes none, and the server names the job "Untitled". A job completed
+    # and then (once in several runs, for the window's report and order jobs
+    # alike) it passes none, and the server names the job "Untitled". A job completed
     # a moment ago may also still be "Untitled" until the server has read
     # it back, so the name is asked for again before that is accepted.
     local arrived=""
@@ -128,7 +128,7 @@ expect_job 2 "Расчет" "$expected_report"
 
 echo "-- the order dialog's \"Печать\""
 open_order_dialog
-import -window root /tmp/order-open.png; order_text=$(copy_order_list)
+order_text=$(copy_order_list)
 press_order_print
 expect_job 3 "Заказ" "$order_text"
 close_order_dialog

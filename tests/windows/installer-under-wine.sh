@@ -114,7 +114,8 @@ wait_for 60 bash -c "[ ! -e '$program_folder' ]" || {
     find "$program_folder"
     fail "the uninstaller left files behind"
 }
-[ ! -e "$menu_folder" ] || fail "the Start-menu entry is still there"
+# It removes the Start-menu entry after the program's folder.
+wait_for 30 bash -c "[ ! -e '$menu_folder' ]" || fail "the Start-menu entry is still there"
 if wine64 reg query "$uninstall_key" > /dev/null 2>&1; then
     fail "still listed among the installed programs"
 fi

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The man pages render without warnings, and the report tool's page names
-# every option its --help names, every figure it lists and both names of
-# every input it lists.
+# The man pages render without warnings, and the report tool's page
+# describes every option its --help names and lists the same inputs (both
+# names), order settings and figures (with their report lines) as --help:
+# nothing missing, nothing left over.
 #   check-man-pages.sh MAN_FOLDER REPORT_TOOL
 set -euo pipefail
 man_folder=$1 report_tool=$2
@@ -16,17 +17,51 @@ for page in "$man_folder"/*.1; do
 done
 
 text=$(LC_ALL=C.UTF-8 MANWIDTH=200 man -l "$man_folder/blockcalc-report.1" 2>/dev/null)
-options=$("$report_tool" --help | grep -oE -- '(^|[ ,])--?[a-z][a-z-]*' | tr -d ' ,' | sort -u)
-figures=$("$report_tool" --help | grep -oE '\{[a-z0-9_]+\}' | tr -d '{}')
-fields=$("$report_tool" --help | grep -oE '^  [a-z0-9_]+ \([A-Za-z_]+\)' | tr -d '()')
-[ -n "$options" ] && [ -n "$figures" ] && [ -n "$fields" ] \
-    || { echo "found no options, figures or fields to look for"; exit 1; }
-for word in $options $figures $fields; do
-    if ! grep -qF -- "$word" <<<"$text"; then
-        echo "blockcalc-report.1 does not describe $word"
-        status=1
-    fi
+help=$("$report_tool" --help)
+page=$(cat "$man_folder/blockcalc-report.1")
+
+# Prints what one list holds and the other does not, each line marked with
+# the list it is missing from; fails when they differ or --help gave none.
+same_list() {
+    local what=$1 from_help=$2 from_page=$3
+    [ -n "$from_help" ] || { echo "--help lists no $what"; return 1; }
+    local differ
+    differ=$(diff <(sort -u <<<"$from_help") <(sort -u <<<"$from_page") \
+        | sed -n 's/^< /blockcalc-report.1 lacks the '"$what"' /p; s/^> /--help lacks the '"$what"' /p')
+    [ -z "$differ" ] || { echo "$differ"; return 1; }
+}
+
+# Every option --help names is described.
+options=$(grep -oE -- '(^|[ ,])--?[a-z][a-z-]*' <<<"$help" | tr -d ' ,' | sort -u)
+for option in $options; do
+    grep -qF -- "$option" <<<"$text" || { echo "blockcalc-report.1 does not describe $option"; status=1; }
 done
+
+# The inputs, with both their names: "  building_length_m (Edit_b), text:"
+# in --help, ".BR building_length_m \" (\" Edit_b )" in the page.
+same_list input \
+    "$(sed -nE 's/^  ([a-z0-9_]+) \(([A-Za-z_]+)\), [a-z]+:$/\1 \2/p' <<<"$help")" \
+    "$(sed -nE 's/^\.BR ([a-z0-9_]+) " \(" ([A-Za-z_]+) \)$/\1 \2/p' <<<"$page")" || status=1
+
+# The order settings: "  reserve_percent, number:" in --help, ".B reserve_percent"
+# in the page's ORDER section before its figures.
+same_list "order setting" \
+    "$(sed -nE 's/^  ([a-z0-9_]+), [a-z]+:$/\1/p' <<<"$help")" \
+    "$(sed -n '/^\.SH ORDER/,/^\.SH /p' <<<"$page" | sed -nE 's/^\.B ([a-z0-9_]+)$/\1/p' | grep -v '^order_')" \
+    || status=1
+
+# The figures with their report lines, each number shown as N: "  Размер
+# блока: {block_length_m}х{block_width_m}х{block_height_m} м" in --help gives
+# three figures; the page has ".B block_length_m" followed by "Размер блока:
+# \fIN\fPхNхN м", and so on, in FIGURES and, for the order's, in ORDER.
+same_list figure \
+    "$(perl -ne 'while (/\{([a-z0-9_]+)\}/g) { my $name = $1; (my $line = $_) =~ s/\{[a-z0-9_]+\}/N/g;
+                 $line =~ s/^  //; print "$name $line" }' <<<"$help")" \
+    "$(sed -n '/^\.SH FIGURES/,/^\.SH EXIT/p' <<<"$page" \
+        | awk '/^\.B [a-z0-9_]+$/ { name = $2; next }
+               name != "" && /\\fIN\\fP/ { print name " " $0 } { name = "" }' \
+        | sed 's/\\fIN\\fP/N/g; s/\\-/-/g')" || status=1
+
 for section in "EXIT STATUS" EXAMPLES FIELDS FIGURES OPTIONS; do
     grep -q "^$section" <<<"$text" || { echo "blockcalc-report.1 has no $section section"; status=1; }
 done

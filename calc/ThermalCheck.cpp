@@ -1,0 +1,215 @@
+#include "ThermalCheck.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ArithmeticMode.h"
+#include "DensityGrade.h"
+#include "MathErrors.h"
+#include "OrderArithmetic.h"
+#include "ReportFigures.h"
+#include "ThermalTowns.h"
+
+namespace calc {
+
+namespace {
+
+// A refusal names its reason after this.
+constexpr std::string_view RefusalStart = "Теплозащита не рассчитана: ";
+
+constexpr std::string_view NoCompleteReport = "отчет прерван ошибкой расчета";
+constexpr std::string_view NoPlace = "задайте город или среднюю температуру и продолжительность отопительного периода";
+constexpr std::string_view TownAndClimate = "задайте город или климат, но не оба";
+constexpr std::string_view NoHeatingDays = "продолжительность отопительного периода должна быть больше нуля";
+constexpr std::string_view NoHeatingNeed = "температура внутри должна быть выше средней температуры отопительного периода";
+constexpr std::string_view NoWall = "толщина стены должна быть больше нуля";
+constexpr std::string_view NoConductivity = "теплопроводность блока не задана";
+constexpr std::string_view NoConductance = "теплопроводность блока должна быть больше нуля";
+constexpr std::string_view TooLarge = "числа теплозащиты слишком велики";
+
+// СП 50.13330.2012: table 3 (walls of dwellings), 5.2 (m_р for walls),
+// tables 4 and 6 (heat-transfer coefficients of the surfaces).
+const Extended RequiredPerDegreeDay = 0.00035;
+const Extended RequiredBase = 1.4;
+const Extended WallReduction = 0.63;
+const Extended InnerSurface = 8.7;   // α_в, W/(m2·°C)
+const Extended OuterSurface = 23.0;  // α_н, W/(m2·°C)
+const Extended MillimetresPerMetre = 1000.0;
+
+// The heating period the check uses: the town's or the one typed.
+struct Climate {
+    Extended heatingDays;
+    Extended heatingMeanTemp;
+};
+
+// Every quantity of the answer, formed in the order written.
+struct ThermalQuantities {
+    Extended heatingDays;
+    Extended heatingMeanTemp;
+    Extended indoorTemp;
+    Extended conductivity;
+    Extended degreeDays;
+    Extended requiredR;
+    Extended minimumR;
+    Extended wallR;
+    Extended shortfall;
+    Extended neededThickness;  // mm
+};
+
+struct ThermalRow {
+    LineForm form;
+    Extended ThermalQuantities::*quantity;
+};
+
+const ThermalRow ClimateRows[] = {
+    {{"Продолжительность отопительного периода: ", {"thermal_heating_days"}, " сут"}, &ThermalQuantities::heatingDays},
+    {{"Средняя температура отопительного периода: ", {"thermal_heating_mean_temp_c"}, " °С"},
+     &ThermalQuantities::heatingMeanTemp},
+    {{"Температура внутри: ", {"thermal_indoor_temp_c"}, " °С"}, &ThermalQuantities::indoorTemp},
+};
+const LineForm ConditionsA{"Условия эксплуатации: А", {}, ""};
+const LineForm ConditionsB{"Условия эксплуатации: Б", {}, ""};
+const LineForm GradeLine{"Марка блока по плотности: D", {"thermal_density_grade"}, ""};
+const LineForm NoGrade{"Марка блока по плотности не определена", {}, ""};
+const ThermalRow ResistanceRows[] = {
+    {{"Теплопроводность блока: ", {"thermal_conductivity_w_mk"}, " Вт/(м·°С)"}, &ThermalQuantities::conductivity},
+    {{"ГСОП: ", {"thermal_degree_days"}, " °С·сут"}, &ThermalQuantities::degreeDays},
+    {{"Требуемое сопротивление теплопередаче: ", {"thermal_required_r"}, " м2·°С/Вт"}, &ThermalQuantities::requiredR},
+    {{"Минимальное поэлементное сопротивление: ", {"thermal_minimum_r"}, " м2·°С/Вт"}, &ThermalQuantities::minimumR},
+    {{"Сопротивление теплопередаче стены: ", {"thermal_wall_r"}, " м2·°С/Вт"}, &ThermalQuantities::wallR},
+};
+const LineForm WarmLine{WarmEnough, {}, ""};
+const LineForm ColdLine{"стена холоднее нормы на ", {"thermal_shortfall_r"}, " м2·°С/Вт"};
+const LineForm ThicknessLine{"Толщина стены из этого блока для нормы: ", {"thermal_needed_thickness_mm"}, " мм"};
+
+ThermalAnswer Refusal(std::string_view reason) { return {{}, std::string(RefusalStart) + std::string(reason)}; }
+
+std::optional<Extended> FigureValue(std::span<const Figure> figures, std::string_view name) {
+    for (const Figure& figure : figures)
+        if (figure.name == name && figure.number.finite) return figure.number.value;
+    return std::nullopt;
+}
+
+// The report's wall thickness in m and its block's volume in m3; absent
+// when a fault ended the report before them.
+struct ReportWall {
+    Extended thickness;
+    Extended blockVolume;
+};
+
+std::optional<ReportWall> ReadReport(std::span<const ReportLine> report) {
+    const std::vector<Figure> figures = Figures(report);
+    const auto thickness = FigureValue(figures, "wall_thickness_mm");
+    const auto length = FigureValue(figures, "block_length_m");
+    const auto width = FigureValue(figures, "block_width_m");
+    const auto height = FigureValue(figures, "block_height_m");
+    if (!thickness || !length || !width || !height) return std::nullopt;
+    return ReportWall{*thickness / MillimetresPerMetre, (*length * *width) * *height};
+}
+
+// The heating period, or why there is none.
+struct ClimateOrReason {
+    std::optional<Climate> climate;
+    std::string reason;
+};
+
+ClimateOrReason ClimateOf(const ThermalSettings& settings) {
+    const bool typed = settings.heatingMeanTemp || settings.heatingDays;
+    if (!settings.town.empty() && typed) return {std::nullopt, std::string(TownAndClimate)};
+    if (!settings.town.empty()) {
+        const ThermalTown* town = ThermalTownNamed(settings.town);
+        if (!town) return {std::nullopt, "города «" + settings.town + "» нет в таблице"};
+        return {Climate{Extended(double(town->heatingDays)), Extended(town->heatingMeanTemp)}, {}};
+    }
+    if (!settings.heatingMeanTemp || !settings.heatingDays) return {std::nullopt, std::string(NoPlace)};
+    return {Climate{Extended(*settings.heatingDays), Extended(*settings.heatingMeanTemp)}, {}};
+}
+
+// A setting or report figure that makes no answer, and why.
+std::optional<std::string_view> Fault(const Climate& climate, const ThermalSettings& settings, Extended thickness) {
+    if (!(climate.heatingDays > Extended(0.0))) return NoHeatingDays;
+    if (!(Extended(settings.indoorTemp) > climate.heatingMeanTemp)) return NoHeatingNeed;
+    if (!(thickness > Extended(0.0))) return NoWall;
+    if (!settings.conductivity) return NoConductivity;
+    if (!(Extended(*settings.conductivity) > Extended(0.0))) return NoConductance;
+    return std::nullopt;
+}
+
+Extended SurfacesR() { return Extended(1.0) / InnerSurface + Extended(1.0) / OuterSurface; }
+
+ThermalQuantities FormQuantities(const Climate& climate, const ThermalSettings& settings, Extended thickness) {
+    ThermalQuantities q;
+    q.heatingDays = climate.heatingDays;
+    q.heatingMeanTemp = climate.heatingMeanTemp;
+    q.indoorTemp = settings.indoorTemp;
+    q.conductivity = *settings.conductivity;
+    q.degreeDays = (q.indoorTemp - q.heatingMeanTemp) * q.heatingDays;
+    q.requiredR = RequiredPerDegreeDay * q.degreeDays + RequiredBase;
+    q.minimumR = WallReduction * q.requiredR;
+    q.wallR = (Extended(1.0) / InnerSurface + thickness / q.conductivity) + Extended(1.0) / OuterSurface;
+    q.shortfall = q.requiredR - q.wallR;
+    q.neededThickness = WholeUp(q.conductivity * (q.requiredR - SurfacesR()) * MillimetresPerMetre);
+    return q;
+}
+
+void AddRows(std::vector<ReportLine>& lines, std::span<const ThermalRow> rows, const ThermalQuantities& q) {
+    for (const ThermalRow& row : rows) lines.push_back(UnroundedLine(row.form, q.*row.quantity));
+}
+
+ThermalAnswer AnswerLines(const ThermalQuantities& q, OperatingConditions conditions, std::optional<int> grade) {
+    ThermalAnswer answer;
+    AddRows(answer.lines, ClimateRows, q);
+    answer.lines.push_back({conditions == OperatingConditions::A ? &ConditionsA : &ConditionsB, {}});
+    if (grade)
+        answer.lines.push_back(UnroundedLine(GradeLine, Extended(double(*grade))));
+    else
+        answer.lines.push_back({&NoGrade, {}});
+    AddRows(answer.lines, ResistanceRows, q);
+    if (q.wallR >= q.requiredR)
+        answer.lines.push_back({&WarmLine, {}});
+    else
+        answer.lines.push_back(UnroundedLine(ColdLine, q.shortfall));
+    answer.lines.push_back(UnroundedLine(ThicknessLine, q.neededThickness));
+    return answer;
+}
+
+ThermalAnswer FormAnswer(const ReportWall& wall, const CalcInput& input, const ThermalSettings& settings) {
+    const ClimateOrReason place = ClimateOf(settings);
+    if (!place.climate) return Refusal(place.reason);
+    if (const auto fault = Fault(*place.climate, settings, wall.thickness)) return Refusal(*fault);
+    const ThermalQuantities quantities = FormQuantities(*place.climate, settings, wall.thickness);
+    return AnswerLines(quantities, settings.conditions, DensityGrade(input, wall.blockVolume));
+}
+
+}  // namespace
+
+ThermalAnswer CalculateThermal(std::span<const ReportLine> report, const CalcInput& input,
+                               const ThermalSettings& settings) {
+    const std::optional<ReportWall> wall = ReadReport(report);
+    if (!wall) return Refusal(NoCompleteReport);
+    try {
+        return FormAnswer(*wall, input, settings);
+    } catch (const OrderRefusal&) {
+        return Refusal(TooLarge);
+    } catch (const EMathError&) {
+        SetArithmeticMode();
+        return Refusal(TooLarge);
+    }
+}
+
+std::span<const LineForm* const> ThermalLineForms() {
+    static const std::vector<const LineForm*> forms = [] {
+        std::vector<const LineForm*> all;
+        for (const ThermalRow& row : ClimateRows) all.push_back(&row.form);
+        all.push_back(&GradeLine);
+        for (const ThermalRow& row : ResistanceRows) all.push_back(&row.form);
+        all.push_back(&ColdLine);
+        all.push_back(&ThicknessLine);
+        return all;
+    }();
+    return forms;
+}
+
+}  // namespace calc

@@ -1,0 +1,264 @@
+// The wall's heat-protection check: each case worked by hand from the rules
+// of docs/thermal.md.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iomanip>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "calc/CalcInput.h"
+#include "calc/Calculation.h"
+#include "calc/DensityGrade.h"
+#include "calc/MathErrors.h"
+#include "calc/NumberText.h"
+#include "calc/ReportFigures.h"
+#include "calc/ReportLines.h"
+#include "calc/ThermalCheck.h"
+#include "calc/ThermalTowns.h"
+
+namespace {
+
+using calc::ThermalSettings;
+
+std::vector<calc::ReportLine> ReportFor(const calc::CalcInput& input) {
+    calc::ReportLines report;
+    try {
+        calc::CalculateReport(input, report);
+    } catch (const calc::EMathError&) {
+        // The lines before the fault stay, as in the window.
+    }
+    return report.lines;
+}
+
+// A wall one block across of a 625 x 400 x 250 mm block: the report's wall
+// is 400 mm thick.
+calc::CalcInput WallOf400() {
+    calc::CalcInput input;
+    input.Edit_BrickWidth = "400";
+    return input;
+}
+
+std::map<std::string, std::string> FiguresOf(const calc::ThermalAnswer& answer) {
+    std::map<std::string, std::string> figures;
+    for (const calc::Figure& figure : calc::Figures(answer.lines))
+        figures[std::string(figure.name)] = figure.number.text;
+    return figures;
+}
+
+ThermalSettings InTown(std::string town, double conductivity) {
+    ThermalSettings settings;
+    settings.town = std::move(town);
+    settings.conductivity = conductivity;
+    return settings;
+}
+
+calc::ThermalAnswer Check(const calc::CalcInput& input, const ThermalSettings& settings) {
+    return calc::CalculateThermal(ReportFor(input), input, settings);
+}
+
+// 1/8.7 + 1/23 = 31.7 / 200.1, the two surfaces' share of R0.
+constexpr double Surfaces = 0.15842078960519740;
+
+TEST(ThermalCheck, MoscowWallOf400IsWarmEnough) {
+    const calc::ThermalAnswer answer = Check(WallOf400(), InTown("Москва", 0.12));
+    ASSERT_FALSE(answer.Refused()) << answer.refusal;
+    auto figures = FiguresOf(answer);
+    // СП 131.13330.2020, table 3.1, Москва: 204 days, -2.2 °C.
+    EXPECT_EQ(figures["thermal_heating_days"], "204");
+    EXPECT_EQ(figures["thermal_heating_mean_temp_c"], "-2.2");
+    EXPECT_EQ(figures["thermal_indoor_temp_c"], "20");
+    // (20 + 2.2) x 204 = 4528.8; 0.00035 x 4528.8 + 1.4 = 2.98508;
+    // 0.63 x 2.98508 = 1.8806004.
+    EXPECT_EQ(figures["thermal_degree_days"], "4528.8");
+    EXPECT_EQ(figures["thermal_required_r"], "2.98508");
+    EXPECT_EQ(figures["thermal_minimum_r"], "1.8806004");
+    // 0.4 / 0.12 = 3.3333333333 and the surfaces: 3.4917541229 >= 2.98508.
+    EXPECT_NEAR(std::stod(figures["thermal_wall_r"]), 3.3333333333333333 + Surfaces, 1e-13);
+    EXPECT_EQ(figures.count("thermal_shortfall_r"), 0u);
+    // 0.12 x (2.98508 - 0.1584207896) x 1000 = 339.199 -> 340 mm.
+    EXPECT_EQ(figures["thermal_needed_thickness_mm"], "340");
+    const std::vector<std::string> texts = calc::LineTexts(answer.lines);
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "стена достаточно теплая"), texts.end());
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "Условия эксплуатации: Б"), texts.end());
+}
+
+TEST(ThermalCheck, NovosibirskWallOf400IsColder) {
+    const calc::ThermalAnswer answer = Check(WallOf400(), InTown("Новосибирск", 0.12));
+    ASSERT_FALSE(answer.Refused()) << answer.refusal;
+    auto figures = FiguresOf(answer);
+    // СП 131.13330.2020, table 3.1, Новосибирск: 222 days, -7.9 °C.
+    EXPECT_EQ(figures["thermal_heating_days"], "222");
+    EXPECT_EQ(figures["thermal_heating_mean_temp_c"], "-7.9");
+    // 27.9 x 222 = 6193.8; 0.00035 x 6193.8 + 1.4 = 3.56783;
+    // 0.63 x 3.56783 = 2.2477329.
+    EXPECT_EQ(figures["thermal_degree_days"], "6193.8");
+    EXPECT_EQ(figures["thermal_required_r"], "3.56783");
+    EXPECT_EQ(figures["thermal_minimum_r"], "2.2477329");
+    // 3.56783 - 3.4917541229385 = 0.0760758770615 short.
+    EXPECT_NEAR(std::stod(figures["thermal_shortfall_r"]), 3.56783 - 3.3333333333333333 - Surfaces, 1e-13);
+    // 0.12 x (3.56783 - 0.1584207896) x 1000 = 409.129 -> 410 mm.
+    EXPECT_EQ(figures["thermal_needed_thickness_mm"], "410");
+    const std::vector<std::string> texts = calc::LineTexts(answer.lines);
+    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const std::string& text) {
+        return text.starts_with("стена холоднее нормы на 0.07607587706") && text.ends_with(" м2·°С/Вт");
+    }));
+}
+
+TEST(ThermalCheck, TypedClimateAndIndoorTemperature) {
+    ThermalSettings settings;
+    settings.heatingMeanTemp = -5.5;
+    settings.heatingDays = 200;
+    settings.indoorTemp = 21;
+    settings.conditions = calc::OperatingConditions::A;
+    settings.conductivity = 0.1;
+    const calc::ThermalAnswer answer = Check(WallOf400(), settings);
+    ASSERT_FALSE(answer.Refused()) << answer.refusal;
+    auto figures = FiguresOf(answer);
+    // (21 + 5.5) x 200 = 5300; 0.00035 x 5300 + 1.4 = 3.255;
+    // 0.63 x 3.255 = 2.05065; 0.4 / 0.1 = 4 plus the surfaces.
+    EXPECT_EQ(figures["thermal_degree_days"], "5300");
+    EXPECT_EQ(figures["thermal_required_r"], "3.255");
+    EXPECT_EQ(figures["thermal_minimum_r"], "2.05065");
+    EXPECT_NEAR(std::stod(figures["thermal_wall_r"]), 4.0 + Surfaces, 1e-13);
+    // 0.1 x (3.255 - 0.1584207896) x 1000 = 309.658 -> 310 mm.
+    EXPECT_EQ(figures["thermal_needed_thickness_mm"], "310");
+    const std::vector<std::string> texts = calc::LineTexts(answer.lines);
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "Условия эксплуатации: А"), texts.end());
+}
+
+TEST(ThermalCheck, TownNamedWithYo) {
+    EXPECT_EQ(calc::ThermalTownNamed("Орёл"), calc::ThermalTownNamed("Орел"));
+    ASSERT_NE(calc::ThermalTownNamed("Орёл"), nullptr);
+    EXPECT_EQ(calc::ThermalTownNamed("Орёл")->heatingDays, 198);
+}
+
+// The table the engine carries is the data file, row for row.
+TEST(ThermalCheck, EmbeddedTableIsTheDataFile) {
+    std::ifstream file(BLOCKCALC_TOWN_TABLE);
+    ASSERT_TRUE(file) << BLOCKCALC_TOWN_TABLE;
+    std::vector<std::string> rows;
+    for (std::string line; std::getline(file, line);)
+        if (!line.starts_with('#') && !line.starts_with("town,")) rows.push_back(line.substr(0, line.rfind(',')));
+    const auto towns = calc::ThermalTowns();
+    ASSERT_EQ(towns.size(), rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        std::ostringstream row;
+        row << towns[i].name << ',' << towns[i].heatingDays << ',' << std::fixed << std::setprecision(1)
+            << towns[i].heatingMeanTemp;
+        EXPECT_EQ(row.str(), rows[i]);
+    }
+}
+
+struct GradeCase {
+    const char* name;
+    const char* length;
+    const char* width;
+    const char* height;
+    const char* weight;
+    std::optional<int> grade;
+};
+
+// Volumes of 0.6 x 0.3 x 0.2 = 0.036 m3 unless said.
+const GradeCase GradeCases[] = {
+    // 625 x 75 x 250 of 6.3 kg is the first catalogue block, D400, though
+    // 6.3 / 0.01171875 = 537.6 kg/m3.
+    {"catalogue block", "625", "75", "250", "6.3", 400},
+    {"500 kg/m3 is D500", "600", "300", "200", "18", 500},
+    {"513.9 kg/m3 is D600", "600", "300", "200", "18.5", 600},
+    {"277.8 kg/m3 is D300", "600", "300", "200", "10", 300},
+    {"700 kg/m3 is D700", "600", "300", "200", "25.2", 700},
+    {"833.3 kg/m3 has none", "600", "300", "200", "30", std::nullopt},
+    {"no weight has none", "600", "300", "200", "0", std::nullopt},
+};
+
+TEST(ThermalCheck, DensityGradeOfTypedBlocks) {
+    for (const GradeCase& c : GradeCases) {
+        calc::CalcInput input;
+        input.Edit_BrickLong = c.length;
+        input.Edit_BrickWidth = c.width;
+        input.Edit_BrickHeight = c.height;
+        input.Edit_BrickWeight = c.weight;
+        const calc::Extended volume = (calc::ParseNumber(c.length) / 1000.0) * (calc::ParseNumber(c.width) / 1000.0) *
+                                      (calc::ParseNumber(c.height) / 1000.0);
+        EXPECT_EQ(calc::DensityGrade(input, volume), c.grade) << c.name;
+    }
+}
+
+TEST(ThermalCheck, AnswerShowsTheGrade) {
+    calc::CalcInput input = WallOf400();
+    input.Edit_BrickWeight = "31.25";  // 31.25 / (0.625 x 0.4 x 0.25) = 500 kg/m3
+    const auto figures = FiguresOf(Check(input, InTown("Москва", 0.12)));
+    EXPECT_EQ(figures.at("thermal_density_grade"), "500");
+}
+
+// A report whose wall thickness prints as thickness.
+std::vector<calc::ReportLine> WithWallThickness(std::vector<calc::ReportLine> report, const char* thickness) {
+    for (calc::ReportLine& line : report)
+        if (line.form && line.form->names[0] == "wall_thickness_mm")
+            line.numbers[0] = {thickness, true, calc::Extended(calc::ParseNumber(thickness))};
+    return report;
+}
+
+struct RefusalCase {
+    const char* name;
+    ThermalSettings settings;
+    const char* reason;
+};
+
+ThermalSettings Typed(double meanTemp, double days) {
+    ThermalSettings settings;
+    settings.heatingMeanTemp = meanTemp;
+    settings.heatingDays = days;
+    settings.conductivity = 0.12;
+    return settings;
+}
+
+ThermalSettings Changed(ThermalSettings settings, void (*change)(ThermalSettings&)) {
+    change(settings);
+    return settings;
+}
+
+const RefusalCase RefusalCases[] = {
+    {"unknown town", InTown("Атлантида", 0.12), "города «Атлантида» нет в таблице"},
+    {"no place", Changed({}, [](ThermalSettings& s) { s.conductivity = 0.12; }),
+     "задайте город или среднюю температуру и продолжительность отопительного периода"},
+    {"half a climate", Changed({}, [](ThermalSettings& s) { s.heatingDays = 200; }),
+     "задайте город или среднюю температуру и продолжительность отопительного периода"},
+    {"town and climate", Changed(InTown("Москва", 0.12), [](ThermalSettings& s) { s.heatingDays = 200; }),
+     "задайте город или климат, но не оба"},
+    {"no heating days", Typed(-5, 0), "продолжительность отопительного периода должна быть больше нуля"},
+    {"negative heating days", Typed(-5, -10), "продолжительность отопительного периода должна быть больше нуля"},
+    {"no heating need", Typed(20, 200),
+     "температура внутри должна быть выше средней температуры отопительного периода"},
+    {"no conductivity", Changed(Typed(-5, 200), [](ThermalSettings& s) { s.conductivity.reset(); }),
+     "теплопроводность блока не задана"},
+    {"zero conductivity", InTown("Москва", 0), "теплопроводность блока должна быть больше нуля"},
+    {"negative conductivity", InTown("Москва", -0.1), "теплопроводность блока должна быть больше нуля"},
+    {"numbers beyond range", Typed(-5, 1e300), "числа теплозащиты слишком велики"},
+};
+
+TEST(ThermalCheck, Refusals) {
+    for (const RefusalCase& c : RefusalCases) {
+        const calc::ThermalAnswer answer = Check(WallOf400(), c.settings);
+        EXPECT_EQ(answer.refusal, std::string("Теплозащита не рассчитана: ") + c.reason) << c.name;
+        EXPECT_TRUE(answer.lines.empty()) << c.name;
+    }
+}
+
+TEST(ThermalCheck, RefusedForTheReportsWall) {
+    const calc::CalcInput input = WallOf400();
+    const auto zero = calc::CalculateThermal(WithWallThickness(ReportFor(input), "0"), input, InTown("Москва", 0.12));
+    EXPECT_EQ(zero.refusal, "Теплозащита не рассчитана: толщина стены должна быть больше нуля");
+    calc::CalcInput faulty;
+    faulty.ComboBox_WallThickness = "0";  // no layers: the report ends in a fault
+    EXPECT_EQ(Check(faulty, InTown("Москва", 0.12)).refusal,
+              "Теплозащита не рассчитана: отчет прерван ошибкой расчета");
+}
+
+}  // namespace

@@ -24,6 +24,8 @@
 #include "calc/JsonValueChecks.h"
 #include "calc/OrderSettingFields.h"
 
+#include "ThermalObject.h"
+
 #ifdef _WIN32
 #include <fstream>
 #else
@@ -190,7 +192,7 @@ const CalcInputField* FieldNamed(std::string_view name) {
 
 void CheckKeysKnown(const json& object) {
     for (const auto& [key, value] : object.items())
-        if (key != FormatKey && key != VersionKey && key != OrderKey && FieldNamed(key) == nullptr)
+        if (key != FormatKey && key != VersionKey && key != OrderKey && key != ThermalKey && FieldNamed(key) == nullptr)
             Refuse("unknown input " + Quoted(key));
 }
 
@@ -406,6 +408,7 @@ std::string EstimateFile::Write(const Estimate& estimate) {
     for (const CalcInputField& field : CalcInputFields)
         std::visit([&](auto member) { object[field.inputName] = estimate.input.*member; }, field.member);
     object[OrderKey] = OrderObject(estimate.order);
+    if (KeepsThermalObject(estimate.thermal)) object[ThermalKey] = ThermalObject(estimate.thermal);
     std::string text;
     try {
         text = object.dump(2) + '\n';
@@ -424,7 +427,8 @@ Estimate EstimateFile::Read(std::string_view text) {
     CheckVersion(object);
     CheckKeysKnown(object);
     CalcInput input = ReadInputs(object);
-    return {std::move(input), ReadOrderSettings(object)};
+    OrderSettings order = ReadOrderSettings(object);
+    return {std::move(input), order, ReadThermalSettings(object)};
 }
 
 Estimate EstimateFile::Load(const std::filesystem::path& path) { return Read(ReadRegularFile(path)); }

@@ -21,7 +21,10 @@ namespace calc {
 // index among the lists' items, order settings within their boxes' ranges,
 // no other key and no key twice, no control character in a text and no
 // number too small for a double. A file without "order" (as written before
-// the order settings were kept) has the settings' start values.
+// the order settings were kept) has the settings' start values. The
+// heat-protection settings follow under "thermal" (see ThermalObject.h)
+// when they differ from their start values; a file without the object has
+// the start values.
 class EstimateFile {
 public:
     static constexpr std::string_view FormatMarker = "blockcalc-estimate";

@@ -1,0 +1,89 @@
+// The heat-protection settings kept in estimate files: written only when
+// set, read back as written, older files and hand-written ones alike.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "estimate/EstimateFile.h"
+#include "estimate/EstimateFileError.h"
+
+namespace {
+
+using calc::EstimateFile;
+using calc::ThermalSettings;
+using nlohmann::ordered_json;
+
+ThermalSettings InMoscow() {
+    ThermalSettings settings;
+    settings.town = "Москва";
+    settings.indoorTemp = 21.5;
+    settings.conditions = calc::OperatingConditions::A;
+    settings.conductivity = 0.12;
+    return settings;
+}
+
+ThermalSettings TypedClimate() {
+    ThermalSettings settings;
+    settings.heatingMeanTemp = -10.5;
+    settings.heatingDays = 250;
+    return settings;
+}
+
+TEST(ThermalEstimateFile, StartSettingsWriteNoObject) {
+    const ordered_json object = ordered_json::parse(EstimateFile::Write({}));
+    EXPECT_FALSE(object.contains("thermal"));
+    EXPECT_EQ(EstimateFile::Read(object.dump()).thermal, ThermalSettings{});
+}
+
+TEST(ThermalEstimateFile, ReadsBackWhatItWrites) {
+    for (const ThermalSettings& settings : {InMoscow(), TypedClimate()}) {
+        const std::string text = EstimateFile::Write({{}, {}, settings});
+        EXPECT_EQ(EstimateFile::Read(text).thermal, settings) << text;
+    }
+    const ordered_json object = ordered_json::parse(EstimateFile::Write({{}, {}, InMoscow()}));
+    EXPECT_EQ(object["thermal"].dump(),
+              R"({"town":"Москва","heating_mean_temp_c":null,"heating_days":null,"indoor_temp_c":21.5,)"
+              R"("conditions":"A","conductivity_w_mk":0.12})");
+}
+
+// A hand-written object may leave settings out: they keep their start values.
+TEST(ThermalEstimateFile, MissingSettingsKeepTheirStartValues) {
+    ordered_json object = ordered_json::parse(EstimateFile::Write({}));
+    object["thermal"] = {{"town", "Казань"}};
+    ThermalSettings expected;
+    expected.town = "Казань";
+    EXPECT_EQ(EstimateFile::Read(object.dump()).thermal, expected);
+}
+
+struct Refusal {
+    const char* name;
+    ordered_json thermal;
+    const char* reason;
+};
+
+TEST(ThermalEstimateFile, RefusesBadObjectsSayingWhy) {
+    const Refusal refusals[] = {
+        {"not an object", "Москва", "\"thermal\" is not an object"},
+        {"unknown key", {{"city", "Москва"}}, "unknown thermal setting \"city\""},
+        {"conditions C", {{"conditions", "C"}}, "thermal setting \"conditions\" is not \"A\" or \"B\""},
+        {"town as number", {{"town", 5}}, "thermal setting \"town\" is not a text"},
+        {"days as text", {{"heating_days", "200"}}, "thermal setting \"heating_days\" is \"200\", not a number"},
+        {"indoor null", {{"indoor_temp_c", nullptr}}, "thermal setting \"indoor_temp_c\" is null, not a number"},
+    };
+    for (const Refusal& refusal : refusals) {
+        SCOPED_TRACE(refusal.name);
+        ordered_json object = ordered_json::parse(EstimateFile::Write({}));
+        object["thermal"] = refusal.thermal;
+        try {
+            EstimateFile::Read(object.dump());
+            ADD_FAILURE() << "read without complaint";
+        } catch (const calc::EstimateFileError& error) {
+            EXPECT_NE(std::string(error.what()).find(refusal.reason), std::string::npos) << error.what();
+        }
+    }
+}
+
+}  // namespace

@@ -9,6 +9,7 @@
 #include "FieldByName.h"
 #include "InputError.h"
 #include "calc/OrderSettingFields.h"
+#include "calc/ThermalSettingFields.h"
 
 namespace reporttool {
 
@@ -46,6 +47,16 @@ void SetOrderSetting(calc::OrderSettings& order, const calc::OrderSettingField& 
         [&] { return ReadCheckState(field.name, text); });
 }
 
+void SetThermalSetting(calc::ThermalSettings& thermal, const calc::ThermalSettingField& field, std::string_view text) {
+    calc::SetThermalSetting(
+        thermal, field, [&] { return std::string(text); }, [&] { return ReadSettingNumber(field.name, text); },
+        [&] {
+            const auto conditions = calc::ConditionsNamed(text);
+            if (!conditions) throw InputError(std::string(field.name) + ": " + Quoted(text) + " is not A or B");
+            return *conditions;
+        });
+}
+
 void SetField(calc::CalcInput& input, std::string_view name, std::string_view text) {
     const calc::CalcInputField& field = FieldByName(name);
     calc::SetField(
@@ -55,7 +66,8 @@ void SetField(calc::CalcInput& input, std::string_view name, std::string_view te
 
 }  // namespace
 
-calc::CalcInput ReadArgumentInput(std::span<const std::string_view> arguments, calc::OrderSettings* order) {
+calc::CalcInput ReadArgumentInput(std::span<const std::string_view> arguments, calc::OrderSettings* order,
+                                  calc::ThermalSettings* thermal) {
     calc::CalcInput input;
     for (std::string_view argument : arguments) {
         const auto equals = argument.find('=');
@@ -65,6 +77,8 @@ calc::CalcInput ReadArgumentInput(std::span<const std::string_view> arguments, c
         const std::string_view value = argument.substr(equals + 1);
         if (const calc::OrderSettingField* setting = order ? calc::OrderSettingByName(name) : nullptr)
             SetOrderSetting(*order, *setting, value);
+        else if (const calc::ThermalSettingField* field = thermal ? calc::ThermalSettingByName(name) : nullptr)
+            SetThermalSetting(*thermal, *field, value);
         else
             SetField(input, name, value);
     }

@@ -5,6 +5,7 @@
 
 #include "calc/CalcInput.h"
 #include "calc/OrderSettings.h"
+#include "calc/ThermalSettings.h"
 
 namespace reporttool {
 
@@ -14,8 +15,10 @@ namespace reporttool {
 // as whole numbers in the int32 range, check boxes as 0, 1, true or false.
 // Throws an InputError naming the first argument it cannot use.
 // With order settings to fill, an argument naming an order setting sets it:
-// a number in full (a point as decimal separator) or a boolean.
+// a number in full (a point as decimal separator) or a boolean. With
+// heat-protection settings to fill, an argument naming one sets it: the
+// town as given, a number in full, the conditions A or B.
 calc::CalcInput ReadArgumentInput(std::span<const std::string_view> arguments,
-                                  calc::OrderSettings* order = nullptr);
+                                  calc::OrderSettings* order = nullptr, calc::ThermalSettings* thermal = nullptr);
 
 }  // namespace reporttool

@@ -8,6 +8,7 @@
 
 #include "calc/CalculateOrder.h"
 #include "calc/ReportFigures.h"
+#include "calc/ThermalCheck.h"
 #include "estimate/CsvRecord.h"
 
 namespace reporttool {
@@ -16,6 +17,7 @@ namespace {
 
 constexpr std::string_view ErrorColumn = "error";
 constexpr std::string_view OrderRefusalColumn = "order_refusal";
+constexpr std::string_view ThermalRefusalColumn = "thermal_refusal";
 
 // A message may quote a byte of the input that is not UTF-8; it is replaced
 // by U+FFFD so the file stays valid UTF-8.
@@ -52,14 +54,28 @@ void AppendOrderCells(const calc::MaterialOrder& order, std::vector<std::string>
     cells.push_back(order.refusal);
 }
 
+std::vector<std::string_view> ThermalColumns() {
+    std::vector<std::string_view> names = calc::FigureNames(calc::ThermalLineForms());
+    names.push_back(ThermalRefusalColumn);
+    return names;
+}
+
+void AppendThermalCells(const calc::ThermalAnswer& answer, std::vector<std::string>& cells) {
+    for (std::string& cell : FigureCells(answer.lines, calc::FigureNames(calc::ThermalLineForms())))
+        cells.push_back(std::move(cell));
+    cells.push_back(answer.refusal);
+}
+
 }  // namespace
 
-std::string CsvHeader(bool withOrder) {
+std::string CsvHeader(bool withOrder, bool withThermal) {
     std::vector<std::string> names;
     for (std::string_view name : calc::FigureNames()) names.emplace_back(name);
     names.emplace_back(ErrorColumn);
     if (withOrder)
         for (std::string_view name : OrderColumns()) names.emplace_back(name);
+    if (withThermal)
+        for (std::string_view name : ThermalColumns()) names.emplace_back(name);
     return Record(names);
 }
 
@@ -67,13 +83,15 @@ std::string CsvRow(const ReportOutcome& outcome) {
     std::vector<std::string> cells = FigureCells(outcome.lines, calc::FigureNames());
     cells.push_back(outcome.fault ? ValidUtf8(*outcome.fault) : std::string());
     if (outcome.order) AppendOrderCells(*outcome.order, cells);
+    if (outcome.thermal) AppendThermalCells(*outcome.thermal, cells);
     return Record(cells);
 }
 
-std::string CsvErrorRow(const std::string& message, bool withOrder) {
+std::string CsvErrorRow(const std::string& message, bool withOrder, bool withThermal) {
     std::vector<std::string> cells(calc::FigureNames().size());
     cells.push_back(ValidUtf8(message));
     if (withOrder) cells.resize(cells.size() + OrderColumns().size());
+    if (withThermal) cells.resize(cells.size() + ThermalColumns().size());
     return Record(cells);
 }
 

@@ -13,14 +13,16 @@ namespace reporttool {
 // an empty cell.
 
 // Every figure name in report order, then "error"; with the order, its
-// figure names and "order_refusal" after them.
-std::string CsvHeader(bool withOrder = false);
+// figure names and "order_refusal" after them; with the heat-protection
+// check, its figure names and "thermal_refusal" after those.
+std::string CsvHeader(bool withOrder = false, bool withThermal = false);
 
 // The estimate's figures; its fault's message, if any, in the error column;
-// then the order's figures or its refusal, when it has an order.
+// then the order's figures or its refusal, when it has an order, and the
+// heat-protection check's, when it has one.
 std::string CsvRow(const ReportOutcome& outcome);
 
 // A row with no figures and the message in the error column.
-std::string CsvErrorRow(const std::string& message, bool withOrder = false);
+std::string CsvErrorRow(const std::string& message, bool withOrder = false, bool withThermal = false);
 
 }  // namespace reporttool

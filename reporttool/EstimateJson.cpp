@@ -62,6 +62,14 @@ void WriteOrder(JsonWriter& json, const calc::MaterialOrder& order) {
     json.EndObject();
 }
 
+void WriteThermal(JsonWriter& json, const calc::ThermalAnswer& answer) {
+    if (!answer.Refused()) return WriteFigures(json, answer.lines);
+    json.BeginObject();
+    json.Key("refusal");
+    json.String(answer.refusal);
+    json.EndObject();
+}
+
 }  // namespace
 
 std::string EstimateJson(const ReportOutcome& outcome, bool withFigures) {
@@ -82,6 +90,10 @@ void AppendEstimateJson(std::string& text, const ReportOutcome& outcome, bool wi
     if (outcome.order) {
         json.Key("order");
         WriteOrder(json, *outcome.order);
+    }
+    if (outcome.thermal) {
+        json.Key("thermal");
+        WriteThermal(json, *outcome.thermal);
     }
     if (outcome.fault) {
         json.Key("error");

@@ -31,10 +31,21 @@ std::string OrderText(const std::vector<calc::ReportLine>& report, const calc::M
     return text;
 }
 
+// The heat-protection answer in text, one blank line after what comes
+// before it (the report, which mostly ends in one already, or the order):
+// its lines or its refusal.
+std::string ThermalText(std::string_view before, const calc::ThermalAnswer& answer) {
+    std::string text = before.empty() || before.ends_with("\n\n") ? "" : "\n";
+    if (answer.Refused()) return text + answer.refusal + '\n';
+    for (const std::string& line : calc::LineTexts(answer.lines)) text += line + '\n';
+    return text;
+}
+
 }  // namespace
 
-FileReports::FileReports(std::ostream& out, std::ostream& err, OutputFormat format, bool withOrder)
-    : out_(out), err_(err), format_(format), withOrder_(withOrder) {}
+FileReports::FileReports(std::ostream& out, std::ostream& err, OutputFormat format, bool withOrder,
+                         bool withThermal)
+    : out_(out), err_(err), format_(format), withOrder_(withOrder), withThermal_(withThermal) {}
 
 bool FileReports::IsFileArgument(std::string_view argument) {
     return !argument.starts_with('-') && argument.find('=') == std::string_view::npos;
@@ -52,11 +63,12 @@ std::string FileReports::Answer(const ReportOutcome& outcome, OutputFormat forma
     std::string lines;
     for (const std::string& line : calc::LineTexts(outcome.lines)) lines += line + '\n';
     if (outcome.order) lines += OrderText(outcome.lines, *outcome.order);
+    if (outcome.thermal) lines += ThermalText(lines, *outcome.thermal);
     return lines;
 }
 
 int FileReports::Run(std::span<const std::string_view> files) {
-    if (format_ == OutputFormat::Csv) WriteAndFlush(out_, CsvHeader(withOrder_));
+    if (format_ == OutputFormat::Csv) WriteAndFlush(out_, CsvHeader(withOrder_, withThermal_));
     bool anyFault = false;
     bool first = true;
     for (std::string_view file : files) {
@@ -76,7 +88,8 @@ bool FileReports::ReportOne(std::string_view file) {
         Refuse(file, error.what());
         return true;
     }
-    const ReportOutcome outcome = CalculateOutcome(estimate.input, withOrder_ ? &estimate.order : nullptr);
+    const ReportOutcome outcome = CalculateOutcome(estimate.input, withOrder_ ? &estimate.order : nullptr,
+                                                   withThermal_ ? &estimate.thermal : nullptr);
     WriteAndFlush(out_, Answer(outcome, format_));
     if (!outcome.fault) return true;
     err_ << file << ": " << *outcome.fault << std::endl;
@@ -88,7 +101,7 @@ void FileReports::Refuse(std::string_view file, const std::string& reason) {
     const std::string message = std::string(file) + ": " + reason;
     err_ << ReportTool::ProgramName << ": " << message << std::endl;
     if (format_ == OutputFormat::Json) WriteAndFlush(out_, InputErrorJson(message) + '\n');
-    if (format_ == OutputFormat::Csv) WriteAndFlush(out_, CsvErrorRow(message, withOrder_));
+    if (format_ == OutputFormat::Csv) WriteAndFlush(out_, CsvErrorRow(message, withOrder_, withThermal_));
 }
 
 }  // namespace reporttool

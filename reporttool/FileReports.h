@@ -14,10 +14,12 @@ namespace reporttool {
 // the order given. A file that cannot be read or is refused gets its
 // message on standard error, "FILE: reason", and in json and csv format
 // the input-error record in its place; the run goes on with the next file.
-// With the order, each answer has the order of the file's own settings.
+// With the order, each answer has the order of the file's own settings; with
+// the heat-protection check, the check of the file's own settings.
 class FileReports {
 public:
-    FileReports(std::ostream& out, std::ostream& err, OutputFormat format, bool withOrder = false);
+    FileReports(std::ostream& out, std::ostream& err, OutputFormat format, bool withOrder = false,
+                bool withThermal = false);
 
     // An argument that is neither an option ("-...") nor FIELD=VALUE.
     static bool IsFileArgument(std::string_view argument);
@@ -39,6 +41,7 @@ private:
     std::ostream& err_;
     OutputFormat format_;
     bool withOrder_;
+    bool withThermal_;
     bool anyRefused_ = false;
 };
 

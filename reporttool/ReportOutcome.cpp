@@ -6,6 +6,7 @@
 #include "calc/FullStop.h"
 #include "calc/MathErrors.h"
 #include "calc/ReportLines.h"
+#include "calc/ThermalCheck.h"
 
 namespace reporttool {
 
@@ -24,9 +25,11 @@ ReportOutcome CalculateReportOutcome(const calc::CalcInput& input) {
 
 }  // namespace
 
-ReportOutcome CalculateOutcome(const calc::CalcInput& input, const calc::OrderSettings* order) {
+ReportOutcome CalculateOutcome(const calc::CalcInput& input, const calc::OrderSettings* order,
+                               const calc::ThermalSettings* thermal) {
     ReportOutcome outcome = CalculateReportOutcome(input);
     if (order) outcome.order = calc::CalculateOrder(outcome.lines, input, *order);
+    if (thermal) outcome.thermal = calc::CalculateThermal(outcome.lines, input, *thermal);
     return outcome;
 }
 

@@ -8,6 +8,8 @@
 #include "calc/MaterialOrder.h"
 #include "calc/OrderSettings.h"
 #include "calc/ReportLine.h"
+#include "calc/ThermalAnswer.h"
+#include "calc/ThermalSettings.h"
 
 namespace reporttool {
 
@@ -18,11 +20,14 @@ struct ReportOutcome {
     std::vector<calc::ReportLine> lines;
     std::optional<std::string> fault{};
     std::optional<calc::MaterialOrder> order{};  // when one was asked for
+    std::optional<calc::ThermalAnswer> thermal{};  // when the heat-protection check was asked for
 };
 
 // Runs the calculation on input. After a fault the arithmetic mode is set
 // again, so the next calculation starts as the first one did.
-// With order settings, the order for the report is formed too.
-ReportOutcome CalculateOutcome(const calc::CalcInput& input, const calc::OrderSettings* order = nullptr);
+// With order settings, the order for the report is formed too; with the
+// heat-protection settings, the check of the report's wall.
+ReportOutcome CalculateOutcome(const calc::CalcInput& input, const calc::OrderSettings* order = nullptr,
+                               const calc::ThermalSettings* thermal = nullptr);
 
 }  // namespace reporttool

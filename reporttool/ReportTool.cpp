@@ -25,10 +25,12 @@ namespace {
 
 constexpr std::string_view ProgramName = "blockcalc-report";
 constexpr std::string_view OrderOption = "--order";
+constexpr std::string_view ThermalOption = "--thermal";
 
 // The answer of argument mode: the report lines, a JSON line or a CSV table.
 std::string ArgumentModeAnswer(const ReportOutcome& outcome, OutputFormat format) {
-    const std::string header = format == OutputFormat::Csv ? CsvHeader(outcome.order.has_value()) : "";
+    const std::string header =
+        format == OutputFormat::Csv ? CsvHeader(outcome.order.has_value(), outcome.thermal.has_value()) : "";
     return header + FileReports::Answer(outcome, format);
 }
 
@@ -100,12 +102,15 @@ int ReportTool::RunMode(std::span<const std::string_view> allArguments) {
     }
     format_ = choice.format;
     withOrder_ = std::erase(choice.otherArguments, OrderOption) > 0;
+    withThermal_ = std::erase(choice.otherArguments, ThermalOption) > 0;
     const std::span<const std::string_view> arguments = choice.otherArguments;
     if (!arguments.empty() && (arguments.front() == "--help" || arguments.front() == "-h"))
         return arguments.size() == 1 ? PrintUsage() : RejectInput("--help takes no other arguments");
-    if (!arguments.empty() && arguments.front() == "--jsonl")
+    if (!arguments.empty() && arguments.front() == "--jsonl") {
+        if (withThermal_) return RejectInput("--thermal is for FIELD=VALUE arguments and estimate files, not --jsonl");
         return arguments.size() == 1 ? ReportEachJsonLine()
                                      : RejectInput("--jsonl takes no other arguments");
+    }
     if (std::ranges::any_of(arguments, FileReports::IsFileArgument)) return ReportFromFiles(arguments);
     return ReportFromArguments(arguments);
 }
@@ -115,8 +120,10 @@ int ReportTool::ReportFromArguments(std::span<const std::string_view> arguments)
     try {
         calc::OrderSettings order;
         calc::OrderSettings* settings = withOrder_ ? &order : nullptr;
-        const calc::CalcInput input = ReadArgumentInput(arguments, settings);
-        outcome = CalculateOutcome(input, settings);
+        calc::ThermalSettings thermal;
+        calc::ThermalSettings* thermalSettings = withThermal_ ? &thermal : nullptr;
+        const calc::CalcInput input = ReadArgumentInput(arguments, settings, thermalSettings);
+        outcome = CalculateOutcome(input, settings, thermalSettings);
     } catch (const InputError& error) {
         return RejectInput(error.what());
     }
@@ -131,7 +138,7 @@ int ReportTool::ReportFromArguments(std::span<const std::string_view> arguments)
 int ReportTool::ReportFromFiles(std::span<const std::string_view> arguments) {
     if (!std::ranges::all_of(arguments, FileReports::IsFileArgument))
         return RejectInput("estimate files cannot be mixed with FIELD=VALUE arguments or other options");
-    return FileReports(out_, err_, format_, withOrder_).Run(arguments);
+    return FileReports(out_, err_, format_, withOrder_, withThermal_).Run(arguments);
 }
 
 // One answer per input line. Answers are written in batches, but always
@@ -157,7 +164,7 @@ int ReportTool::ReportEachJsonLine() {
 
 int ReportTool::PrintUsage() {
     WriteAndFlush(out_, UsageText + InputsUsageText() + FiguresUsageText() + OrderUsageText() +
-                            OrderFiguresUsageText());
+                            OrderFiguresUsageText() + ThermalUsageText() + ThermalFiguresUsageText());
     return ExitSuccess;
 }
 

@@ -36,6 +36,7 @@ private:
     std::ostream& err_;
     OutputFormat format_ = OutputFormat::Text;
     bool withOrder_ = false;  // --order: the order list after each report
+    bool withThermal_ = false;  // --thermal: the wall's heat-protection check after it
 };
 
 }  // namespace reporttool

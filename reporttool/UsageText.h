@@ -6,13 +6,15 @@
 #include "calc/CalculateOrder.h"
 #include "calc/OrderSettingFields.h"
 #include "calc/ReportFigures.h"
+#include "calc/ThermalCheck.h"
+#include "calc/ThermalSettingFields.h"
 
 namespace reporttool {
 
 // What --help prints.
 inline constexpr const char* UsageText = R"(Usage:
-  blockcalc-report [--format FORMAT] [--order] [FIELD=VALUE ...]
-  blockcalc-report [--format FORMAT] [--order] FILE...
+  blockcalc-report [--format FORMAT] [--order] [--thermal] [FIELD=VALUE ...]
+  blockcalc-report [--format FORMAT] [--order] [--thermal] FILE...
   blockcalc-report --jsonl [--format FORMAT] [--order]
   blockcalc-report --help
 
@@ -121,6 +123,33 @@ FILE...
   on a pallet, more than 10000 blocks a pallet, a setting that makes no
   order, a figure above 10^12) does not change the exit status.
 
+--thermal
+  Adds the wall's heat-protection check to the answer: the degree-days of
+  the heating period, the heat-transfer resistance the norms require of a
+  dwelling's walls and its element-wise minimum, the resistance of the
+  report's wall, the verdict and the wall thickness the block would need
+  (see the heat-protection settings and figures below, and
+  docs/thermal.md). Where the house stands is a town of the table (town=)
+  or, for a town not in it, its heating period (heating_mean_temp_c= and
+  heating_days=); the block's thermal conductivity (conductivity_w_mk=)
+  is typed from its documents. The settings are given as FIELD=VALUE
+  arguments; without --thermal their names are unknown fields. An estimate
+  file brings its own settings in its "thermal" object. Not with --jsonl.
+  text  the check's lines after the report (and the order) and a blank
+        line: the climate, the conditions, the block's density grade and
+        conductivity, the figures, the verdict "стена достаточно теплая" or
+        "стена холоднее нормы на X м2·°С/Вт" (X the resistance lacking) and
+        the thickness needed; a refused check is the one line
+        "Теплозащита не рассчитана: REASON"
+  json  "thermal":{"thermal_degree_days":4528.8,...} after the figures and
+        the order, or "thermal":{"refusal":"Теплозащита не рассчитана: REASON"}
+  csv   the check's figures and "thermal_refusal" as columns after those
+        of the order
+  A refused check (an unknown town, no town and no climate or both, a
+  heating period of no days, an indoor temperature not above the period's
+  mean, a wall thickness of zero, no conductivity or one not above zero, a
+  report ended by a fault) does not change the exit status.
+
 --help, -h
   Prints this text.
 
@@ -184,6 +213,32 @@ inline std::string OrderUsageText() {
 
 inline std::string OrderFiguresUsageText() {
     return FigureListText("\nOrder figures (with --order), in order:\n", calc::OrderLineForms());
+}
+
+// The kind of a heat-protection setting, as the help text names it.
+inline std::string_view ThermalKindName(const calc::ThermalSettingField& field) {
+    if (std::holds_alternative<std::string calc::ThermalSettings::*>(field.member)) return "text";
+    if (std::holds_alternative<calc::OperatingConditions calc::ThermalSettings::*>(field.member)) return "letter";
+    return "number";
+}
+
+// The heat-protection settings of the help text, made from their table.
+inline std::string ThermalUsageText() {
+    std::string text = "\nHeat-protection settings (with --thermal): name (kind): what it is (start value)\n";
+    for (const calc::ThermalSettingField& field : calc::ThermalSettingFields) {
+        text += "  ";
+        text += field.name;
+        text += " (";
+        text += ThermalKindName(field);
+        text += "):\n      ";
+        text += field.about;
+        text += '\n';
+    }
+    return text;
+}
+
+inline std::string ThermalFiguresUsageText() {
+    return FigureListText("\nHeat-protection figures (with --thermal), in order:\n", calc::ThermalLineForms());
 }
 
 }  // namespace reporttool

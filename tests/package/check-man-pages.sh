@@ -50,6 +50,13 @@ same_list "order setting" \
     "$(sed -n '/^\.SH ORDER/,/^\.SH /p' <<<"$page" | sed -nE 's/^\.B ([a-z0-9_]+)$/\1/p' | grep -v '^order_')" \
     || status=1
 
+# The heat-protection settings: "  town (text):" in --help, ".B town" in the
+# page's HEAT PROTECTION section before its figures.
+same_list "heat-protection setting" \
+    "$(sed -nE 's/^  ([a-z0-9_]+) \((text|number|letter)\):$/\1/p' <<<"$help")" \
+    "$(sed -n '/^\.SH HEAT PROTECTION/,/^\.SH /p' <<<"$page" | sed -nE 's/^\.B ([a-z0-9_]+)$/\1/p' | grep -v '^thermal_')" \
+    || status=1
+
 # The figures with their report lines, each number shown as N: "  Размер
 # блока: {block_length_m}х{block_width_m}х{block_height_m} м" in --help gives
 # three figures; the page has ".B block_length_m" followed by "Размер блока:

@@ -4,6 +4,7 @@
 #include "OrderDialog.h"
 #include "TFormCalc.h"
 #include "TScrollBox.h"
+#include "ThermalSession.h"
 
 #include "estimate/EstimateFile.h"
 #include "estimate/EstimateFileError.h"
@@ -179,6 +180,7 @@ void EstimateFileActions::OpenFile(const QString& path)
     }
     file_ = path;
     OrderDialog::sessionSettings = estimate.order;
+    ThermalSession::settings = estimate.thermal;
     form_.ShowEstimate(estimate.input);
 }
 
@@ -217,7 +219,7 @@ void EstimateFileActions::SaveTo(const QString& path)
 {
     std::string text;
     try {
-        text = calc::EstimateFile::Write({form_.ReadEstimate(), OrderDialog::sessionSettings});
+        text = calc::EstimateFile::Write({form_.ReadEstimate(), OrderDialog::sessionSettings, ThermalSession::settings});
     } catch (const calc::EstimateFileError& error) {
         throw services::SaveError(services::SaveFailureText(path, QString::fromUtf8(error.what())).toStdString());
     }
@@ -229,6 +231,7 @@ void EstimateFileActions::New()
 {
     file_.clear();
     OrderDialog::sessionSettings = {};
+    ThermalSession::settings = {};
     form_.ShowStartValues();
 }
 

@@ -2,6 +2,7 @@
 
 #include "ExceptionDisplay.h"
 #include "OrderDialog.h"
+#include "ThermalDialog.h"
 #include "TRichEdit.h"
 
 #include "services/ReportFile.h"
@@ -59,6 +60,10 @@ QMenu* ReportSaver::CreateContextMenu(const QPoint& position)
                                      [this] { ExceptionDisplay::Guard([this] { OpenOrder(); }); });
     order->setObjectName(QStringLiteral("MaterialOrder"));
     order->setEnabled(pane_.ShownCompleteReport().has_value());
+    QAction* thermal = menu->addAction(QStringLiteral("Теплозащита стены…"), this,
+                                       [this] { ExceptionDisplay::Guard([this] { OpenThermal(); }); });
+    thermal->setObjectName(QStringLiteral("ThermalCheck"));
+    thermal->setEnabled(pane_.ShownCompleteReport().has_value());
     return menu;
 }
 
@@ -75,6 +80,16 @@ void ReportSaver::OpenOrder()
     if (!report)
         return;
     auto* dialog = new OrderDialog(report->lines, report->input, pane_.window());
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->open();
+}
+
+void ReportSaver::OpenThermal()
+{
+    const auto& report = pane_.ShownCompleteReport();
+    if (!report)
+        return;
+    auto* dialog = new ThermalDialog(report->lines, report->input, pane_.window());
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->open();
 }

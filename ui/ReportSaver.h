@@ -14,8 +14,9 @@ class TRichEdit;
 // produce) and "Сохранить как текст…" (the report's lines in UTF-8). Both
 // ask for a file first and are disabled while the pane is empty. A failed
 // save shows the error box and leaves the report in the pane. Last, "Заказ
-// материалов…" (named "MaterialOrder") opens the order dialog, enabled only
-// while the pane shows a report no fault ended.
+// материалов…" (named "MaterialOrder") opens the order dialog and
+// "Теплозащита стены…" (named "ThermalCheck") the wall's heat-protection
+// check, both enabled only while the pane shows a report no fault ended.
 class ReportSaver : public QObject
 {
     Q_OBJECT
@@ -43,6 +44,8 @@ private:
     void Save(const FileKind& kind);
     // Opens the order dialog for the report the pane shows.
     void OpenOrder();
+    // Opens the heat-protection check for the report the pane shows.
+    void OpenThermal();
     static QString AskForFile(QWidget* parent, const QString& caption, const QString& suggestedName,
                               const QString& filter);
 

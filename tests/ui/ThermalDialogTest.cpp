@@ -1,0 +1,178 @@
+// The heat-protection dialog from the result pane's context menu: offered
+// only for a finished report, its answer the report tool's for the same
+// wall and settings, its town found by typing a part of the name, its
+// settings kept with the estimate.
+
+#include "ui/CalcApplication.h"
+#include "ui/ExceptionDisplay.h"
+#include "ui/ReportSaver.h"
+#include "ui/TFormCalc.h"
+#include "ui/TRichEdit.h"
+#include "ui/ThermalDialog.h"
+#include "ui/ThermalSession.h"
+
+#include "calc/ArithmeticMode.h"
+#include "reporttool/ReportTool.h"
+
+#include <QAbstractItemModel>
+#include <QComboBox>
+#include <QCompleter>
+#include <QDoubleSpinBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+// The report tool's answer for these arguments, as its program prints it.
+QString ToolOutput(const std::vector<std::string_view>& arguments)
+{
+    calc::SetArithmeticMode();
+    std::istringstream in;
+    std::ostringstream out;
+    std::ostringstream err;
+    reporttool::ReportTool(in, out, err).Run(arguments);
+    return QString::fromStdString(out.str());
+}
+
+} // namespace
+
+class ThermalDialogTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void offeredOnlyForAFinishedReport();
+    void answerIsTheReportTools();
+    void townIsFoundByAnyPartOfItsName();
+    void typedClimateWithoutATown();
+
+private:
+    QAction* ThermalItem(QMenu& menu);
+    ThermalDialog* OpenThermal();
+
+    TFormCalc* form = nullptr;
+    ReportSaver* saver = nullptr;
+    QStringList boxes;
+};
+
+void ThermalDialogTest::init()
+{
+    boxes.clear();
+    ExceptionDisplay::presenter = [this](const QString&, const QString& text) { boxes << text; };
+    ThermalSession::settings = {};
+    form = new TFormCalc();
+    saver = form->RichEdit->findChild<ReportSaver*>();
+    QVERIFY(saver);
+}
+
+void ThermalDialogTest::cleanup()
+{
+    delete form;
+    form = nullptr;
+}
+
+QAction* ThermalDialogTest::ThermalItem(QMenu& menu)
+{
+    return menu.findChild<QAction*>(QStringLiteral("ThermalCheck"));
+}
+
+ThermalDialog* ThermalDialogTest::OpenThermal()
+{
+    std::unique_ptr<QMenu> menu(saver->CreateContextMenu(QPoint(1, 1)));
+    QAction* item = ThermalItem(*menu);
+    if (!item || !item->isEnabled())
+        return nullptr;
+    item->trigger();
+    const auto dialogs = form->findChildren<ThermalDialog*>();
+    return dialogs.isEmpty() ? nullptr : dialogs.back();
+}
+
+void ThermalDialogTest::offeredOnlyForAFinishedReport()
+{
+    auto enabled = [this] {
+        std::unique_ptr<QMenu> menu(saver->CreateContextMenu(QPoint(1, 1)));
+        QAction* item = ThermalItem(*menu);
+        return item && item->text() == QStringLiteral("Теплозащита стены…") && item->isEnabled();
+    };
+    QVERIFY(!enabled());
+    form->ButtonCalc->click();
+    QVERIFY(enabled());
+    form->Edit_BrickLong->setText(QStringLiteral("0"));
+    form->ButtonCalc->click();
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY(!enabled());
+}
+
+// The wall of the tool's test: one 400 mm block across, Moscow, 0.12.
+void ThermalDialogTest::answerIsTheReportTools()
+{
+    form->Edit_BrickWidth->setText(QStringLiteral("400"));
+    form->ButtonCalc->click();
+    ThermalDialog* dialog = OpenThermal();
+    QVERIFY(dialog);
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("Теплозащита стены"));
+    dialog->findChild<QComboBox*>(QStringLiteral("town"))->setCurrentText(QStringLiteral("Москва"));
+    dialog->findChild<QDoubleSpinBox*>(QStringLiteral("conductivity_w_mk"))->setValue(0.12);
+    const QString tool = ToolOutput({"--thermal", "block_width_mm=400", "town=Москва", "conductivity_w_mk=0.12"});
+    QVERIFY2(tool.endsWith(QLatin1Char('\n') + dialog->AnswerText() + QLatin1Char('\n')), qPrintable(tool));
+    QVERIFY(dialog->AnswerText().contains(QStringLiteral("стена достаточно теплая")));
+    QCOMPARE(dialog->findChild<QPlainTextEdit*>(QStringLiteral("ThermalAnswer"))->toPlainText(),
+             dialog->AnswerText());
+    // The settings belong to the estimate, for the next dialog and the file.
+    QCOMPARE(ThermalSession::settings.town, std::string("Москва"));
+    QCOMPARE(ThermalSession::settings.conductivity.value_or(0.0), 0.12);
+}
+
+void ThermalDialogTest::townIsFoundByAnyPartOfItsName()
+{
+    form->ButtonCalc->click();
+    ThermalDialog* dialog = OpenThermal();
+    QVERIFY(dialog);
+    QCompleter* completer = dialog->findChild<QComboBox*>(QStringLiteral("town"))->completer();
+    completer->setCompletionPrefix(QStringLiteral("сибир"));
+    QStringList found;
+    for (int row = 0; row < completer->completionModel()->rowCount(); ++row)
+        found << completer->completionModel()->index(row, 0).data().toString();
+    QCOMPARE(found, QStringList{QStringLiteral("Новосибирск")});
+}
+
+// No town: the heating period typed in, as the tool's heating_mean_temp_c
+// and heating_days.
+void ThermalDialogTest::typedClimateWithoutATown()
+{
+    form->Edit_BrickWidth->setText(QStringLiteral("400"));
+    form->ButtonCalc->click();
+    ThermalDialog* dialog = OpenThermal();
+    QVERIFY(dialog);
+    QVERIFY(dialog->AnswerText().startsWith(QStringLiteral("Теплозащита не рассчитана: задайте город")));
+    dialog->findChild<QDoubleSpinBox*>(QStringLiteral("heating_mean_temp_c"))->setValue(-10.5);
+    dialog->findChild<QDoubleSpinBox*>(QStringLiteral("heating_days"))->setValue(250);
+    dialog->findChild<QDoubleSpinBox*>(QStringLiteral("indoor_temp_c"))->setValue(18);
+    dialog->findChild<QDoubleSpinBox*>(QStringLiteral("conductivity_w_mk"))->setValue(0.16);
+    dialog->findChild<QComboBox*>(QStringLiteral("conditions"))->setCurrentIndex(0);
+    const QString tool = ToolOutput({"--thermal", "block_width_mm=400", "heating_mean_temp_c=-10.5",
+                                     "heating_days=250", "indoor_temp_c=18", "conditions=A",
+                                     "conductivity_w_mk=0.16"});
+    QVERIFY2(tool.endsWith(QLatin1Char('\n') + dialog->AnswerText() + QLatin1Char('\n')), qPrintable(tool));
+}
+
+int main(int argc, char** argv)
+{
+    CalcApplication application(argc, argv);
+    ThermalDialogTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "ThermalDialogTest.moc"

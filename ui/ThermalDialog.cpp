@@ -1,0 +1,197 @@
+#include "ThermalDialog.h"
+
+#include "ExceptionDisplay.h"
+#include "ThermalSession.h"
+
+#include "calc/ThermalCheck.h"
+#include "calc/ThermalTowns.h"
+#include "services/ReportPrinting.h"
+
+#include <QClipboard>
+#include <QComboBox>
+#include <QCompleter>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextDocument>
+#include <QVBoxLayout>
+
+#include <optional>
+#include <string>
+
+namespace {
+
+const char ThermalJobName[] = "Теплозащита";
+
+// The boxes of the numbers: what a builder types, the climate of any town
+// of Russia and the conductivity of any wall block. A box with an absent
+// text means not typed at 0 (the heating period's days, the conductivity).
+struct NumberBox {
+    const char* name;
+    const char* label;
+    double lowest;
+    double highest;
+    int decimals;
+    std::optional<double> calc::ThermalSettings::*optionalMember;
+    double calc::ThermalSettings::*member;
+    bool climate;  // used only without a town
+    const char* absent;
+};
+
+const char NotTyped[] = "не задана";
+
+const NumberBox NumberBoxes[] = {
+    {"heating_mean_temp_c", "Средняя температура отопительного периода, °С:", -60, 30, 1,
+     &calc::ThermalSettings::heatingMeanTemp, nullptr, true, nullptr},
+    {"heating_days", "Продолжительность отопительного периода, сут:", 0, 366, 0,
+     &calc::ThermalSettings::heatingDays, nullptr, true, NotTyped},
+    {"indoor_temp_c", "Температура внутри, °С:", 0, 40, 1, nullptr, &calc::ThermalSettings::indoorTemp, false,
+     nullptr},
+    {"conductivity_w_mk", "Теплопроводность блока, Вт/(м·°С):", 0, 2, 3, &calc::ThermalSettings::conductivity,
+     nullptr, false, NotTyped},
+};
+
+const char OwnClimate[] = "свой климат";
+
+QString Name(const char* name) { return QString::fromLatin1(name); }
+
+QDoubleSpinBox* NumberControl(QDialog* dialog, const NumberBox& kind, const calc::ThermalSettings& settings)
+{
+    auto* box = new QDoubleSpinBox(dialog);
+    box->setObjectName(Name(kind.name));
+    box->setRange(kind.lowest, kind.highest);
+    box->setDecimals(kind.decimals);
+    if (kind.member) {
+        box->setValue(settings.*kind.member);
+    } else {
+        if (kind.absent)
+            box->setSpecialValueText(QString::fromUtf8(kind.absent));
+        box->setValue((settings.*kind.optionalMember).value_or(0.0));
+    }
+    return box;
+}
+
+// The town chooser: an empty item for a climate typed in, then every town
+// of the table; typing any part of a town's name offers the towns that
+// hold it.
+QComboBox* TownControl(QDialog* dialog, const calc::ThermalSettings& settings)
+{
+    auto* box = new QComboBox(dialog);
+    box->setObjectName(QStringLiteral("town"));
+    box->setEditable(true);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    box->addItem(QString());
+    for (const calc::ThermalTown& town : calc::ThermalTowns())
+        box->addItem(QString::fromUtf8(town.name.data(), static_cast<qsizetype>(town.name.size())));
+    box->lineEdit()->setPlaceholderText(QString::fromUtf8(OwnClimate));
+    box->completer()->setFilterMode(Qt::MatchContains);
+    box->completer()->setCaseSensitivity(Qt::CaseInsensitive);
+    box->completer()->setCompletionMode(QCompleter::PopupCompletion);
+    box->setCurrentText(QString::fromStdString(settings.town));
+    return box;
+}
+
+} // namespace
+
+ThermalDialog::ThermalDialog(std::vector<calc::ReportLine> report, calc::CalcInput input, QWidget* parent)
+    : QDialog(parent), report_(std::move(report)), input_(std::move(input))
+{
+    setWindowTitle(QStringLiteral("Теплозащита стены"));
+    new QVBoxLayout(this);
+    CreateSettingControls();
+    answerView_ = new QPlainTextEdit(this);
+    answerView_->setObjectName(QStringLiteral("ThermalAnswer"));
+    answerView_->setReadOnly(true);
+    answerView_->setMinimumSize(420, 220);
+    layout()->addWidget(answerView_);
+    CreateButtons();
+    Recalculate();
+}
+
+void ThermalDialog::CreateSettingControls()
+{
+    auto* form = new QFormLayout;
+    static_cast<QVBoxLayout*>(layout())->addLayout(form);
+    const calc::ThermalSettings& settings = ThermalSession::settings;
+    QComboBox* town = TownControl(this, settings);
+    form->addRow(QStringLiteral("Город:"), town);
+    connect(town, &QComboBox::currentTextChanged, this, [this] { Recalculate(); });
+    for (const NumberBox& kind : NumberBoxes) {
+        QDoubleSpinBox* box = NumberControl(this, kind, settings);
+        form->addRow(QString::fromUtf8(kind.label), box);
+        connect(box, &QDoubleSpinBox::valueChanged, this, [this] { Recalculate(); });
+    }
+    auto* conditions = new QComboBox(this);
+    conditions->setObjectName(QStringLiteral("conditions"));
+    conditions->addItems({QStringLiteral("А"), QStringLiteral("Б")});
+    conditions->setCurrentIndex(settings.conditions == calc::OperatingConditions::A ? 0 : 1);
+    form->addRow(QStringLiteral("Условия эксплуатации:"), conditions);
+    connect(conditions, &QComboBox::currentIndexChanged, this, [this] { Recalculate(); });
+}
+
+void ThermalDialog::CreateButtons()
+{
+    auto* row = new QHBoxLayout;
+    static_cast<QVBoxLayout*>(layout())->addLayout(row);
+    auto addButton = [&](const char* name, const QString& text, auto action) {
+        auto* button = new QPushButton(text, this);
+        button->setObjectName(QString::fromLatin1(name));
+        button->setAutoDefault(false);
+        row->addWidget(button);
+        connect(button, &QPushButton::clicked, this, [action] { ExceptionDisplay::Guard(action); });
+    };
+    addButton("Copy", QStringLiteral("Копировать"), [this] { QGuiApplication::clipboard()->setText(AnswerText()); });
+    addButton("Print", QStringLiteral("Печать"), [this] { Print(); });
+    addButton("Close", QStringLiteral("Закрыть"), [this] { close(); });
+}
+
+// The town's climate or the one typed: a town chosen leaves the typed
+// climate out, so that the two never meet in the settings.
+void ThermalDialog::ReadSettings()
+{
+    calc::ThermalSettings& settings = ThermalSession::settings;
+    settings.town = findChild<QComboBox*>(QStringLiteral("town"))->currentText().trimmed().toStdString();
+    for (const NumberBox& kind : NumberBoxes) {
+        const double shown = findChild<QDoubleSpinBox*>(Name(kind.name))->value();
+        if (kind.member)
+            settings.*kind.member = shown;
+        else if ((kind.climate && !settings.town.empty()) || (kind.absent && shown == 0.0))
+            settings.*kind.optionalMember = std::nullopt;
+        else
+            settings.*kind.optionalMember = shown;
+    }
+    settings.conditions = findChild<QComboBox*>(QStringLiteral("conditions"))->currentIndex() == 0
+                              ? calc::OperatingConditions::A
+                              : calc::OperatingConditions::B;
+}
+
+void ThermalDialog::Recalculate()
+{
+    ReadSettings();
+    answer_ = calc::CalculateThermal(report_, input_, ThermalSession::settings);
+    const bool ownClimate = ThermalSession::settings.town.empty();
+    for (const char* name : {"heating_mean_temp_c", "heating_days"})
+        findChild<QDoubleSpinBox*>(Name(name))->setEnabled(ownClimate);
+    answerView_->setPlainText(AnswerText());
+}
+
+QString ThermalDialog::AnswerText() const
+{
+    if (answer_.Refused())
+        return QString::fromStdString(answer_.refusal);
+    QStringList lines;
+    for (const std::string& line : calc::LineTexts(answer_.lines))
+        lines << QString::fromStdString(line);
+    return lines.join(QLatin1Char('\n'));
+}
+
+void ThermalDialog::Print()
+{
+    QTextDocument document;
+    document.setPlainText(AnswerText());
+    services::Printing().PrintDocument(document, QString::fromUtf8(ThermalJobName));
+}

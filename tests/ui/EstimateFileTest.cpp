@@ -10,6 +10,7 @@
 #include "ui/ExceptionDisplay.h"
 #include "ui/OrderDialog.h"
 #include "ui/ReportSaver.h"
+#include "ui/ThermalSession.h"
 #include "ui/TCSpinEdit.h"
 #include "ui/TFormCalc.h"
 #include "FileSizeLimit.h"
@@ -161,6 +162,7 @@ private slots:
     void newEstimateShowsTheStartValues();
     void orderSettingsTravelWithTheFile();
     void fileWithoutOrderSettingsHasTheirStartValues();
+    void thermalSettingsTravelWithTheFile();
     void refusedFileChangesNothing_data();
     void refusedFileChangesNothing();
     void failedSaveKeepsTheOlderFile_data();
@@ -181,6 +183,7 @@ private:
 void EstimateFileTest::init()
 {
     OrderDialog::sessionSettings = {};
+    ThermalSession::settings = {};
     boxes.clear();
     dialogs.clear();
     ExceptionDisplay::presenter = [this](const QString&, const QString& text) { boxes << text; };
@@ -359,6 +362,29 @@ void EstimateFileTest::fileWithoutOrderSettingsHasTheirStartValues()
     QCOMPARE(boxes, QStringList());
     QCOMPARE(form->EstimateFiles->CurrentFile(), path);
     QVERIFY(OrderDialog::sessionSettings == calc::OrderSettings{});
+}
+
+// A file's heat-protection settings are the estimate's: opening it makes
+// them the session's, saving writes them back unchanged, a new estimate
+// starts from the start values.
+void EstimateFileTest::thermalSettingsTravelWithTheFile()
+{
+    calc::ThermalSettings thermal;
+    thermal.town = "Казань";
+    thermal.conductivity = 0.14;
+    const QString path = WriteFile(QStringLiteral("теплозащита.blockcalc"),
+                                   QByteArray::fromStdString(calc::EstimateFile::Write({{}, {}, thermal})));
+    Press(*form, Qt::CTRL | Qt::Key_O, path);
+    QCOMPARE(boxes, QStringList());
+    QVERIFY(ThermalSession::settings == thermal);
+    form->Edit_b->setText(QStringLiteral("9"));
+    Press(*form, Qt::CTRL | Qt::Key_S, path);
+    QCOMPARE(boxes, QStringList());
+    const calc::Estimate saved = calc::EstimateFile::Load(path.toStdString());
+    QCOMPARE(saved.input.Edit_b, std::string("9"));
+    QVERIFY(saved.thermal == thermal);
+    Press(*form, Qt::CTRL | Qt::Key_N, QString());
+    QVERIFY(ThermalSession::settings == calc::ThermalSettings{});
 }
 
 void EstimateFileTest::refusedFileChangesNothing_data()

@@ -75,13 +75,23 @@ void AddStateRows()
 
 // The widgets that hold the window's controls side by side: the window with
 // its two columns, each column's content, each section, the button panel.
-QList<const QWidget*> Containers(const TFormCalc& form)
+QList<QWidget*> Containers(const TFormCalc& form)
 {
-    QList<const QWidget*> containers{&form, form.ScrollBox1->Content(), form.ScrollBox2->Content()};
+    QList<QWidget*> containers{form.ScrollBox1->parentWidget(), form.ScrollBox1->Content(),
+                               form.ScrollBox2->Content()};
     for (QGroupBox* section : form.findChildren<QGroupBox*>())
         containers << section;
     containers << form.Panel1;
     return containers;
+}
+
+QString NameOf(const TFormCalc& form, const QWidget* container)
+{
+    if (container == form.ScrollBox1->Content())
+        return QStringLiteral("ScrollBox1 content");
+    if (container == form.ScrollBox2->Content())
+        return QStringLiteral("ScrollBox2 content");
+    return container->objectName();
 }
 
 int DoubledCentreY(const QWidget* control)
@@ -186,12 +196,13 @@ void FormCalcLayoutTest::cleanup()
 void FormCalcLayoutTest::noControlsOverlap_data()
 {
     QTest::addColumn<QStringList>("openCounts");
-    QTest::addColumn<QString>("container");
+    QTest::addColumn<int>("container");
     const TFormCalc form;
+    const QList<QWidget*> containers = Containers(form);
     for (const SectionState& state : SectionStates())
-        for (const QWidget* container : Containers(form))
-            QTest::addRow("%s, in %s", qPrintable(state.name), qPrintable(container->objectName()))
-                << state.openCounts << container->objectName();
+        for (int i = 0; i < containers.size(); ++i)
+            QTest::addRow("%s, in %s", qPrintable(state.name), qPrintable(NameOf(form, containers[i])))
+                << state.openCounts << i;
 }
 
 // Side by side in one container; a control cut off below a closed section's
@@ -199,10 +210,9 @@ void FormCalcLayoutTest::noControlsOverlap_data()
 void FormCalcLayoutTest::noControlsOverlap()
 {
     QFETCH(QStringList, openCounts);
-    QFETCH(QString, container);
+    QFETCH(int, container);
     Open(window, openCounts);
-    QWidget* holder = container == window.form->objectName() ? window.form : window.Find(container);
-    const QList<QWidget*> controls = ControlsIn(holder);
+    const QList<QWidget*> controls = ControlsIn(Containers(*window.form)[container]);
     QVERIFY(!controls.isEmpty());
     for (int i = 0; i < controls.size(); ++i)
         for (int j = i + 1; j < controls.size(); ++j)

@@ -51,8 +51,8 @@ void FormCalcListsTest::listsDropDownBelowTheirField_data()
         QTest::newRow(list) << QString::fromLatin1(list);
 }
 
-// Only the listed items can be chosen. The list drops down beside the
-// field, not over it, showing eight rows at most and scrolling for the rest:
+// Only the listed items can be chosen. The list drops down below or above
+// the field, not over it, showing eight rows at most and scrolling for the rest:
 // a list opened over the field would show all 33 blocks at once.
 void FormCalcListsTest::listsDropDownBelowTheirField()
 {
@@ -68,8 +68,11 @@ void FormCalcListsTest::listsDropDownBelowTheirField()
     QTRY_VERIFY(dropDown->isVisible());
     const QRect fieldOnScreen(field->mapToGlobal(QPoint(0, 0)), field->size());
     const QRect dropDownOnScreen = dropDown->geometry();
-    QVERIFY2(dropDownOnScreen.top() > fieldOnScreen.bottom() || dropDownOnScreen.bottom() < fieldOnScreen.top(),
-             "the list must not open over its field");
+    // Qt lays the list against the field's frame line; the text stays in view.
+    QVERIFY2(dropDownOnScreen.intersected(fieldOnScreen).height() <= 1,
+             qPrintable(QStringLiteral("field %1..%2, list %3..%4")
+                            .arg(fieldOnScreen.top()).arg(fieldOnScreen.bottom())
+                            .arg(dropDownOnScreen.top()).arg(dropDownOnScreen.bottom())));
     const int rowsShown = field->view()->viewport()->height() / field->view()->sizeHintForRow(0);
     QVERIFY(rowsShown <= 8);
     QCOMPARE(field->view()->verticalScrollBar()->isVisible(), field->count() > rowsShown);

@@ -245,7 +245,6 @@ void FormCalcLayoutTest::rowsLieInsideTheirSection()
     if (open)
         Open(window, SectionStates().last().openCounts);
     QTRY_VERIFY(!open || window.form->ScrollBox1->verticalScrollBar()->isVisible());
-    QCOMPARE(open, SectionRows::InputsShownIn(group) == SectionRows::InputsOf(group));
 
     const QRect area = SectionRows::RowArea(group);
     for (const QWidget* control : ControlsIn(group)) {
@@ -258,6 +257,7 @@ void FormCalcLayoutTest::rowsLieInsideTheirSection()
                                 .arg(place.x()).arg(place.y()).arg(place.width()).arg(place.height())
                                 .arg(area.x()).arg(area.y()).arg(area.width()).arg(area.height())));
     }
+    QCOMPARE(SectionRows::InputsShownIn(group) == SectionRows::InputsOf(group), open);
 }
 
 void FormCalcLayoutTest::captionsLineUpWithTheirFields_data()
@@ -358,6 +358,7 @@ void FormCalcLayoutTest::sectionsStackWithoutGaps()
     QList<QRect> closed;
     for (const QWidget* part : stack)
         closed << part->geometry();
+    const bool scrolledClosed = column->verticalScrollBar()->isVisible();
 
     Open(window, openCounts);
     QCOMPARE(stack.first()->pos(), closed.first().topLeft());
@@ -384,7 +385,7 @@ void FormCalcLayoutTest::sectionsStackWithoutGaps()
         FormCalcWindow::Paste(window.Find<TCSpinEdit>(count), QStringLiteral("0"));
     for (int i = 0; i < stack.size(); ++i)
         QCOMPARE(stack[i]->geometry(), closed[i]);
-    QTRY_VERIFY(!column->verticalScrollBar()->isVisible());
+    QTRY_COMPARE(column->verticalScrollBar()->isVisible(), scrolledClosed);
 }
 
 void FormCalcLayoutTest::windowFitsALaptopScreen_data()

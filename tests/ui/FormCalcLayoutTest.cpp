@@ -119,8 +119,8 @@ QWidget* FieldBeside(QWidget* caption)
     return nearest;
 }
 
-// The caption part of a check box or a label: a check box with a field
-// beside it names that field.
+// A label, or a check box with a field beside it: each names the field of
+// its row.
 bool IsCaption(QWidget* control)
 {
     return qobject_cast<QLabel*>(control)

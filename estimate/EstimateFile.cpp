@@ -1,17 +1,11 @@
 #include "EstimateFile.h"
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
-#include <charconv>
-#include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <iterator>
 #include <limits>
 #include <optional>
-#include <set>
-#include <span>
 #include <system_error>
 #include <type_traits>
 #include <utility>
@@ -19,9 +13,9 @@
 #include <nlohmann/json.hpp>
 
 #include "EstimateFileError.h"
+#include "InputValueReader.h"
+#include "JsonObjectReader.h"
 #include "calc/CalcInputFields.h"
-#include "calc/InputChoices.h"
-#include "calc/JsonValueChecks.h"
 #include "calc/OrderSettingFields.h"
 
 #include "ThermalObject.h"
@@ -43,264 +37,59 @@ using nlohmann::json;
 constexpr const char* FormatKey = "format";
 constexpr const char* VersionKey = "version";
 constexpr const char* OrderKey = "order";
-// Quoted values longer than this are cut in messages.
-constexpr std::size_t MaxQuotedBytes = 40;
-
-// The range of a whole-number input: a count field's range, or the items of
-// the mesh list.
-struct WholeNumberRange {
-    std::int32_t CalcInput::*member;
-    std::int64_t lowest;
-    std::int64_t highest;
-};
-
-const WholeNumberRange WholeNumberRanges[] = {
-    {&CalcInput::CSpinEdit_FrontCount, CountMin, CountMax},
-    {&CalcInput::CSpinEdit_WindowCount, CountMin, CountMax},
-    {&CalcInput::CSpinEdit_DoorCount, CountMin, CountMax},
-    {&CalcInput::ComboBox_Masonrymesh, 0, std::ssize(MasonrymeshItems) - 1},
-};
-
-// The texts a fixed list can show.
-struct ListTexts {
-    std::string CalcInput::*member;
-    std::span<const char* const> items;
-};
-
-const ListTexts ListTextsOf[] = {
-    {&CalcInput::ComboBox_WallThickness, WallThicknessItems},
-    {&CalcInput::ComboBox_SolutionThickness, SolutionThicknessItems},
-};
 
 [[noreturn]] void Refuse(const std::string& reason) { throw EstimateFileError(reason); }
 
-// A value as it would be written in JSON, ASCII only, cut when long, so that
-// any message can be shown and written as it stands.
-std::string QuotedValue(const json& value) {
-    std::string text = value.dump(-1, ' ', true, json::error_handler_t::replace);
-    if (text.size() > MaxQuotedBytes) text = text.substr(0, MaxQuotedBytes) + "...";
-    return text;
-}
-
-std::string Quoted(std::string_view text) { return QuotedValue(json(std::string(text))); }
-
-// The library's messages read "[json.exception.parse_error.101] parse error
-// at line 1, column 11: syntax error ...; last read: '...'". The part after
-// "last read" quotes the file's bytes, which need not be UTF-8.
-std::string JsonErrorText(const json::exception& error) {
-    std::string message = error.what();
-    if (const auto tag = message.find("] "); tag != std::string::npos) message.erase(0, tag + 2);
-    if (const auto lastRead = message.find("; last read"); lastRead != std::string::npos) message.erase(lastRead);
-    return "not valid UTF-8 JSON: " + message;
-}
-
-// Finds the first number that underflows, which a parsed tree no longer
-// tells from a written 0. Run on text that parsed already.
-class UnderflowFinder : public json::json_sax_t {
-public:
-    bool null() override { return true; }
-    bool boolean(bool) override { return true; }
-    bool number_integer(number_integer_t) override { return true; }
-    bool number_unsigned(number_unsigned_t) override { return true; }
-    bool number_float(number_float_t value, const string_t& written) override {
-        if (Underflows(value, written)) found = written;
-        return !found;
-    }
-    bool string(string_t&) override { return true; }
-    bool binary(binary_t&) override { return true; }
-    bool start_object(std::size_t) override { return true; }
-    bool key(string_t&) override { return true; }
-    bool end_object() override { return true; }
-    bool start_array(std::size_t) override { return true; }
-    bool end_array() override { return true; }
-    bool parse_error(std::size_t, const std::string&, const json::exception&) override { return false; }
-
-    std::optional<std::string> found;
-};
-
-void RefuseUnderflow(std::string_view text) {
-    UnderflowFinder finder;
-    json::sax_parse(text, &finder);
-    if (finder.found) {
-        std::string number = *finder.found;
-        if (number.size() > MaxQuotedBytes) number = number.substr(0, MaxQuotedBytes) + "...";
-        Refuse("number out of range: " + number);
-    }
-}
-
-// Parses the text, refusing a repeated key of the top object or of the
-// order object, and values nested more than one level (the order is an
-// object of plain values; no input or setting takes an array or object).
-json ParseObject(std::string_view text) {
-    std::set<std::string> keys;
-    std::set<std::string> innerKeys;  // of the object a value opened last
-    const auto check = [&keys, &innerKeys](int depth, json::parse_event_t event, json& parsed) {
-        const bool opens = event == json::parse_event_t::object_start || event == json::parse_event_t::array_start;
-        if (opens && depth > 1) Refuse("arrays or objects nested inside a value");
-        if (opens && depth == 1) innerKeys.clear();
-        std::set<std::string>& seen = depth == 1 ? keys : innerKeys;
-        if (event == json::parse_event_t::key && !seen.insert(parsed.get<std::string>()).second)
-            Refuse("key " + QuotedValue(parsed) + " given twice");
-        return true;
-    };
-    json object;
-    try {
-        object = json::parse(text, check);
-    } catch (const json::exception& error) {
-        Refuse(JsonErrorText(error));
-    }
-    if (!object.is_object()) Refuse("not a JSON object");
-    RefuseUnderflow(text);
-    return object;
-}
+std::string Quoted(std::string_view text) { return InputValueReader::Quoted(text); }
 
 void CheckFormat(const json& object) {
     constexpr std::string_view marked = EstimateFile::FormatMarker;
     const auto marker = object.find(FormatKey);
-    if (marker == object.end()) Refuse("no \"format\": " + Quoted(marked) + ", not an estimate file");
+    if (marker == object.end()) Refuse("\"format\" is missing: not an estimate file");
     if (!marker->is_string() || marker->get<std::string>() != marked)
-        Refuse("format " + QuotedValue(*marker) + " is not " + Quoted(marked));
-}
-
-// A JSON integer's value, those beyond the int64 range taken as its
-// largest; nothing for any other value ("1", 1.0).
-std::optional<std::int64_t> WholeNumber(const json& value) {
-    constexpr auto Largest = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
-    if (value.is_number_unsigned())
-        return static_cast<std::int64_t>(std::min(value.get<std::uint64_t>(), Largest));
-    if (value.is_number_integer()) return value.get<std::int64_t>();
-    return std::nullopt;
+        Refuse(InputValueReader::Refusal(FormatKey, *marker, "not " + Quoted(marked)));
 }
 
 void CheckVersion(const json& object) {
     const auto version = object.find(VersionKey);
-    if (version == object.end()) Refuse("no \"version\"");
-    const std::optional<std::int64_t> number = WholeNumber(*version);
-    if (!number) Refuse("version " + QuotedValue(*version) + " is not a whole number");
-    if (*number > EstimateFile::Version)
-        Refuse("version " + QuotedValue(*version) + " is newer than this program reads (" +
-               std::to_string(EstimateFile::Version) + ")");
-    if (*number < 1) Refuse("version " + QuotedValue(*version) + " does not exist");
+    if (version == object.end()) Refuse("\"version\" is missing");
+    if (!version->is_number_integer()) Refuse(InputValueReader::Refusal(VersionKey, *version, "not a whole number"));
+    // Integers above the int64 range arrive unsigned: newer than any version.
+    constexpr auto Largest = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
+    const std::int64_t number = version->is_number_unsigned()
+                                    ? static_cast<std::int64_t>(std::min(version->get<std::uint64_t>(), Largest))
+                                    : version->get<std::int64_t>();
+    if (number > EstimateFile::Version)
+        Refuse(InputValueReader::Refusal(
+            VersionKey, *version, "newer than this program reads (" + std::to_string(EstimateFile::Version) + ")"));
+    if (number < 1) Refuse(InputValueReader::Refusal(VersionKey, *version, "below the first (1)"));
 }
 
-const CalcInputField* FieldNamed(std::string_view name) {
-    const auto found = std::ranges::find_if(CalcInputFields, [name](const CalcInputField& field) {
-        return field.inputName == name;
-    });
-    return found == CalcInputFields.end() ? nullptr : &*found;
+bool IsInputKey(const std::string& key) {
+    return key != FormatKey && key != VersionKey && key != OrderKey && key != ThermalKey;
 }
 
-void CheckKeysKnown(const json& object) {
-    for (const auto& [key, value] : object.items())
-        if (key != FormatKey && key != VersionKey && key != OrderKey && key != ThermalKey && FieldNamed(key) == nullptr)
-            Refuse("unknown input " + Quoted(key));
-}
-
-// UTF-16 units of UTF-8 text: one per character, two for those beyond
-// the Basic Multilingual Plane (four-byte sequences).
-std::size_t Utf16Units(const std::string& text) {
-    return std::ranges::count_if(text, [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }) +
-           std::ranges::count_if(text, [](char c) { return static_cast<unsigned char>(c) >= 0xF0; });
-}
-
-std::string ReadText(const CalcInputField& field, const json& value) {
-    if (!value.is_string()) Refuse(Quoted(field.inputName) + " is " + QuotedValue(value) + ", not a text");
-    std::string text = value.get<std::string>();
-    if (HasControlCharacter(text))
-        Refuse(Quoted(field.inputName) + " is " + QuotedValue(value) + ", a text with a control character");
-    if (Utf16Units(text) > EstimateFile::MaxTextUnits)
-        Refuse(Quoted(field.inputName) + " is longer than " + std::to_string(EstimateFile::MaxTextUnits) +
-               " characters");
-    for (const ListTexts& list : ListTextsOf)
-        if (std::get<std::string CalcInput::*>(field.member) == list.member &&
-            std::ranges::find(list.items, text) == list.items.end())
-            Refuse(Quoted(field.inputName) + " is " + QuotedValue(value) + ", not an item of its list");
-    return text;
-}
-
-bool ReadCheckState(const CalcInputField& field, const json& value) {
-    if (!value.is_boolean()) Refuse(Quoted(field.inputName) + " is " + QuotedValue(value) + ", not true or false");
-    return value.get<bool>();
-}
-
-std::int32_t ReadWholeNumber(const CalcInputField& field, const json& value) {
-    const auto range = std::ranges::find_if(WholeNumberRanges, [&field](const WholeNumberRange& range) {
-        return std::get<std::int32_t CalcInput::*>(field.member) == range.member;
-    });
-    const std::string allowed = std::to_string(range->lowest) + " to " + std::to_string(range->highest);
-    const std::optional<std::int64_t> number = WholeNumber(value);
-    if (!number) Refuse(Quoted(field.inputName) + " is " + QuotedValue(value) + ", not a whole number from " + allowed);
-    if (*number < range->lowest || *number > range->highest)
-        Refuse(Quoted(field.inputName) + " is " + QuotedValue(value) + ", outside " + allowed);
-    return static_cast<std::int32_t>(*number);
-}
-
-CalcInput ReadInputs(const json& object) {
+// Files are complete: a missing input is not filled with its start value,
+// since the estimate would silently change.
+CalcInput ReadInputs(const json& object, InputValueReader& reader) {
     CalcInput input;
-    for (const CalcInputField& field : CalcInputFields) {
-        const auto value = object.find(field.inputName);
-        if (value == object.end()) Refuse("input " + Quoted(field.inputName) + " is missing");
-        SetField(
-            input, field, [&] { return ReadText(field, *value); }, [&] { return ReadCheckState(field, *value); },
-            [&] { return ReadWholeNumber(field, *value); });
-    }
+    for (const auto& [key, value] : object.items())
+        if (IsInputKey(key)) reader.SetInput(input, key, value);
+    for (const CalcInputField& field : CalcInputFields)
+        if (!object.contains(field.inputName)) Refuse("input " + Quoted(field.inputName) + " is missing");
     return input;
 }
 
-// A bound of a setting's range as the window's box shows it: 0.001, 1000000.
-std::string RangeBound(double bound) {
-    std::array<char, 64> digits{};
-    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), bound, std::chars_format::fixed).ptr;
-    return std::string(digits.data(), end);
-}
-
-// A number the setting's box shows as it is: within its range, with no
-// more decimals than the box has.
-void CheckSettingRange(const OrderSettingField& field, const json& value) {
-    const double number = value.get<double>();
-    if (!(number >= field.lowest && number <= field.highest))
-        Refuse(Quoted(field.name) + " is " + QuotedValue(value) + ", outside " + RangeBound(field.lowest) + " to " +
-               RangeBound(field.highest));
-    const double scale = std::pow(10.0, field.decimals);
-    if (std::round(number * scale) / scale != number)
-        Refuse(Quoted(field.name) + " is " + QuotedValue(value) +
-               (field.decimals == 0 ? ", not a whole number"
-                                    : ", more than " + std::to_string(field.decimals) + " decimals"));
-}
-
-double ReadSettingNumber(const OrderSettingField& field, const json& value) {
-    if (!value.is_number())
-        Refuse(Quoted(field.name) + " is " + QuotedValue(value) +
-               (MayBeAbsent(field) ? ", not a number or null" : ", not a number"));
-    CheckSettingRange(field, value);
-    return value.get<double>();
-}
-
-bool ReadSettingFlag(const OrderSettingField& field, const json& value) {
-    if (!value.is_boolean()) Refuse(Quoted(field.name) + " is " + QuotedValue(value) + ", not true or false");
-    return value.get<bool>();
-}
-
-OrderSettings ReadOrderSettings(const json& object) {
+OrderSettings ReadOrderSettings(const json& object, InputValueReader& reader) {
     OrderSettings settings;
     const auto order = object.find(OrderKey);
     if (order == object.end()) return settings;
-    if (!order->is_object()) Refuse("\"order\" is " + QuotedValue(*order) + ", not an object");
-    for (const auto& [key, value] : order->items())
-        if (OrderSettingByName(key) == nullptr) Refuse("unknown order setting " + Quoted(key));
-    for (const OrderSettingField& field : OrderSettingFields) {
-        const auto value = order->find(field.name);
-        if (value == order->end()) {
-            // Saved before the setting was added: it keeps its start value.
-            if (MayBeMissingFromFile(field)) continue;
+    if (!order->is_object()) Refuse(InputValueReader::Refusal(OrderKey, *order, "not an object"));
+    for (const auto& [key, value] : order->items()) reader.SetOrderSetting(settings, key, value);
+    // Saved before a setting was added, a file lacks it: it keeps its start value.
+    for (const OrderSettingField& field : OrderSettingFields)
+        if (!order->contains(field.name) && !MayBeMissingFromFile(field))
             Refuse("order setting " + Quoted(field.name) + " is missing");
-        }
-        // null: not typed, as the setting starts.
-        if (value->is_null() && MayBeAbsent(field)) continue;
-        SetOrderSetting(
-            settings, field, [&] { return ReadSettingNumber(field, *value); },
-            [&] { return ReadSettingFlag(field, *value); });
-    }
     return settings;
 }
 
@@ -422,13 +211,22 @@ std::string EstimateFile::Write(const Estimate& estimate) {
 
 Estimate EstimateFile::Read(std::string_view text) {
     if (text.size() > MaxFileBytes) Refuse("larger than 1 MiB (" + std::to_string(MaxFileBytes) + " bytes)");
-    const json object = ParseObject(text);
+    try {
+        return FromObject(ReadJsonObject(text));
+    } catch (const EstimateFileError&) {
+        throw;
+    } catch (const InputRefusal& refusal) {
+        throw EstimateFileError(refusal.what());
+    }
+}
+
+Estimate EstimateFile::FromObject(const nlohmann::json& object) {
     CheckFormat(object);
     CheckVersion(object);
-    CheckKeysKnown(object);
-    CalcInput input = ReadInputs(object);
-    OrderSettings order = ReadOrderSettings(object);
-    return {std::move(input), order, ReadThermalSettings(object)};
+    InputValueReader reader(EstimateFileRules);
+    CalcInput input = ReadInputs(object, reader);
+    OrderSettings order = ReadOrderSettings(object, reader);
+    return {std::move(input), order, ReadThermalSettings(object, reader)};
 }
 
 Estimate EstimateFile::Load(const std::filesystem::path& path) { return Read(ReadRegularFile(path)); }

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "calc/Estimate.h"
 
 namespace calc {
@@ -32,8 +34,6 @@ public:
     static constexpr std::string_view Extension = ".blockcalc";
     static constexpr std::string_view MimeType = "application/x-blockcalc-estimate";
     static constexpr std::size_t MaxFileBytes = 1024 * 1024;
-    // The most a window field holds, in UTF-16 units.
-    static constexpr std::size_t MaxTextUnits = 32767;
 
     // The file's text: the object with two-space indentation, the marker
     // and version first, then the inputs in the window's order, then every
@@ -42,9 +42,14 @@ public:
     // or a setting out of range).
     static std::string Write(const Estimate& estimate);
 
-    // The estimate described by a file's text; throws an EstimateFileError
-    // saying what is wrong.
+    // The estimate described by a file's text, read as ReadJsonObject and
+    // InputValueReader read it (EstimateFileRules); throws an
+    // EstimateFileError saying what is wrong.
     static Estimate Read(std::string_view text);
+
+    // The estimate described by a file's object, as read by ReadJsonObject
+    // (a JSON line holding one); throws an InputRefusal saying what is wrong.
+    static Estimate FromObject(const nlohmann::json& object);
 
     // Reads the file at path, then its text as Read() does; throws an
     // EstimateFileError when the file cannot be read, is not a regular file

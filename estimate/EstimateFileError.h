@@ -1,14 +1,14 @@
 #pragma once
 
-#include <stdexcept>
+#include "InputRefusal.h"
 
 namespace calc {
 
 // An estimate file that cannot be used: what() says what is wrong with it,
 // in one line, without the file's name, which the caller adds.
-class EstimateFileError : public std::runtime_error {
+class EstimateFileError : public InputRefusal {
 public:
-    using std::runtime_error::runtime_error;
+    using InputRefusal::InputRefusal;
 };
 
 }  // namespace calc

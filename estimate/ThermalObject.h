@@ -6,16 +6,18 @@
 
 namespace calc {
 
+class InputValueReader;
+
 // The heat-protection settings of an estimate file, an object under
 // "thermal" with each setting under its name (see ThermalSettingFields):
 //   "thermal": {"town": "Москва", "heating_mean_temp_c": null, "heating_days": null,
 //               "indoor_temp_c": 20.0, "conditions": "B", "conductivity_w_mk": 0.12}
 // The town a string, the conditions "A" or "B", the climate and the
 // conductivity numbers or null (not given), the indoor temperature a number.
-// A setting missing from the object keeps its start value; an unknown key,
-// a value of another kind, or a number that is not finite is refused with an
-// EstimateFileError. A file without the object has the start values.
-ThermalSettings ReadThermalSettings(const nlohmann::json& estimate);
+// A setting missing from the object keeps its start value; an unknown key or
+// a value of another kind is refused by the reader (an InputRefusal). A file
+// without the object has the start values.
+ThermalSettings ReadThermalSettings(const nlohmann::json& estimate, InputValueReader& reader);
 
 // The object as a file keeps it, every setting in the table's order.
 nlohmann::ordered_json ThermalObject(const ThermalSettings& settings);

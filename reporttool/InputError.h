@@ -1,24 +1,19 @@
 #pragma once
 
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
+#include "estimate/InputRefusal.h"
+#include "estimate/InputValueReader.h"
+
 namespace reporttool {
 
-// Input the tool cannot use: an unknown field name, a value of the wrong kind
-// or a line that is not a JSON object. The message names the culprit and fits
-// on one line.
-class InputError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
+// Input the tool cannot use: an unknown option or field name, a value of the
+// wrong kind or a line that is not a JSON object. The message names the
+// culprit and fits on one line. The readers of input values refuse with it.
+using InputError = calc::InputRefusal;
 
-// A name or text as an input error quotes it.
-inline std::string Quoted(std::string_view text) {
-    std::string quoted;
-    quoted.reserve(text.size() + 2);
-    return quoted.append(1, '"').append(text).append(1, '"');
-}
+// A name or text as an input error quotes it, as every refusal does.
+inline std::string Quoted(std::string_view text) { return calc::InputValueReader::Quoted(text); }
 
 }  // namespace reporttool

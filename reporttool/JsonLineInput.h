@@ -7,17 +7,17 @@
 
 namespace reporttool {
 
-// The CalcInput described by one JSON object whose keys are field names:
-// texts as JSON strings, counts and the mesh index as JSON integers in the
-// int32 range, check boxes as JSON booleans. A missing key keeps its default.
-// Throws an InputError (without a line number) for a blank line, bad JSON, a
-// NUL byte, a number beyond the double range, arrays and objects nested more
-// than 64 deep, a leading byte-order mark (the reader drops the one at the
-// start of the input), anything but an object, an unknown key or a value of
-// the wrong type. A line with a "format" or "version" key is an estimate
-// file's object, read and refused as the file would be.
+// The CalcInput described by one JSON object whose keys are field names,
+// read by calc::ReadJsonObject and calc::InputValueReader with
+// calc::JsonLineRules: texts as JSON strings, counts and the mesh index as
+// JSON integers, check boxes as JSON booleans; a missing key keeps its
+// default, an input named twice is refused. Throws an InputError (without a
+// line number) for a blank line, a leading byte-order mark (the reader drops
+// the one at the start of the input) and whatever those refuse. A line with a
+// "format" or "version" key is an estimate file's object, read and refused as
+// the file would be.
 // With order settings to fill, a key naming an order setting sets it: a JSON
-// number, or a JSON boolean for whole_pallets.
+// number (null for one that may be absent), or a JSON boolean for a flag.
 calc::CalcInput ReadJsonLineInput(std::string_view line, calc::OrderSettings* order = nullptr);
 
 }  // namespace reporttool

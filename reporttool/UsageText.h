@@ -26,19 +26,22 @@ window control (Edit_b); the list of inputs follows the options below.
 FIELD=VALUE ...
   Each argument sets one input; a later argument for the same input wins,
   whichever of its two names it uses. Texts are taken exactly as given and
-  read as the window reads them. Integers (the counts and the mesh item
-  index) are whole numbers from -2147483648 to 2147483647, the mesh item
-  index from -1 (none selected) to 5; booleans (the check boxes) are 0, 1,
-  false or true.
+  read as the window reads them; a text holding a control character
+  (U+0000 to U+001F but the tab, U+007F to U+009F) is an input error.
+  Integers (the counts and the mesh item index) are whole numbers from
+  -2147483648 to 2147483647, the mesh item index from -1 (none selected) to
+  5; booleans (the check boxes) are 0, 1, false or true.
   The report goes to standard output, one line per report line, in UTF-8.
   Exit status:
     0  the report is complete
     1  an arithmetic fault ended the calculation: the lines produced before
        it are on standard output and the fault's message (for example
        "Floating point division by zero.") on standard error
-    2  an unknown field, an argument without "=", or an integer or boolean
-       that cannot be read: a one-line error on standard error and no
-       report
+    2  an unknown input, or a value that cannot be read: a one-line error
+       on standard error and no report, naming the input and quoting its
+       value as every input error does, for example
+         "window_count" is "1.5", not a whole number from -2147483648 to 2147483647
+         "mesh_interval_index" is "9", outside -1 to 5
 
 FILE...
   Estimate files saved by the window (.blockcalc): every argument that is
@@ -110,8 +113,10 @@ FILE...
   their costs (see the order settings and figures below). The order
   settings are given like inputs, as FIELD=VALUE arguments (numbers with a
   point, booleans 0, 1, false or true) or, with --jsonl, as keys of the
-  object (JSON numbers, whole_pallets a JSON boolean); without --order
-  their names are unknown fields. An estimate file, or a file's object on
+  object (JSON numbers, or null for blocks_per_pallet and u_block_length_m
+  not given; whole_pallets and ring_beam JSON booleans); any finite number
+  is taken, the order being refused for one that makes none. Without
+  --order their names are unknown inputs. An estimate file, or a file's object on
   a --jsonl line, brings its own settings in its "order" object.
   text  the order lines after the report and a blank line; a refused order
         is the one line "Заказ не составлен: REASON"
@@ -133,7 +138,7 @@ FILE...
   or, for a town not in it, its heating period (heating_mean_temp_c= and
   heating_days=); the block's thermal conductivity (conductivity_w_mk=)
   is typed from its documents. The settings are given as FIELD=VALUE
-  arguments; without --thermal their names are unknown fields. An estimate
+  arguments; without --thermal their names are unknown inputs. An estimate
   file brings its own settings in its "thermal" object. Not with --jsonl.
   text  the check's lines after the report (and the order) and a blank
         line: the climate, the conditions, the block's density grade and

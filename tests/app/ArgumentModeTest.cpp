@@ -116,8 +116,8 @@ const RejectedCase RejectedCases[] = {
     // Beyond the list and -1 (none selected) the report would fault as if
     // nothing were selected.
     {"IndexBeyondTheList", {"ComboBox_Masonrymesh=6"},
-     "ComboBox_Masonrymesh: \"6\" is not a whole number from -1 to 5"},
-    {"IndexBelowNone", {"mesh_interval_index=-2"}, "from -1 to 5"},
+     "\"ComboBox_Masonrymesh\" is \"6\", outside -1 to 5"},
+    {"IndexBelowNone", {"mesh_interval_index=-2"}, "outside -1 to 5"},
     {"JsonlWithFields", {"--jsonl", "Edit_b=7"}, "--jsonl"},
     {"HelpWithFields", {"--help", "Edit_b=7"}, "--help"},
 };

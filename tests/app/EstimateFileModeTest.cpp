@@ -149,7 +149,7 @@ TEST_F(EstimateFileMode, RefusedFileIsAnInputErrorNamingIt) {
         {(folder / "absent.blockcalc").string(), "cannot be read: No such file or directory"},
         {folder.string(), "cannot be read: Is a directory"},
         {fifo, "cannot be read: not a regular file"},
-        {Write("report.txt", "Периметр ограждающих конструкций: 30 м\n"), "not valid UTF-8 JSON"},
+        {Write("report.txt", "Периметр ограждающих конструкций: 30 м\n"), "not valid JSON at column 1"},
         {Write("control-names.blockcalc", unknownKey), "unknown input \"Edit_b\""},
         {Write("negative-reserve.blockcalc", badSetting), "\"reserve_percent\" is -1, outside 0 to 1000"},
     };
@@ -263,7 +263,7 @@ TEST_F(EstimateFileMode, JsonLineMayHoldAFilesObject) {
                                                       "{\"version\": 1, \"Edit_b\": \"7\"}\n");
     EXPECT_EQ(refused.OutLines(), (std::vector<std::string>{
                                       R"({"input_error":"line 1: input \"building_length_m\" is missing"})",
-                                      R"({"input_error":"line 2: no \"format\": \"blockcalc-estimate\", not an estimate file"})"}));
+                                      R"({"input_error":"line 2: \"format\" is missing: not an estimate file"})"}));
     EXPECT_EQ(refused.status, 2);
 }
 

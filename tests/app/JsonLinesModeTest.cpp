@@ -55,11 +55,11 @@ const std::vector<LineCase> MixedLines = {
     {R"({"CSpinEdit_DoorCount":18446744073709551615})", nullptr, "CSpinEdit_DoorCount", {}},
     {R"({"ComboBox_Masonrymesh":1.0})", nullptr, "ComboBox_Masonrymesh", {}},
     {R"({"ComboBox_Masonrymesh":true})", nullptr, "ComboBox_Masonrymesh", {}},
-    {R"({"ComboBox_Masonrymesh":6})", nullptr, "\"ComboBox_Masonrymesh\" must be an integer from -1 to 5", {}},
-    {R"({"mesh_interval_index":-2})", nullptr, "\"mesh_interval_index\" must be an integer from -1 to 5", {}},
+    {R"({"ComboBox_Masonrymesh":6})", nullptr, "\"ComboBox_Masonrymesh\" is 6, outside -1 to 5", {}},
+    {R"({"mesh_interval_index":-2})", nullptr, "\"mesh_interval_index\" is -2, outside -1 to 5", {}},
     // The number reader would stop at the NUL and read 7.
-    {R"({"Edit_b":"7\u0000x"})", nullptr, "\"Edit_b\" must be a string without control characters", {}},
-    {R"({"Edit_b":"7\u0085"})", nullptr, "\"Edit_b\" must be a string without control characters", {}},
+    {R"({"Edit_b":"7\u0000x"})", nullptr, "\"Edit_b\" is \"7\\u0000x\", a text with a control character", {}},
+    {R"({"Edit_b":"7\u0085"})", nullptr, "\"Edit_b\" is \"7\\u0085\", a text with a control character", {}},
     // The parser takes these for 0 and for a double short of digits.
     {R"({"CSpinEdit_DoorCount":1e-400})", nullptr, "number out of range: 1e-400", {}},
     {R"({"Edit_b":"7","x":[-2.5e-310]})", nullptr, "number out of range: -2.5e-310", {}},
@@ -77,7 +77,7 @@ const std::vector<LineCase> MixedLines = {
     {R"({"Edit_b":"7,5"})", nullptr, nullptr, {"Периметр ограждающих конструкций: 31 м"}},
     {"{\"Edit_b\":\"7\"}\r", Reply(DefaultReport), nullptr, {}},
     {R"({"building_length_m":"7","gable_count":0})", Reply(DefaultReport), nullptr, {}},
-    {R"({"gable_count":"2"})", nullptr, "\"gable_count\" must be an integer", {}},
+    {R"({"gable_count":"2"})", nullptr, "\"gable_count\" is \"2\", not a whole number from -2147483648 to 2147483647", {}},
     // An input given twice would silently take one of its values.
     {R"({"Edit_b":"1","Edit_b":"7"})", nullptr, "\"Edit_b\" is given twice", {}},
     {R"({"Edit_b":"1","building_length_m":"7"})", nullptr,

@@ -69,12 +69,19 @@ std::vector<std::string> OrderOf(const ordered_json& order) {
     return figures;
 }
 
+// The cells of a CSV record as written, quotes and all; a comma within a
+// quoted cell (an input error's message) does not end it.
 std::vector<std::string> Split(const std::string& record) {
-    std::vector<std::string> cells;
-    std::size_t start = 0;
-    for (std::size_t comma; (comma = record.find(',', start)) != std::string::npos; start = comma + 1)
-        cells.push_back(record.substr(start, comma - start));
-    cells.push_back(record.substr(start));
+    std::vector<std::string> cells(1);
+    bool quoted = false;
+    for (char c : record) {
+        if (c == ',' && !quoted) {
+            cells.emplace_back();
+            continue;
+        }
+        if (c == '"') quoted = !quoted;
+        cells.back() += c;
+    }
     return cells;
 }
 
@@ -181,7 +188,7 @@ TEST(OrderCsv, BatchInputErrorRowHasEveryColumn) {
     const auto lines = RunInProcess({"--jsonl", "--order", "--format=csv"}, "{\"reserve_percent\":\"5\"}\n").OutLines();
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(Split(lines[1]).size(), Split(lines[0]).size());
-    EXPECT_NE(lines[1].find("line 1: \"\"reserve_percent\"\" must be a number"), std::string::npos) << lines[1];
+    EXPECT_NE(lines[1].find("line 1: \"\"reserve_percent\"\" is \"\"5\"\", not a number"), std::string::npos) << lines[1];
 }
 
 // The worked example of docs/order.md, as arguments and as a saved estimate
@@ -254,11 +261,11 @@ struct RejectedSetting {
 
 const RejectedSetting RejectedSettings[] = {
     {"NotANumber", {"--order", "reserve_percent=5%"}, "",
-     "blockcalc-report: reserve_percent: \"5%\" is not a number\n"},
+     "blockcalc-report: \"reserve_percent\" is \"5%\", not a number\n"},
     {"NotAFlag", {"--order", "whole_pallets=yes"}, "",
-     "blockcalc-report: whole_pallets: \"yes\" is not 0, 1, true or false\n"},
+     "blockcalc-report: \"whole_pallets\" is \"yes\", not 0, 1, true or false\n"},
     // Without --order the settings are no inputs.
-    {"SettingWithoutOrder", {"reserve_percent=5"}, "", "blockcalc-report: unknown field \"reserve_percent\"\n"},
+    {"SettingWithoutOrder", {"reserve_percent=5"}, "", "blockcalc-report: unknown input \"reserve_percent\"\n"},
 };
 
 class OrderSettingsRejected : public testing::TestWithParam<RejectedSetting> {};

@@ -132,14 +132,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, ThermalRefusals, testing::ValuesIn(RefusalCases)
 TEST(ThermalSettings, AreUnknownFieldsWithoutTheOption) {
     const ToolRun run = RunInProcess({"town=Москва"});
     EXPECT_EQ(run.status, 2);
-    EXPECT_EQ(run.err, "blockcalc-report: unknown field \"town\"\n");
+    EXPECT_EQ(run.err, "blockcalc-report: unknown input \"town\"\n");
 }
 
 TEST(ThermalSettings, ConditionsAndNumbersAreChecked) {
     EXPECT_EQ(RunInProcess({"--thermal", "conditions=C"}).err,
-              "blockcalc-report: conditions: \"C\" is not A or B\n");
+              "blockcalc-report: \"conditions\" is \"C\", not A or B\n");
     EXPECT_EQ(RunInProcess({"--thermal", "heating_days=many"}).err,
-              "blockcalc-report: heating_days: \"many\" is not a number\n");
+              "blockcalc-report: \"heating_days\" is \"many\", not a number\n");
     EXPECT_EQ(RunInProcess({"--thermal", "--jsonl"}).status, 2);
 }
 

@@ -12,6 +12,7 @@
 #include "calc/Calculation.h"
 #include "calc/ReportFigures.h"
 #include "calc/ReportLines.h"
+#include "tests/CaseName.h"
 #include "tests/LintelExample.h"
 
 namespace {
@@ -137,14 +138,6 @@ TEST_P(LintelOrderCases, FollowTheDocumentedRules) {
     }
     expected.insert(expected.end(), c.notes.begin(), c.notes.end());
     EXPECT_EQ(LintelLines(order), expected);
-}
-
-template <class Case>
-std::string CaseName(const testing::TestParamInfo<Case>& info) {
-    std::string name = info.param.name;
-    for (char& c : name)
-        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-    return name;
 }
 
 INSTANTIATE_TEST_SUITE_P(HandWorked, LintelOrderCases, testing::ValuesIn(LintelCases), CaseName<LintelCase>);

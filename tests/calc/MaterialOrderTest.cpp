@@ -13,6 +13,7 @@
 #include "calc/MathErrors.h"
 #include "calc/ReportFigures.h"
 #include "calc/ReportLines.h"
+#include "tests/CaseName.h"
 
 namespace {
 
@@ -216,13 +217,7 @@ TEST_P(MaterialOrderCases, FollowsTheDocumentedRules) {
     EXPECT_EQ(OrderFigures(calc::CalculateOrder(ReportFor(c.input), c.input, c.settings)), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(HandWorked, MaterialOrderCases, testing::ValuesIn(OrderCases),
-                         [](const testing::TestParamInfo<OrderCase>& info) {
-                             std::string name = info.param.name;
-                             for (char& c : name)
-                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(HandWorked, MaterialOrderCases, testing::ValuesIn(OrderCases), CaseName<OrderCase>);
 
 TEST(MaterialOrder, LinesPrintLabelFigureAndUnit) {
     const calc::CalcInput input;

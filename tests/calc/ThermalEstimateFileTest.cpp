@@ -66,12 +66,12 @@ struct Refusal {
 
 TEST(ThermalEstimateFile, RefusesBadObjectsSayingWhy) {
     const Refusal refusals[] = {
-        {"not an object", "Москва", "\"thermal\" is not an object"},
+        {"not an object", "Москва", "\"thermal\" is \"\\u041c\\u043e\\u0441\\u043a\\u0432\\u0430\", not an object"},
         {"unknown key", {{"city", "Москва"}}, "unknown thermal setting \"city\""},
-        {"conditions C", {{"conditions", "C"}}, "thermal setting \"conditions\" is not \"A\" or \"B\""},
-        {"town as number", {{"town", 5}}, "thermal setting \"town\" is not a text"},
-        {"days as text", {{"heating_days", "200"}}, "thermal setting \"heating_days\" is \"200\", not a number"},
-        {"indoor null", {{"indoor_temp_c", nullptr}}, "thermal setting \"indoor_temp_c\" is null, not a number"},
+        {"conditions C", {{"conditions", "C"}}, "\"conditions\" is \"C\", not A or B"},
+        {"town as number", {{"town", 5}}, "\"town\" is 5, not a text"},
+        {"days as text", {{"heating_days", "200"}}, "\"heating_days\" is \"200\", not a number or null"},
+        {"indoor null", {{"indoor_temp_c", nullptr}}, "\"indoor_temp_c\" is null, not a number"},
     };
     for (const Refusal& refusal : refusals) {
         SCOPED_TRACE(refusal.name);

@@ -396,9 +396,9 @@ void EstimateFileTest::refusedFileChangesNothing_data()
     QTest::newRow("absent") << "absent.blockcalc" << QByteArray() << "cannot be read: No such file or directory";
     // Opened on the window's thread, a FIFO without a writer froze the window.
     QTest::newRow("FIFO") << "fifo.blockcalc" << QByteArray() << "cannot be read: not a regular file";
-    QTest::newRow("not JSON") << "text.blockcalc" << QByteArray("Edit_b=7") << "not valid UTF-8 JSON";
+    QTest::newRow("not JSON") << "text.blockcalc" << QByteArray("Edit_b=7") << "not valid JSON at column 1";
     QTest::newRow("newer version") << "new.blockcalc" << QByteArray(start).replace("\"version\": 1", "\"version\": 2")
-                                   << "version 2 is newer than this program reads (1)";
+                                   << "\"version\" is 2, newer than this program reads (1)";
     QTest::newRow("count out of range") << "count.blockcalc"
                                         << QByteArray(start).replace("\"door_count\": 0", "\"door_count\": 10000")
                                         << "\"door_count\" is 10000, outside 0 to 9999";

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "InputRules.h"
+#include "calc/CalcInput.h"
+#include "calc/OrderSettings.h"
+#include "calc/ThermalSettings.h"
+
+namespace calc {
+
+// Reads the inputs and order settings of one estimate, each value given by
+// its name, from an argument's text (FIELD=VALUE) or a JSON value, by one set
+// of rules: texts without a control character (C0 but the tab, DEL, C1),
+// check boxes and flags as 0, 1, false or true in an argument and as JSON
+// booleans in JSON, whole numbers (an optional plus sign in an argument, a
+// JSON integer in JSON), order settings as finite numbers (a point as decimal
+// separator in an argument, any JSON number in JSON, and null for a setting
+// that may be absent). Where the sources differ, rules says how.
+// Every refusal is an InputRefusal worded alike whatever the source:
+//   "gable_count" is 1.5, not a whole number from 0 to 9999
+//   "mesh_interval_index" is "9", outside -1 to 5
+// the value quoted as JSON writes it (an argument's value is a text).
+class InputValueReader {
+public:
+    explicit InputValueReader(InputRules rules) : rules_(rules) {}
+
+    // Sets the input called name, by a name the rules take; refuses an
+    // unknown name ("unknown input ...") and a value it cannot use.
+    void SetInput(CalcInput& input, std::string_view name, std::string_view argumentText);
+    void SetInput(CalcInput& input, std::string_view name, const nlohmann::json& value);
+
+    // Sets the order setting called name; refuses an unknown name
+    // ("unknown order setting ...") and a value it cannot use.
+    void SetOrderSetting(OrderSettings& order, std::string_view name, std::string_view argumentText);
+    void SetOrderSetting(OrderSettings& order, std::string_view name, const nlohmann::json& value);
+
+    // Sets the heat-protection setting called name; refuses an unknown name
+    // ("unknown thermal setting ...") and a value it cannot use: the town a
+    // text, the conditions A or B, the rest numbers (or null for those that
+    // may be absent).
+    void SetThermalSetting(ThermalSettings& thermal, std::string_view name, std::string_view argumentText);
+    void SetThermalSetting(ThermalSettings& thermal, std::string_view name, const nlohmann::json& value);
+
+    // With order settings to fill, a setting's name sets the setting and any
+    // other name an input; without, every name is an input's.
+    void SetInputOrSetting(CalcInput& input, OrderSettings* order, std::string_view name,
+                           std::string_view argumentText);
+    void SetInputOrSetting(CalcInput& input, OrderSettings* order, std::string_view name,
+                           const nlohmann::json& value);
+
+    // The one wording of a refused value: "NAME" is VALUE, WHY.
+    static std::string Refusal(std::string_view name, const nlohmann::json& value, std::string_view why);
+    // A name or text as refusals quote it: as a JSON string, ASCII only, cut
+    // when long.
+    static std::string Quoted(std::string_view text);
+
+private:
+    template <class Value>
+    void SetInputFrom(CalcInput& input, std::string_view name, const Value& value);
+    template <class Value>
+    void SetOrderSettingFrom(OrderSettings& order, std::string_view name, const Value& value);
+    template <class Value>
+    void SetThermalSettingFrom(ThermalSettings& thermal, std::string_view name, const Value& value);
+    template <class Value>
+    void SetInputOrSettingFrom(CalcInput& input, OrderSettings* order, std::string_view name, const Value& value);
+    // Refuses a second name for what was set already, where the rules say so.
+    void NoteName(const void* target, std::string_view name);
+
+    InputRules rules_;
+    std::map<const void*, std::string> nameOfSet_;
+};
+
+}  // namespace calc

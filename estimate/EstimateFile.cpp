@@ -6,6 +6,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <iterator>
 #include <limits>
@@ -182,7 +184,7 @@ void CheckVersion(const json& object) {
 }
 
 const CalcInputField* FieldNamed(std::string_view name) {
-    const auto found = std::ranges::find_if(CalcInputFields, [name](const CalcInputField& field) {
+    const auto found = std::find_if(CalcInputFields.begin(), CalcInputFields.end(), [name](const CalcInputField& field) {
         return field.inputName == name;
     });
     return found == CalcInputFields.end() ? nullptr : &*found;
@@ -197,8 +199,9 @@ void CheckKeysKnown(const json& object) {
 // UTF-16 units of UTF-8 text: one per character, two for those beyond
 // the Basic Multilingual Plane (four-byte sequences).
 std::size_t Utf16Units(const std::string& text) {
-    return std::ranges::count_if(text, [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }) +
-           std::ranges::count_if(text, [](char c) { return static_cast<unsigned char>(c) >= 0xF0; });
+    const auto units = [&text](auto counts) { return std::count_if(text.begin(), text.end(), counts); };
+    return units([](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }) +
+           units([](char c) { return static_cast<unsigned char>(c) >= 0xF0; });
 }
 
 std::string ReadText(const CalcInputField& field, const json& value) {
@@ -211,7 +214,7 @@ std::string ReadText(const CalcInputField& field, const json& value) {
                " characters");
     for (const ListTexts& list : ListTextsOf)
         if (std::get<std::string CalcInput::*>(field.member) == list.member &&
-            std::ranges::find(list.items, text) == list.items.end())
+            std::find(list.items.begin(), list.items.end(), text) == list.items.end())
             Refuse(Quoted(field.inputName) + " is " + QuotedValue(value) + ", not an item of its list");
     return text;
 }
@@ -222,7 +225,7 @@ bool ReadCheckState(const CalcInputField& field, const json& value) {
 }
 
 std::int32_t ReadWholeNumber(const CalcInputField& field, const json& value) {
-    const auto range = std::ranges::find_if(WholeNumberRanges, [&field](const WholeNumberRange& range) {
+    const auto range = std::find_if(std::begin(WholeNumberRanges), std::end(WholeNumberRanges), [&field](const WholeNumberRange& range) {
         return std::get<std::int32_t CalcInput::*>(field.member) == range.member;
     });
     const std::string allowed = std::to_string(range->lowest) + " to " + std::to_string(range->highest);
@@ -246,10 +249,20 @@ CalcInput ReadInputs(const json& object) {
 }
 
 // A bound of a setting's range as the window's box shows it: 0.001, 1000000.
+// The C++ library of the browser's build (emscripten's libc++ 13) converts
+// no floating-point numbers with to_chars; there the bound is the shortest
+// fixed text that reads back as it, the same for the bounds of the table.
 std::string RangeBound(double bound) {
     std::array<char, 64> digits{};
+#if defined(__cpp_lib_to_chars)
     const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), bound, std::chars_format::fixed).ptr;
     return std::string(digits.data(), end);
+#else
+    for (int decimals = 0;; ++decimals) {
+        std::snprintf(digits.data(), digits.size(), "%.*f", decimals, bound);
+        if (std::strtod(digits.data(), nullptr) == bound) return digits.data();
+    }
+#endif
 }
 
 // A number the setting's box shows as it is: within its range, with no

@@ -12,7 +12,7 @@
 namespace reporttool {
 
 const calc::CalcInputField& FieldByName(std::string_view name) {
-    const auto found = std::ranges::find_if(calc::CalcInputFields, [name](const calc::CalcInputField& field) {
+    const auto found = std::find_if(calc::CalcInputFields.begin(), calc::CalcInputFields.end(), [name](const calc::CalcInputField& field) {
         return field.inputName == name || field.controlName == name;
     });
     if (found == calc::CalcInputFields.end())

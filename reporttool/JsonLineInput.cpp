@@ -143,7 +143,7 @@ void OuterMembers::RejectRepeatedKey() const {
 }
 
 std::vector<Member> OuterMembers::SortedMembers() && {
-    std::ranges::sort(members_, {}, &Member::key);
+    std::sort(members_.begin(), members_.end(), [](const Member& a, const Member& b) { return a.key < b.key; });
     return std::move(members_);
 }
 
@@ -215,7 +215,7 @@ calc::CalcInput EstimateOfLine(std::string_view line, calc::OrderSettings* order
 }
 
 bool IsEstimateFileKey(const Member& member) {
-    return std::ranges::find(EstimateFileKeys, member.key) != std::end(EstimateFileKeys);
+    return std::find(std::begin(EstimateFileKeys), std::end(EstimateFileKeys), member.key) != std::end(EstimateFileKeys);
 }
 
 }  // namespace
@@ -224,7 +224,7 @@ bool IsEstimateFileKey(const Member& member) {
 // faults in a line the same one is always named.
 calc::CalcInput ReadJsonLineInput(std::string_view line, calc::OrderSettings* order) {
     const std::vector<Member> members = ParseObject(line);
-    if (std::ranges::any_of(members, IsEstimateFileKey)) return EstimateOfLine(line, order);
+    if (std::any_of(members.begin(), members.end(), IsEstimateFileKey)) return EstimateOfLine(line, order);
     calc::CalcInput input;
     std::map<const calc::CalcInputField*, std::string> keyOfField;
     for (const auto& [key, value] : members) {

@@ -1,0 +1,306 @@
+"use strict";
+// The page's side of the calculator: it fills the lists from the engine,
+// does what the window's field handlers do, and shows the engine's answer.
+// The figures themselves come only from the engine (blockcalc-engine.wasm),
+// which answers an input line as `blockcalc-report --jsonl --format json`.
+
+// Item 0 of the block, window and door lists: the user's own sizes.
+const OwnSizesItem = "Свои размеры";
+const CopiedText = "Отчет скопирован";
+
+const byId = (id) => document.getElementById(id);
+
+// The engine behind a small interface, for the page and for the tests:
+// answerBytes() takes an input line as UTF-8 bytes (without its line feed)
+// and gives back the answer's bytes, its line feed included.
+class Engine {
+    constructor(module) {
+        this.module = module;
+        this.choices = JSON.parse(module.UTF8ToString(module._blockcalc_choices()));
+    }
+
+    answerBytes(lineBytes, lineNumber = 1, withOrder = false) {
+        const m = this.module;
+        const input = m._malloc(Math.max(lineBytes.length, 1));
+        try {
+            m.HEAPU8.set(lineBytes, input);
+            const answer = m._blockcalc_answer(input, lineBytes.length, lineNumber, withOrder ? 1 : 0);
+            const length = m._blockcalc_answer_length();
+            // Read after the call: memory may have grown, which replaces the view.
+            return m.HEAPU8.slice(answer, answer + length);
+        } finally {
+            m._free(input);
+        }
+    }
+
+    answer(lineText, lineNumber = 1, withOrder = false) {
+        const bytes = new TextEncoder().encode(lineText);
+        return new TextDecoder().decode(this.answerBytes(bytes, lineNumber, withOrder));
+    }
+}
+
+// A count field reads as the window's does: the whole text as a signed
+// 32-bit integer (leading spaces, a sign, decimal digits or hexadecimal ones
+// after "$", "0x" or "x"); an unreadable text is replaced by "0" at once.
+function readInteger(text) {
+    const match = /^ *([+-]?)(\$|0x|x)?([0-9a-f]+)$/i.exec(text);
+    if (!match) return null;
+    const [, sign, hexPrefix, digits] = match;
+    if (!hexPrefix && !/^[0-9]+$/.test(digits)) return null;
+    const magnitude = parseInt(digits, hexPrefix ? 16 : 10);
+    const limit = sign === "-" ? 2 ** 31 : 2 ** 31 - 1;
+    if (!(magnitude <= limit)) return null;
+    return sign === "-" ? -magnitude : magnitude;
+}
+
+class CountField {
+    constructor(input, min, max, onChange) {
+        this.input = input;
+        this.min = min;
+        this.max = max;
+        input.addEventListener("input", onChange);
+        // Leaving the field brings a value outside the range into it.
+        input.addEventListener("blur", () => this.clampToRange());
+        input.addEventListener("keydown", (event) => {
+            const step = { ArrowUp: 1, ArrowDown: -1 }[event.key];
+            if (step === undefined) return;
+            event.preventDefault();
+            this.setValue(this.value() + step);
+            onChange();
+        });
+        this.onChange = onChange;
+    }
+
+    value() {
+        const value = readInteger(this.input.value);
+        if (value !== null) return value;
+        this.input.value = String(this.min);
+        return this.min;
+    }
+
+    setValue(value) {
+        this.input.value = String(Math.min(Math.max(value, this.min), this.max));
+    }
+
+    clampToRange() {
+        const value = this.value();
+        if (value < this.min || value > this.max) {
+            this.setValue(value);
+            this.onChange();
+        }
+    }
+}
+
+// The form: its controls by the window's control names.
+class FormCalc {
+    constructor(engine) {
+        this.engine = engine;
+        this.choices = engine.choices;
+        this.fields = Object.keys(this.choices.start);
+        this.fillLists();
+        this.counts = {};
+        for (const [name, handler] of [
+            ["CSpinEdit_FrontCount", () => this.frontCountChange()],
+            ["CSpinEdit_WindowCount", () => this.windowCountChange()],
+            ["CSpinEdit_DoorCount", () => this.doorCountChange()],
+        ])
+            this.counts[name] = new CountField(byId(name), this.choices.count_min, this.choices.count_max, handler);
+        this.wireHandlers();
+        this.showStartValues();
+    }
+
+    fillLists() {
+        const fill = (id, captions) => {
+            const list = byId(id);
+            for (const caption of captions) list.add(new Option(caption));
+        };
+        fill("ComboBox_Brick", [OwnSizesItem, ...this.choices.blocks.map((block) => block.caption)]);
+        fill("ComboBox_Window", [OwnSizesItem, ...this.choices.windows.map((preset) => preset.caption)]);
+        fill("ComboBox_Door", [OwnSizesItem, ...this.choices.doors.map((preset) => preset.caption)]);
+        fill("ComboBox_WallThickness", this.choices.wall_thickness);
+        fill("ComboBox_SolutionThickness", this.choices.mortar_joint);
+        fill("ComboBox_Masonrymesh", this.choices.mesh);
+    }
+
+    wireHandlers() {
+        const on = (id, event, handler) => byId(id).addEventListener(event, handler);
+        on("ComboBox_Brick", "change", () => this.brickChange());
+        on("ComboBox_Window", "change", () => this.windowChange());
+        on("ComboBox_Door", "change", () => this.doorChange());
+        on("CheckBox_S", "change", () => this.enableForTotal("CheckBox_S", "Edit_S", ["Edit_b", "Edit_a", "Edit_h"]));
+        on("CheckBox_FrontS", "change", () => this.frontTotalClick());
+        on("CheckBox_WindowS", "change", () => this.windowTotalClick());
+        on("CheckBox_DoorS", "change", () => this.doorTotalClick());
+        on("FormCalc", "submit", (event) => {
+            event.preventDefault();
+            this.calculate();
+        });
+        // Enter that the focused control does not take (a list, a check box)
+        // runs "Расчитать" too, as in the window.
+        on("FormCalc", "keydown", (event) => {
+            if (event.key !== "Enter" || event.target.type === "text" || event.target.tagName === "BUTTON") return;
+            event.preventDefault();
+            this.calculate();
+        });
+        on("ButtonCopy", "click", () => this.copyReport());
+    }
+
+    showStartValues() {
+        this.showValues(this.choices.start);
+        // The block list shows the catalogue block whose texts the fields hold.
+        const shown = (block) => block.length === byId("Edit_BrickLong").value &&
+            block.width === byId("Edit_BrickWidth").value && block.height === byId("Edit_BrickHeight").value &&
+            block.weight === byId("Edit_BrickWeight").value && block.price === byId("Edit_BrickPrice").value;
+        const blockShown = this.choices.blocks.findIndex(shown);
+        byId("ComboBox_Brick").selectedIndex = blockShown + 1;
+        byId("ComboBox_Window").selectedIndex = 0;
+        byId("ComboBox_Door").selectedIndex = 0;
+        // The window's start handlers, in its order.
+        this.windowTotalClick();
+        this.doorTotalClick();
+        this.frontTotalClick();
+        this.enableForTotal("CheckBox_S", "Edit_S", ["Edit_b", "Edit_a", "Edit_h"]);
+        this.brickChange();
+        this.frontCountChange();
+        this.windowCountChange();
+        this.doorCountChange();
+        byId("ButtonCalc").disabled = false;
+    }
+
+    showValues(values) {
+        for (const [name, value] of Object.entries(values)) {
+            const control = byId(name);
+            if (control.type === "checkbox") control.checked = value;
+            else if (control.tagName === "SELECT" && typeof value === "number") control.selectedIndex = value;
+            else if (control.tagName === "SELECT") control.selectedIndex = [...control.options].findIndex((o) => o.text === value);
+            else control.value = String(value);
+        }
+    }
+
+    // The input line the engine takes: every field by its control name, as
+    // the window reads its controls (counts as read, lists by their text,
+    // the mesh list by its index).
+    inputLine() {
+        const input = {};
+        for (const name of this.fields) {
+            const control = byId(name);
+            if (control.type === "checkbox") input[name] = control.checked;
+            else if (name in this.counts) input[name] = this.counts[name].value();
+            else if (name === "ComboBox_Masonrymesh") input[name] = control.selectedIndex;
+            else if (control.tagName === "SELECT") input[name] = control.value;
+            else input[name] = control.value;
+        }
+        return JSON.stringify(input);
+    }
+
+    calculate() {
+        const answer = JSON.parse(this.engine.answer(this.inputLine()));
+        const lines = answer.report ?? [];
+        const fault = answer.error ?? answer.input_error;
+        byId("RichEdit").textContent = lines.join("\n");
+        byId("Fault").textContent = fault ?? "";
+        byId("Fault").hidden = fault === undefined;
+        byId("ButtonCopy").disabled = lines.length === 0;
+        byId("CopyDone").textContent = "";
+    }
+
+    async copyReport() {
+        const text = byId("RichEdit").textContent;
+        try {
+            await navigator.clipboard.writeText(text);
+        } catch {
+            // Without the clipboard interface (a page not served from a
+            // secure origin): the older way, through a selection.
+            const selection = window.getSelection();
+            selection.selectAllChildren(byId("RichEdit"));
+            document.execCommand("copy");
+            selection.removeAllRanges();
+        }
+        byId("CopyDone").textContent = CopiedText;
+    }
+
+    brickChange() {
+        const block = this.choices.blocks[byId("ComboBox_Brick").selectedIndex - 1];
+        if (!block) return;
+        byId("Edit_BrickLong").value = block.length;
+        byId("Edit_BrickWidth").value = block.width;
+        byId("Edit_BrickHeight").value = block.height;
+        byId("Edit_BrickWeight").value = block.weight;
+        byId("Edit_BrickPrice").value = block.price;
+    }
+
+    windowChange() {
+        const preset = this.choices.windows[byId("ComboBox_Window").selectedIndex - 1];
+        if (!preset) return;
+        byId("Edit_WindowWidth").value = preset.width;
+        byId("Edit_WindowHeight").value = preset.height;
+    }
+
+    doorChange() {
+        const preset = this.choices.doors[byId("ComboBox_Door").selectedIndex - 1];
+        if (!preset) return;
+        byId("Edit_DoorHeight").value = preset.height;
+        byId("Edit_DoorWidth").value = preset.width;
+    }
+
+    // A counted section is open while its count is not 0.
+    openSectionByCount(count, opened, controls) {
+        const open = this.counts[count].value() !== 0;
+        byId(opened).hidden = !open;
+        for (const id of controls) byId(id).disabled = !open;
+    }
+
+    frontCountChange() {
+        this.openSectionByCount("CSpinEdit_FrontCount", "Opened_Front",
+            ["Edit_FrontWidth", "Edit_FrontLong", "CheckBox_FrontS"]);
+    }
+
+    windowCountChange() {
+        this.openSectionByCount("CSpinEdit_WindowCount", "Opened_Window",
+            ["ComboBox_Window", "Edit_WindowHeight", "Edit_WindowWidth", "CheckBox_WindowS"]);
+    }
+
+    doorCountChange() {
+        this.openSectionByCount("CSpinEdit_DoorCount", "Opened_Door",
+            ["ComboBox_Door", "Edit_DoorHeight", "Edit_DoorWidth", "CheckBox_DoorS"]);
+    }
+
+    // The total field is open while its box is checked, the sizes while not.
+    enableForTotal(box, total, sizes) {
+        const checked = byId(box).checked;
+        byId(total).disabled = !checked;
+        for (const id of sizes) byId(id).disabled = checked;
+    }
+
+    frontTotalClick() {
+        this.enableForTotal("CheckBox_FrontS", "Edit_FrontS",
+            ["CSpinEdit_FrontCount", "Edit_FrontWidth", "Edit_FrontLong"]);
+    }
+
+    windowTotalClick() {
+        this.enableForTotal("CheckBox_WindowS", "Edit_WindowS",
+            ["CSpinEdit_WindowCount", "ComboBox_Window", "Edit_WindowHeight", "Edit_WindowWidth"]);
+    }
+
+    doorTotalClick() {
+        this.enableForTotal("CheckBox_DoorS", "Edit_DoorS",
+            ["CSpinEdit_DoorCount", "ComboBox_Door", "Edit_DoorHeight", "Edit_DoorWidth"]);
+    }
+}
+
+// The engine and the form, once the module has loaded; the tests wait on it.
+// Without the module (a page opened as a file rather than served, a browser
+// without WebAssembly) "Расчитать" stays disabled, and the pane says why.
+const NoEngineText = "Модуль расчета не загрузился: откройте страницу через веб-сервер в браузере с поддержкой WebAssembly.";
+
+const engineLoaded = typeof createBlockcalcEngine === "function"
+    ? createBlockcalcEngine() : Promise.reject(new Error("blockcalc-engine.js did not load"));
+window.blockcalc = engineLoaded.then((module) => {
+    const engine = new Engine(module);
+    const form = new FormCalc(engine);
+    return { engine, form };
+});
+window.blockcalc.catch(() => {
+    byId("Fault").textContent = NoEngineText;
+    byId("Fault").hidden = false;
+});

@@ -7,6 +7,8 @@
 // Item 0 of the block, window and door lists: the user's own sizes.
 const OwnSizesItem = "Свои размеры";
 const CopiedText = "Отчет скопирован";
+// The width below which the page is one column (blockcalc.css).
+const OneColumn = "(max-width: 599.98px)";
 
 const byId = (id) => document.getElementById(id);
 
@@ -202,6 +204,8 @@ class FormCalc {
         byId("Fault").hidden = fault === undefined;
         byId("ButtonCopy").disabled = lines.length === 0;
         byId("CopyDone").textContent = "";
+        // In one column the report is below the inputs, out of sight.
+        if (window.matchMedia(OneColumn).matches) byId("ResultPane").scrollIntoView({ block: "start" });
     }
 
     async copyReport() {

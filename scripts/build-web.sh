@@ -30,7 +30,19 @@ cmake --build "$engine" -j "$jobs" --target blockcalc-engine
 rm -rf "$site"
 mkdir -p "$site"
 cp "$engine/bin/blockcalc-engine.js" "$engine/bin/blockcalc-engine.wasm" "$site/"
-cp web/index.html web/blockcalc.css web/blockcalc.js "$site/"
+cp web/index.html web/blockcalc.css web/blockcalc.js web/manifest.webmanifest "$site/"
+mkdir "$site/icons"
+cp data/icons/io.github.blockcalc.BlockCalc.svg "$site/icons/blockcalc.svg"
+for size in 32 128 256; do
+    cp "data/icons/${size}x${size}/io.github.blockcalc.BlockCalc.png" "$site/icons/blockcalc-$size.png"
+done
+
+# The service worker keeps every file of the site under a version made from
+# their contents.
+files=$(cd "$site" && find . -type f | sed 's#^\./##' | LC_ALL=C sort)
+version=$(cd "$site" && cat $files | sha256sum | cut -c1-16)
+list=$(printf '"%s", ' $files)
+sed -e "s#@SITE_VERSION@#$version#" -e "s#/\* @SITE_FILES@ \*/ \[\]#[${list%, }]#" web/sw.js > "$site/sw.js"
 
 echo "The page is in $site/ ($(du -sk "$site" | cut -f1) KB). To use it, serve that folder:"
 echo "    cd $site && python3 -m http.server 8000"

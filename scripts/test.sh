@@ -17,7 +17,8 @@
 #   web            the page (scripts/build-web.sh: the engine compiled to
 #                  WebAssembly) in headless Chromium: its answers to the
 #                  batch byte for byte the ordinary build's report tool's,
-#                  walls typed into its fields, its layout on a phone's screen
+#                  walls typed into its fields, its layout on a phone's screen,
+#                  offline after one visit
 #   windows        Qt for Windows (unpacked from a prebuilt archive, built
 #                  once, or taken from the cache), the Windows programs, their
 #                  tests and their installer under Wine

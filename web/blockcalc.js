@@ -304,6 +304,10 @@ window.blockcalc = engineLoaded.then((module) => {
     const form = new FormCalc(engine);
     return { engine, form };
 });
+// Offline after the first visit. Browsers keep service workers to secure
+// origins (https, and localhost); elsewhere the page works online only.
+if ("serviceWorker" in navigator) navigator.serviceWorker.register("sw.js").catch(() => {});
+
 window.blockcalc.catch(() => {
     byId("Fault").textContent = NoEngineText;
     byId("Fault").hidden = false;

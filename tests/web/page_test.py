@@ -20,6 +20,7 @@ import functools
 import http.server
 import json
 import os
+import socket
 import subprocess
 import sys
 import threading
@@ -307,6 +308,38 @@ class LayoutTest(PageTest):
             "return [...document.querySelectorAll('#FormCalc input, #FormCalc select')]"
             ".filter((control) => control.labels.length === 0).map((control) => control.id);")
         self.assertEqual(unlabelled, [])
+
+
+class OfflineTest(PageTest):
+    """After one visit the page opens and calculates without its server, and can be installed."""
+
+    def wait_for_engine(self):
+        self.assertEqual(self.browser.execute_async_script(
+            "const done = arguments[0]; window.blockcalc.then(() => done(true), (e) => done(String(e)));"), True)
+
+    def test_calculates_with_the_server_stopped(self):
+        with PageServer(SITE) as server:
+            self.browser.get(server.url)
+            self.browser.execute_async_script(
+                "const done = arguments[0]; navigator.serviceWorker.ready.then(() => done(true));")
+        with self.assertRaises(ConnectionRefusedError):
+            socket.create_connection(server.server.server_address, timeout=5).close()
+        self.browser.get(server.url)
+        self.wait_for_engine()
+        self.assertTrue(self.browser.execute_script("return navigator.serviceWorker.controller !== null;"))
+        self.browser.find_element(By.ID, "ButtonCalc").click()
+        expected = json.loads(run_native(["--jsonl", "--format", "json"], b"{}\n"))
+        self.assertEqual(self.browser.find_element(By.ID, "RichEdit").get_attribute("textContent"),
+                         "\n".join(expected["report"]))
+
+    def test_installable(self):
+        self.open_page()
+        self.browser.execute_async_script(
+            "const done = arguments[0]; navigator.serviceWorker.ready.then(() => done(true));")
+        manifest = self.browser.execute_cdp_cmd("Page.getAppManifest", {})
+        self.assertEqual(manifest.get("errors"), [])
+        errors = self.browser.execute_cdp_cmd("Page.getInstallabilityErrors", {})
+        self.assertEqual(errors["installabilityErrors"], [])
 
 
 def main():

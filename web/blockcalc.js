@@ -12,6 +12,11 @@ const OneColumn = "(max-width: 599.98px)";
 
 const byId = (id) => document.getElementById(id);
 
+// The answer's formats, as the report tool's --format names them.
+const Format = { text: 0, json: 1, csv: 2 };
+// The downloads are named as the window names its printed report.
+const DownloadName = "Расчет";
+
 // The engine behind a small interface, for the page and for the tests:
 // answerBytes() takes an input line as UTF-8 bytes (without its line feed)
 // and gives back the answer's bytes, its line feed included.
@@ -21,23 +26,31 @@ class Engine {
         this.choices = JSON.parse(module.UTF8ToString(module._blockcalc_choices()));
     }
 
-    answerBytes(lineBytes, lineNumber = 1, withOrder = false) {
+    answerBytes(lineBytes, lineNumber = 1, withOrder = false, format = Format.json) {
         const m = this.module;
         const input = m._malloc(Math.max(lineBytes.length, 1));
         try {
             m.HEAPU8.set(lineBytes, input);
-            const answer = m._blockcalc_answer(input, lineBytes.length, lineNumber, withOrder ? 1 : 0);
-            const length = m._blockcalc_answer_length();
-            // Read after the call: memory may have grown, which replaces the view.
-            return m.HEAPU8.slice(answer, answer + length);
+            return this.lastAnswer(m._blockcalc_answer(input, lineBytes.length, lineNumber, withOrder ? 1 : 0, format));
         } finally {
             m._free(input);
         }
     }
 
-    answer(lineText, lineNumber = 1, withOrder = false) {
+    answer(lineText, lineNumber = 1, withOrder = false, format = Format.json) {
         const bytes = new TextEncoder().encode(lineText);
-        return new TextDecoder().decode(this.answerBytes(bytes, lineNumber, withOrder));
+        return new TextDecoder().decode(this.answerBytes(bytes, lineNumber, withOrder, format));
+    }
+
+    // The header line of the csv format.
+    csvHeader(withOrder = false) {
+        return new TextDecoder().decode(this.lastAnswer(this.module._blockcalc_csv_header(withOrder ? 1 : 0)));
+    }
+
+    // Read after the call: memory may have grown, which replaces the view.
+    lastAnswer(address) {
+        const length = this.module._blockcalc_answer_length();
+        return this.module.HEAPU8.slice(address, address + length);
     }
 }
 
@@ -145,6 +158,8 @@ class FormCalc {
             this.calculate();
         });
         on("ButtonCopy", "click", () => this.copyReport());
+        on("ButtonCsv", "click", () => download(DownloadName + ".csv", this.csvText(), "text/csv"));
+        on("ButtonJson", "click", () => download(DownloadName + ".json", this.jsonText(), "application/json"));
     }
 
     showStartValues() {
@@ -195,14 +210,27 @@ class FormCalc {
         return JSON.stringify(input);
     }
 
+    // The named figures of the last calculation as the report tool writes
+    // them: its csv table (header and row), and its JSON line.
+    csvText() {
+        return this.engine.csvHeader() + this.engine.answer(this.lastLine, 1, false, Format.csv);
+    }
+
+    jsonText() {
+        return this.engine.answer(this.lastLine, 1, false, Format.json);
+    }
+
     calculate() {
-        const answer = JSON.parse(this.engine.answer(this.inputLine()));
+        this.lastLine = this.inputLine();
+        const answer = JSON.parse(this.engine.answer(this.lastLine));
         const lines = answer.report ?? [];
         const fault = answer.error ?? answer.input_error;
         byId("RichEdit").textContent = lines.join("\n");
         byId("Fault").textContent = fault ?? "";
         byId("Fault").hidden = fault === undefined;
         byId("ButtonCopy").disabled = lines.length === 0;
+        byId("ButtonCsv").disabled = false;
+        byId("ButtonJson").disabled = false;
         byId("CopyDone").textContent = "";
         // In one column the report is below the inputs, out of sight.
         if (window.matchMedia(OneColumn).matches) byId("ResultPane").scrollIntoView({ block: "start" });
@@ -290,6 +318,14 @@ class FormCalc {
         this.enableForTotal("CheckBox_DoorS", "Edit_DoorS",
             ["CSpinEdit_DoorCount", "ComboBox_Door", "Edit_DoorHeight", "Edit_DoorWidth"]);
     }
+}
+
+function download(name, text, type) {
+    const link = document.createElement("a");
+    link.href = URL.createObjectURL(new Blob([text], { type }));
+    link.download = name;
+    link.click();
+    setTimeout(() => URL.revokeObjectURL(link.href), 60000);
 }
 
 // The engine and the form, once the module has loaded; the tests wait on it.

@@ -1,16 +1,18 @@
 // The engine for the browser: the report tool's batch mode, one input line a
-// call, behind three C functions that the page calls through the module's
-// memory. An answer is byte for byte the line that
-// `blockcalc-report --jsonl --format json` writes for the same input line,
+// call, behind a few C functions that the page calls through the module's
+// memory. An answer is byte for byte what
+// `blockcalc-report --jsonl --format FORMAT` writes for the same input line,
 // input errors and arithmetic faults included, with the order when asked for.
 
 #include <algorithm>
 #include <cstddef>
+#include <iterator>
 #include <string>
 
 #include <emscripten/emscripten.h>
 
 #include "InputChoicesJson.h"
+#include "reporttool/EstimateCsv.h"
 #include "calc/ArithmeticMode.h"
 #include "reporttool/JsonLineAnswer.h"
 #include "reporttool/LineReader.h"
@@ -19,6 +21,15 @@ namespace {
 
 // The last answer, which stays readable until the next call.
 std::string answer;
+
+// The formats by the numbers the page passes.
+constexpr reporttool::OutputFormat Formats[] = {reporttool::OutputFormat::Text, reporttool::OutputFormat::Json,
+                                                reporttool::OutputFormat::Csv};
+
+reporttool::OutputFormat FormatNumbered(int format) {
+    return format >= 0 && format < static_cast<int>(std::size(Formats)) ? Formats[format]
+                                                                      : reporttool::OutputFormat::Json;
+}
 
 // The module's start: the arithmetic mode the report tool sets in main().
 [[maybe_unused]] const bool arithmeticModeSet = [] {
@@ -37,14 +48,20 @@ reporttool::InputLine LineOf(const char* bytes, std::size_t length) {
 
 extern "C" {
 
-// Answers one input line (UTF-8, without its line feed): the JSON line and
-// its line feed, at the returned address, blockcalc_answer_length() bytes
-// long. lineNumber is the number an input error names; withOrder non-zero
-// adds the order, as --order does.
+// Answers one input line (UTF-8, without its line feed): the answer and its
+// line end, at the returned address, blockcalc_answer_length() bytes long.
+// lineNumber is the number an input error names; withOrder non-zero adds the
+// order, as --order does; format is 0 for text, 1 for json (any other
+// number too), 2 for csv (the row alone: blockcalc_csv_header() heads it).
 EMSCRIPTEN_KEEPALIVE const char* blockcalc_answer(const char* line, std::size_t length, std::size_t lineNumber,
-                                                  int withOrder) {
-    reporttool::ReplyToJsonLine(LineOf(line, length), lineNumber, reporttool::OutputFormat::Json, withOrder != 0,
-                                answer);
+                                                  int withOrder, int format) {
+    reporttool::ReplyToJsonLine(LineOf(line, length), lineNumber, FormatNumbered(format), withOrder != 0, answer);
+    return answer.data();
+}
+
+// The header line of the csv format, as the answer above.
+EMSCRIPTEN_KEEPALIVE const char* blockcalc_csv_header(int withOrder) {
+    answer = reporttool::CsvHeader(withOrder != 0);
     return answer.data();
 }
 

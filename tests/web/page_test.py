@@ -23,7 +23,9 @@ import os
 import socket
 import subprocess
 import sys
+import tempfile
 import threading
+import time
 import unittest
 from pathlib import Path
 
@@ -137,6 +139,24 @@ class PageTest(unittest.TestCase):
             "const done = arguments[0]; window.blockcalc.then(() => done(true), (e) => done(String(e)));")
         self.assertEqual(self.browser.find_element(By.ID, "ButtonCalc").is_enabled(), True)
 
+    def type_into(self, fields):
+        for name, text in fields.items():
+            field = self.browser.find_element(By.ID, name)
+            field.clear()
+            field.send_keys(text)
+
+    def click(self, names):
+        for name in names:
+            self.browser.find_element(By.CSS_SELECTOR, f"label[for={name}]").click()
+
+    def fill(self, wall):
+        self.click(wall.get("click", []))
+        self.type_into(wall.get("type", {}))
+        for name, item in wall.get("pick", {}).items():
+            Select(self.browser.find_element(By.ID, name)).select_by_index(item)
+        self.click(wall.get("click_after", []))
+        self.type_into(wall.get("type_after", {}))
+
     def assert_same_answers(self, native, page):
         if native == page:
             return
@@ -222,24 +242,6 @@ WALLS = [
 class TypingTest(PageTest):
     """Typing into the fields and pressing "Расчитать" shows the tool's report."""
 
-    def type_into(self, fields):
-        for name, text in fields.items():
-            field = self.browser.find_element(By.ID, name)
-            field.clear()
-            field.send_keys(text)
-
-    def click(self, names):
-        for name in names:
-            self.browser.find_element(By.CSS_SELECTOR, f"label[for={name}]").click()
-
-    def fill(self, wall):
-        self.click(wall.get("click", []))
-        self.type_into(wall.get("type", {}))
-        for name, item in wall.get("pick", {}).items():
-            Select(self.browser.find_element(By.ID, name)).select_by_index(item)
-        self.click(wall.get("click_after", []))
-        self.type_into(wall.get("type_after", {}))
-
     def shown(self):
         report = self.browser.find_element(By.ID, "RichEdit").get_attribute("textContent")
         fault = self.browser.find_element(By.ID, "Fault")
@@ -266,6 +268,34 @@ class TypingTest(PageTest):
                 self.assertEqual(self.shown(), (report, fault))
                 faults += fault is not None
         self.assertGreaterEqual(faults, 2, "the cases must include arithmetic faults")
+
+
+class DownloadTest(PageTest):
+    """The figures downloaded from the page are the report tool's csv table and JSON line."""
+
+    def downloaded(self, button, name, folder):
+        self.browser.find_element(By.ID, button).click()
+        path = Path(folder) / name
+        for _ in range(100):
+            if path.exists():
+                return path.read_bytes()
+            time.sleep(0.1)
+        self.fail(f"{name} was not downloaded")
+
+    def test_csv_and_json(self):
+        for wall in (WALLS[1], WALLS[4]):
+            with self.subTest(wall["name"]), tempfile.TemporaryDirectory() as folder:
+                self.open_page()
+                self.browser.execute_cdp_cmd("Browser.setDownloadBehavior",
+                                             {"behavior": "allow", "downloadPath": folder})
+                self.fill(wall)
+                self.browser.find_element(By.ID, "ButtonCalc").click()
+                line = json.dumps(wall["tool"], ensure_ascii=False).encode() + b"\n"
+                for button, name, format in (("ButtonCsv", "Расчет.csv", "csv"),
+                                             ("ButtonJson", "Расчет.json", "json")):
+                    self.assertEqual(self.downloaded(button, name, folder),
+                                     run_native(["--jsonl", "--format", format], line), name)
+
 
 
 class LayoutTest(PageTest):

@@ -157,21 +157,18 @@ class FormCalc {
             event.preventDefault();
             this.calculate();
         });
+        // Every change is kept for the next visit.
+        on("FormCalc", "change", () => keepEstimate(this.inputValues()));
+        on("FormCalc", "input", () => keepEstimate(this.inputValues()));
         on("ButtonCopy", "click", () => this.copyReport());
         on("ButtonCsv", "click", () => download(DownloadName + ".csv", this.csvText(), "text/csv"));
         on("ButtonJson", "click", () => download(DownloadName + ".json", this.jsonText(), "application/json"));
     }
 
+    // The start values, then the estimate kept from the last visit, if any.
     showStartValues() {
-        this.showValues(this.choices.start);
-        // The block list shows the catalogue block whose texts the fields hold.
-        const shown = (block) => block.length === byId("Edit_BrickLong").value &&
-            block.width === byId("Edit_BrickWidth").value && block.height === byId("Edit_BrickHeight").value &&
-            block.weight === byId("Edit_BrickWeight").value && block.price === byId("Edit_BrickPrice").value;
-        const blockShown = this.choices.blocks.findIndex(shown);
-        byId("ComboBox_Brick").selectedIndex = blockShown + 1;
-        byId("ComboBox_Window").selectedIndex = 0;
-        byId("ComboBox_Door").selectedIndex = 0;
+        this.showValues({ ...this.choices.start, ...keptEstimate() });
+        this.selectPresetItemsShown();
         // The window's start handlers, in its order.
         this.windowTotalClick();
         this.doorTotalClick();
@@ -184,20 +181,49 @@ class FormCalc {
         byId("ButtonCalc").disabled = false;
     }
 
+    // The size lists show the catalogue block and the presets whose texts
+    // the fields hold, or "Свои размеры".
+    selectPresetItemsShown() {
+        const text = (id) => byId(id).value;
+        const shown = (id, table, matches) => {
+            byId(id).selectedIndex = table.findIndex(matches) + 1;
+        };
+        shown("ComboBox_Brick", this.choices.blocks, (block) => block.length === text("Edit_BrickLong") &&
+            block.width === text("Edit_BrickWidth") && block.height === text("Edit_BrickHeight") &&
+            block.weight === text("Edit_BrickWeight") && block.price === text("Edit_BrickPrice"));
+        shown("ComboBox_Window", this.choices.windows, (preset) =>
+            preset.width === text("Edit_WindowWidth") && preset.height === text("Edit_WindowHeight"));
+        shown("ComboBox_Door", this.choices.doors, (preset) =>
+            preset.width === text("Edit_DoorWidth") && preset.height === text("Edit_DoorHeight"));
+    }
+
+    // Shows each input's value; one of another kind than the input's start
+    // value, or not an item of its list, leaves the input as it is.
     showValues(values) {
-        for (const [name, value] of Object.entries(values)) {
+        for (const name of this.fields) {
+            const value = values[name];
+            if (typeof value !== typeof this.choices.start[name]) continue;
             const control = byId(name);
             if (control.type === "checkbox") control.checked = value;
-            else if (control.tagName === "SELECT" && typeof value === "number") control.selectedIndex = value;
-            else if (control.tagName === "SELECT") control.selectedIndex = [...control.options].findIndex((o) => o.text === value);
+            else if (control.tagName === "SELECT") this.selectItem(control, value);
             else control.value = String(value);
         }
+    }
+
+    // A list's item by its index (the mesh list) or by its text.
+    selectItem(list, value) {
+        const item = typeof value === "number" ? value : [...list.options].findIndex((o) => o.text === value);
+        if (item >= 0 && item < list.options.length) list.selectedIndex = item;
     }
 
     // The input line the engine takes: every field by its control name, as
     // the window reads its controls (counts as read, lists by their text,
     // the mesh list by its index).
     inputLine() {
+        return JSON.stringify(this.inputValues());
+    }
+
+    inputValues() {
         const input = {};
         for (const name of this.fields) {
             const control = byId(name);
@@ -207,7 +233,7 @@ class FormCalc {
             else if (control.tagName === "SELECT") input[name] = control.value;
             else input[name] = control.value;
         }
-        return JSON.stringify(input);
+        return input;
     }
 
     // The named figures of the last calculation as the report tool writes
@@ -317,6 +343,28 @@ class FormCalc {
     doorTotalClick() {
         this.enableForTotal("CheckBox_DoorS", "Edit_DoorS",
             ["CSpinEdit_DoorCount", "ComboBox_Door", "Edit_DoorHeight", "Edit_DoorWidth"]);
+    }
+}
+
+// The current estimate, kept in the browser between visits: the inputs by
+// their control names. Storage may be refused (a private window, a full
+// store): the page then starts from the window's start values.
+const KeptEstimateKey = "blockcalc.estimate";
+
+function keptEstimate() {
+    try {
+        const kept = JSON.parse(localStorage.getItem(KeptEstimateKey) ?? "{}");
+        return typeof kept === "object" && kept !== null ? kept : {};
+    } catch {
+        return {};
+    }
+}
+
+function keepEstimate(values) {
+    try {
+        localStorage.setItem(KeptEstimateKey, JSON.stringify(values));
+    } catch {
+        // Kept for this visit only.
     }
 }
 

@@ -134,6 +134,10 @@ class PageTest(unittest.TestCase):
     def open_page(self, size=DESKTOP):
         self.browser.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
             "width": size[0], "height": size[1], "deviceScaleFactor": 1, "mobile": size == PHONE})
+        # Each page starts from the window's start values, not from the
+        # estimate an earlier test left.
+        self.browser.execute_cdp_cmd("Storage.clearDataForOrigin", {
+            "origin": self.server.url.rstrip("/"), "storageTypes": "local_storage"})
         self.browser.get(self.server.url)
         self.browser.execute_async_script(
             "const done = arguments[0]; window.blockcalc.then(() => done(true), (e) => done(String(e)));")
@@ -296,6 +300,26 @@ class DownloadTest(PageTest):
                     self.assertEqual(self.downloaded(button, name, folder),
                                      run_native(["--jsonl", "--format", format], line), name)
 
+
+
+class KeptEstimateTest(PageTest):
+    """The estimate typed in is there again on the next visit."""
+
+    def test_kept_between_visits(self):
+        self.open_page()
+        wall = WALLS[1]
+        self.fill(wall)
+        self.browser.refresh()
+        self.assertEqual(self.browser.execute_async_script(
+            "const done = arguments[0]; window.blockcalc.then(() => done(true), (e) => done(String(e)));"), True)
+        self.assertEqual(Select(self.browser.find_element(By.ID, "ComboBox_Window")).first_selected_option.text,
+                         "0,85 х 1,15 м Одностворчатые")
+        self.assertTrue(self.browser.find_element(By.ID, "Edit_WindowWidth").is_displayed())
+        self.browser.find_element(By.ID, "ButtonCalc").click()
+        answer = json.loads(run_native(["--jsonl", "--format", "json"],
+                                       json.dumps(wall["tool"], ensure_ascii=False).encode() + b"\n"))
+        self.assertEqual(self.browser.find_element(By.ID, "RichEdit").get_attribute("textContent"),
+                         "\n".join(answer["report"]))
 
 
 class LayoutTest(PageTest):

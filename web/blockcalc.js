@@ -47,6 +47,28 @@ class Engine {
         return new TextDecoder().decode(this.lastAnswer(this.module._blockcalc_csv_header(withOrder ? 1 : 0)));
     }
 
+    // An estimate file's bytes read: {"inputs": {...}} or {"error": "reason"}.
+    readEstimate(fileBytes) {
+        return JSON.parse(this.withBytes(fileBytes, (address, length) => this.module._blockcalc_read_estimate(address, length)));
+    }
+
+    // The estimate file of an input line: {"file": "text"} or {"error": "reason"}.
+    writeEstimate(lineText) {
+        return JSON.parse(this.withBytes(new TextEncoder().encode(lineText),
+            (address, length) => this.module._blockcalc_write_estimate(address, length)));
+    }
+
+    withBytes(bytes, call) {
+        const m = this.module;
+        const input = m._malloc(Math.max(bytes.length, 1));
+        try {
+            m.HEAPU8.set(bytes, input);
+            return new TextDecoder().decode(this.lastAnswer(call(input, bytes.length)));
+        } finally {
+            m._free(input);
+        }
+    }
+
     // Read after the call: memory may have grown, which replaces the view.
     lastAnswer(address) {
         const length = this.module._blockcalc_answer_length();
@@ -161,13 +183,25 @@ class FormCalc {
         on("FormCalc", "change", () => keepEstimate(this.inputValues()));
         on("FormCalc", "input", () => keepEstimate(this.inputValues()));
         on("ButtonCopy", "click", () => this.copyReport());
+        on("OpenEstimate", "click", () => byId("EstimateFile").click());
+        on("EstimateFile", "change", () => this.openChosen());
+        on("SaveEstimate", "click", () => this.save());
         on("ButtonCsv", "click", () => download(DownloadName + ".csv", this.csvText(), "text/csv"));
         on("ButtonJson", "click", () => download(DownloadName + ".json", this.jsonText(), "application/json"));
     }
 
     // The start values, then the estimate kept from the last visit, if any.
     showStartValues() {
-        this.showValues({ ...this.choices.start, ...keptEstimate() });
+        this.showInputs(keptEstimate());
+        byId("ButtonCalc").disabled = false;
+        byId("OpenEstimate").disabled = false;
+        byId("SaveEstimate").disabled = false;
+    }
+
+    // An estimate's inputs over the start values, as the window shows an
+    // opened file.
+    showInputs(values) {
+        this.showValues({ ...this.choices.start, ...values });
         this.selectPresetItemsShown();
         // The window's start handlers, in its order.
         this.windowTotalClick();
@@ -178,7 +212,37 @@ class FormCalc {
         this.frontCountChange();
         this.windowCountChange();
         this.doorCountChange();
-        byId("ButtonCalc").disabled = false;
+    }
+
+    // An estimate file chosen by the user: shown and calculated, as the
+    // window opens one; a file the window would refuse leaves the inputs
+    // as they are and says why, in the window's words.
+    async openChosen() {
+        const chooser = byId("EstimateFile");
+        const file = chooser.files[0];
+        if (!file) return;
+        chooser.value = "";
+        const read = this.engine.readEstimate(new Uint8Array(await file.arrayBuffer()));
+        if (read.error !== undefined) {
+            this.showFault(`Не удалось открыть расчёт "${file.name}": ${read.error}`);
+            return;
+        }
+        this.showInputs(read.inputs);
+        keepEstimate(this.inputValues());
+        this.calculate();
+    }
+
+    // The inputs as an estimate file the window opens, with the order
+    // settings' start values.
+    save() {
+        const written = this.engine.writeEstimate(this.inputLine());
+        if (written.error !== undefined) this.showFault(written.error);
+        else download(DownloadName + ".blockcalc", written.file, "application/x-blockcalc-estimate");
+    }
+
+    showFault(text) {
+        byId("Fault").textContent = text;
+        byId("Fault").hidden = false;
     }
 
     // The size lists show the catalogue block and the presets whose texts

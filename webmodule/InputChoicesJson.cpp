@@ -9,6 +9,10 @@
 #include "calc/CalcInputFields.h"
 #include "calc/InputChoices.h"
 #include "calc/OpeningPresets.h"
+#include "estimate/EstimateFile.h"
+#include "estimate/EstimateFileError.h"
+#include "reporttool/InputError.h"
+#include "reporttool/JsonLineInput.h"
 
 namespace webmodule {
 
@@ -44,11 +48,10 @@ json ListItems(const Items& items) {
     return list;
 }
 
-json StartValues() {
-    const calc::CalcInput start;
+json InputValues(const calc::CalcInput& input) {
     json values = json::object();
     for (const calc::CalcInputField& field : calc::CalcInputFields)
-        std::visit([&](auto member) { values[field.controlName] = start.*member; }, field.member);
+        std::visit([&](auto member) { values[field.controlName] = input.*member; }, field.member);
     return values;
 }
 
@@ -62,11 +65,28 @@ std::string InputChoicesJson() {
         {"wall_thickness", ListItems(calc::WallThicknessItems)},
         {"mortar_joint", ListItems(calc::SolutionThicknessItems)},
         {"mesh", ListItems(calc::MasonrymeshItems)},
-        {"start", StartValues()},
+        {"start", InputValues(calc::CalcInput{})},
         {"count_min", calc::CountMin},
         {"count_max", calc::CountMax},
     };
     return choices.dump();
+}
+
+std::string ReadEstimateFileJson(std::string_view fileText) {
+    try {
+        return json{{"inputs", InputValues(calc::EstimateFile::Read(fileText).input)}}.dump();
+    } catch (const calc::EstimateFileError& error) {
+        return json{{"error", error.what()}}.dump(-1, ' ', false, json::error_handler_t::replace);
+    }
+}
+
+std::string WriteEstimateFileJson(std::string_view inputLine) {
+    try {
+        const calc::Estimate estimate{.input = reporttool::ReadJsonLineInput(inputLine)};
+        return json{{"file", calc::EstimateFile::Write(estimate)}}.dump();
+    } catch (const std::runtime_error& error) {
+        return json{{"error", error.what()}}.dump(-1, ' ', false, json::error_handler_t::replace);
+    }
 }
 
 }  // namespace webmodule

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace webmodule {
 
@@ -12,5 +13,15 @@ namespace webmodule {
 //   "start": {control name: start value} for every input,
 //   "count_min", "count_max": the range of a count field.
 std::string InputChoicesJson();
+
+// An estimate file's text read for the page: {"inputs": {control name:
+// value}} as the window would show it, or {"error": "reason"} when the
+// window would refuse the file.
+std::string ReadEstimateFileJson(std::string_view fileText);
+
+// The estimate file of the page's input line (as blockcalc_answer takes it),
+// with the order settings' start values: {"file": "text"}, or
+// {"error": "reason"}.
+std::string WriteEstimateFileJson(std::string_view inputLine);
 
 }  // namespace webmodule

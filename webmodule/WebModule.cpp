@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <iterator>
 #include <string>
+#include <string_view>
 
 #include <emscripten/emscripten.h>
 
@@ -66,6 +67,18 @@ EMSCRIPTEN_KEEPALIVE const char* blockcalc_csv_header(int withOrder) {
 }
 
 EMSCRIPTEN_KEEPALIVE std::size_t blockcalc_answer_length() { return answer.size(); }
+
+// Estimate files (see InputChoicesJson.h): the answer as a JSON object,
+// blockcalc_answer_length() bytes long.
+EMSCRIPTEN_KEEPALIVE const char* blockcalc_read_estimate(const char* text, std::size_t length) {
+    answer = webmodule::ReadEstimateFileJson(std::string_view(text, length));
+    return answer.data();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* blockcalc_write_estimate(const char* line, std::size_t length) {
+    answer = webmodule::WriteEstimateFileJson(std::string_view(line, length));
+    return answer.data();
+}
 
 // The window's lists and start values as a JSON object, NUL-terminated.
 EMSCRIPTEN_KEEPALIVE const char* blockcalc_choices() {

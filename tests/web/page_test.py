@@ -302,6 +302,59 @@ class DownloadTest(PageTest):
 
 
 
+class EstimateFileTest(PageTest):
+    """A file the window saved opens in the page with the tool's report; the page's file opens in the tool."""
+
+    SAVED_BY_WINDOW = Path(__file__).resolve().parent.parent / "package" / "saved.blockcalc"
+
+    def tool_report(self, path):
+        return "\n".join(json.loads(run_native(["--format", "json", str(path)], b""))["report"])
+
+    def shown_report(self):
+        return self.browser.find_element(By.ID, "RichEdit").get_attribute("textContent")
+
+    def open_file(self, path):
+        self.browser.find_element(By.ID, "EstimateFile").send_keys(str(path))
+
+    def test_open_and_save(self):
+        with tempfile.TemporaryDirectory() as folder:
+            self.open_page()
+            self.browser.execute_cdp_cmd("Browser.setDownloadBehavior", {"behavior": "allow", "downloadPath": folder})
+            self.open_file(self.SAVED_BY_WINDOW)
+            expected = self.tool_report(self.SAVED_BY_WINDOW)
+            for _ in range(50):
+                if self.shown_report():
+                    break
+                time.sleep(0.1)
+            self.assertEqual(self.shown_report(), expected)
+
+            self.browser.find_element(By.ID, "Edit_b").send_keys("5")
+            self.browser.find_element(By.ID, "ButtonCalc").click()
+            changed = self.shown_report()
+            self.assertNotEqual(changed, expected)
+            self.browser.find_element(By.ID, "SaveEstimate").click()
+            saved = Path(folder) / "Расчет.blockcalc"
+            for _ in range(100):
+                if saved.exists():
+                    break
+                time.sleep(0.1)
+            self.assertEqual(self.tool_report(saved), changed)
+
+    def test_refused_file(self):
+        with tempfile.TemporaryDirectory() as folder:
+            damaged = Path(folder) / "damaged.blockcalc"
+            damaged.write_bytes(self.SAVED_BY_WINDOW.read_bytes().replace(b'"version": 1', b'"version": 7'))
+            self.open_page()
+            self.open_file(damaged)
+            fault = self.browser.find_element(By.ID, "Fault")
+            for _ in range(50):
+                if fault.is_displayed():
+                    break
+                time.sleep(0.1)
+            self.assertTrue(fault.text.startswith('Не удалось открыть расчёт "damaged.blockcalc": '), fault.text)
+            self.assertEqual(self.browser.find_element(By.ID, "Edit_b").get_attribute("value"), "7")
+
+
 class KeptEstimateTest(PageTest):
     """The estimate typed in is there again on the next visit."""
 

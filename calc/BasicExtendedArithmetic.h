@@ -87,6 +87,16 @@ bool ZeroTimesInfinity(const Real& a, const Real& b) {
     return (IsZero(a) && IsInf(b)) || (IsInf(a) && IsZero(b));
 }
 
+// std::bit_cast, which the C++ library of the browser's build (emscripten's
+// libc++ 13) does not have.
+template <class To, class From>
+To BitCast(const From& from) {
+    static_assert(sizeof(To) == sizeof(From) && std::is_trivially_copyable_v<From>);
+    To to;
+    std::memcpy(&to, &from, sizeof to);
+    return to;
+}
+
 // The x87 type converts to and from double in one instruction. A software
 // model's general conversions step through frexp and ldexp; both directions
 // are exact or correctly rounded through the significand's integer instead.
@@ -104,7 +114,7 @@ Real FromDouble(double value) {
         if (!std::isfinite(value)) return Real(value);
         constexpr int FractionBits = 52;
         constexpr int SmallestExponent = -1074;
-        const auto bits = std::bit_cast<std::uint64_t>(value);
+        const auto bits = BitCast<std::uint64_t>(value);
         const auto biasedExponent = static_cast<int>(bits >> FractionBits & 0x7FF);
         std::uint64_t significand = bits & ((std::uint64_t{1} << FractionBits) - 1);
         int exponent = SmallestExponent;
@@ -173,7 +183,7 @@ inline double RoundToDouble(std::uint64_t significand, int exponent) {
     const int fieldBelow = exponent + dropped - SmallestExponent;
     if (fieldBelow >= 0x7FF) return std::numeric_limits<double>::infinity();
     const std::uint64_t bits = (static_cast<std::uint64_t>(fieldBelow) << (SignificandBits - 1)) + kept;
-    return bits >= 0x7FF0000000000000ULL ? std::numeric_limits<double>::infinity() : std::bit_cast<double>(bits);
+    return bits >= 0x7FF0000000000000ULL ? std::numeric_limits<double>::infinity() : BitCast<double>(bits);
 }
 
 template <class Real>

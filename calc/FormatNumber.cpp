@@ -169,7 +169,7 @@ Decimal RoundToPrintedDigits(Decimal number) {
 // The printed digits, without trailing zeros.
 std::string_view DigitText(std::uint64_t digits, std::array<char, PrintedDigits>& buffer) {
     const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), digits);
-    std::string_view text(buffer.data(), written.ptr);
+    std::string_view text(buffer.data(), static_cast<std::size_t>(written.ptr - buffer.data()));
     return text.substr(0, text.find_last_not_of('0') + 1);
 }
 

@@ -77,7 +77,8 @@ inline const std::array<OrderSettingField, 20> OrderSettingFields = {{
 
 // The setting called name, or null when no setting has that name.
 inline const OrderSettingField* OrderSettingByName(std::string_view name) {
-    const auto found = std::ranges::find(OrderSettingFields, name, &OrderSettingField::name);
+    const auto found = std::find_if(OrderSettingFields.begin(), OrderSettingFields.end(),
+                                    [name](const OrderSettingField& field) { return field.name == name; });
     return found == OrderSettingFields.end() ? nullptr : &*found;
 }
 

@@ -39,7 +39,8 @@ inline const std::array<ThermalSettingField, 6> ThermalSettingFields = {{
 
 // The setting called name, or null when no setting has that name.
 inline const ThermalSettingField* ThermalSettingByName(std::string_view name) {
-    const auto found = std::ranges::find(ThermalSettingFields, name, &ThermalSettingField::name);
+    const auto found = std::find_if(ThermalSettingFields.begin(), ThermalSettingFields.end(),
+                                    [name](const ThermalSettingField& field) { return field.name == name; });
     return found == ThermalSettingFields.end() ? nullptr : &*found;
 }
 

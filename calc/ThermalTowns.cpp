@@ -30,7 +30,7 @@ std::span<const ThermalTown> ThermalTowns() { return TownTable; }
 
 const ThermalTown* ThermalTownNamed(std::string_view name) {
     const std::string wanted = WithoutYo(name);
-    const auto found = std::ranges::find_if(TownTable, [&](const ThermalTown& town) { return WithoutYo(town.name) == wanted; });
+    const auto found = std::find_if(std::begin(TownTable), std::end(TownTable), [&](const ThermalTown& town) { return WithoutYo(town.name) == wanted; });
     return found == std::end(TownTable) ? nullptr : &*found;
 }
 

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstdint>
 #include <iterator>
 #include <limits>
@@ -104,9 +107,20 @@ std::optional<std::int64_t> WholeNumberIn(const json& value) {
 std::optional<double> NumberIn(std::string_view argumentText) {
     const std::string_view digits = WithoutPlusSign(argumentText);
     double number = 0.0;
+#if defined(__cpp_lib_to_chars)
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
     if (digits.empty() || error != std::errc() || end != digits.data() + digits.size() || !std::isfinite(number))
         return std::nullopt;
+#else
+    // The browser's build reads no arguments; strtod would also take spaces
+    // and hexadecimal numbers, which from_chars refuses.
+    if (digits.empty() || digits.find_first_of(" \t\n\v\f\rxX") != std::string_view::npos) return std::nullopt;
+    const std::string text(digits);
+    char* end = nullptr;
+    errno = 0;
+    number = std::strtod(text.c_str(), &end);
+    if (errno == ERANGE || end != text.c_str() + text.size() || !std::isfinite(number)) return std::nullopt;
+#endif
     return number;
 }
 
@@ -192,8 +206,9 @@ bool HasControlCharacter(std::string_view text) {
 // UTF-16 units of UTF-8 text: one per character, two for those beyond
 // the Basic Multilingual Plane (four-byte sequences).
 std::size_t Utf16Units(const std::string& text) {
-    return std::ranges::count_if(text, [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }) +
-           std::ranges::count_if(text, [](char c) { return static_cast<unsigned char>(c) >= 0xF0; });
+    const auto units = [&text](auto counts) { return std::count_if(text.begin(), text.end(), counts); };
+    return units([](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }) +
+           units([](char c) { return static_cast<unsigned char>(c) >= 0xF0; });
 }
 
 // A text without a control character, whatever its field.
@@ -212,7 +227,7 @@ void CheckFieldText(const CalcInputField& field, std::string_view name, const Va
         Refuse(name, value, "longer than " + std::to_string(MaxFieldUnits) + " characters");
     for (const ListTexts& list : ListTextsOf)
         if (std::get<std::string CalcInput::*>(field.member) == list.member &&
-            std::ranges::find(list.items, text) == list.items.end())
+            std::find(list.items.begin(), list.items.end(), text) == list.items.end())
             Refuse(name, value, "not an item of its list");
 }
 
@@ -240,10 +255,20 @@ std::int32_t ReadWholeNumber(const CalcInputField& field, std::string_view name,
 }
 
 // A bound of a setting's range as the window's box shows it: 0.001, 1000000.
+// The C++ library of the browser's build (emscripten's libc++ 13) converts
+// no floating-point numbers with to_chars; there the bound is the shortest
+// fixed text that reads back as it, the same for the bounds of the table.
 std::string RangeBound(double bound) {
     std::array<char, 64> digits{};
+#if defined(__cpp_lib_to_chars)
     const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), bound, std::chars_format::fixed).ptr;
     return std::string(digits.data(), end);
+#else
+    for (int decimals = 0;; ++decimals) {
+        std::snprintf(digits.data(), digits.size(), "%.*f", decimals, bound);
+        if (std::strtod(digits.data(), nullptr) == bound) return digits.data();
+    }
+#endif
 }
 
 // A number the setting's box shows as it is: within its range, with no more
@@ -269,7 +294,7 @@ double ReadSettingNumber(const OrderSettingField& field, const Value& value, Val
 
 const CalcInputField& FieldNamed(std::string_view name, InputRules::Names names) {
     const bool byControlName = names == InputRules::Names::InputOrControl;
-    const auto found = std::ranges::find_if(CalcInputFields, [&](const CalcInputField& field) {
+    const auto found = std::find_if(CalcInputFields.begin(), CalcInputFields.end(), [&](const CalcInputField& field) {
         return field.inputName == name || (byControlName && field.controlName == name);
     });
     if (found == CalcInputFields.end()) throw InputRefusal("unknown input " + InputValueReader::Quoted(name));

@@ -34,7 +34,7 @@ std::string PositionText(std::string_view text, std::size_t byte) {
     const auto lineStart = before.rfind('\n');
     const std::string column = "column " + std::to_string(lineStart == std::string_view::npos ? byte : byte - lineStart - 1);
     if (lineStart == std::string_view::npos) return column;
-    return "line " + std::to_string(std::ranges::count(before, '\n') + 1) + ", " + column;
+    return "line " + std::to_string(std::count(before.begin(), before.end(), '\n') + 1) + ", " + column;
 }
 
 // The library's messages read "[json.exception.parse_error.101] parse error

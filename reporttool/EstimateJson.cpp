@@ -26,7 +26,8 @@ bool IsPlainLine(const calc::ReportLine& line) {
     static const std::set<const calc::LineForm*> plainForms = FormsOfPlainTexts();
     if (line.form == nullptr) return true;
     return plainForms.contains(line.form) &&
-           std::ranges::all_of(line.numbers, [](const calc::PrintedNumber& number) { return JsonWriter::IsPlain(number.text); });
+           std::all_of(line.numbers.begin(), line.numbers.end(),
+                       [](const calc::PrintedNumber& number) { return JsonWriter::IsPlain(number.text); });
 }
 
 void WriteReport(JsonWriter& json, std::span<const calc::ReportLine> lines) {

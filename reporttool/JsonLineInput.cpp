@@ -26,7 +26,7 @@ bool IsBlank(std::string_view line) {
 }
 
 bool IsEstimateFileObject(const json& object) {
-    return std::ranges::any_of(EstimateFileKeys, [&object](std::string_view key) { return object.contains(key); });
+    return std::any_of(std::begin(EstimateFileKeys), std::end(EstimateFileKeys), [&object](std::string_view key) { return object.contains(key); });
 }
 
 // An estimate file's object: its inputs, and its order settings when the

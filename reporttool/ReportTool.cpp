@@ -10,10 +10,9 @@
 #include "ArgumentInput.h"
 #include "CheckedWrite.h"
 #include "EstimateCsv.h"
-#include "EstimateJson.h"
 #include "FileReports.h"
 #include "InputError.h"
-#include "JsonLineInput.h"
+#include "JsonLineAnswer.h"
 #include "LineReader.h"
 #include "ReportOutcome.h"
 #include "StreamError.h"
@@ -32,40 +31,6 @@ std::string ArgumentModeAnswer(const ReportOutcome& outcome, OutputFormat format
     const std::string header =
         format == OutputFormat::Csv ? CsvHeader(outcome.order.has_value(), outcome.thermal.has_value()) : "";
     return header + FileReports::Answer(outcome, format);
-}
-
-// One answer of batch mode, line end included, added to reply. In text
-// format it is the JSON line of the report alone; json adds the figures.
-void AppendEstimateRecord(std::string& reply, const ReportOutcome& outcome, OutputFormat format) {
-    if (format == OutputFormat::Csv) {
-        reply += CsvRow(outcome);
-        return;
-    }
-    AppendEstimateJson(reply, outcome, format == OutputFormat::Json);
-    reply += '\n';
-}
-
-std::string InputErrorRecord(const std::string& message, OutputFormat format, bool withOrder) {
-    return format == OutputFormat::Csv ? CsvErrorRow(message, withOrder) : InputErrorJson(message) + '\n';
-}
-
-// Forms the answer to one line in reply, which the caller reuses from line to
-// line so that its room is allocated once; true when the line was refused.
-bool ReplyToJsonLine(const InputLine& line, std::size_t lineNumber, OutputFormat format, bool withOrder,
-                     std::string& reply) {
-    reply.clear();
-    try {
-        if (line.tooLong) throw InputError("longer than " + std::to_string(LineReader::MaxLineBytes) + " bytes");
-        calc::OrderSettings order;
-        calc::OrderSettings* settings = withOrder ? &order : nullptr;
-        const calc::CalcInput input = ReadJsonLineInput(line.text, settings);
-        AppendEstimateRecord(reply, CalculateOutcome(input, settings), format);
-        return false;
-    } catch (const InputError& error) {
-        const std::string message = "line " + std::to_string(lineNumber) + ": " + error.what();
-        reply = InputErrorRecord(message, format, withOrder);
-        return true;
-    }
 }
 
 std::optional<InputLine> NextLine(LineReader& reader, AnswerBatch& answers) {

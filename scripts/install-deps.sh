@@ -4,6 +4,7 @@
 #   install-deps.sh window    building and running the window (scripts/start.sh)
 #   install-deps.sh quick     ... and the ordinary build's tests (test.sh --quick)
 #   install-deps.sh windows   building the Windows programs and installer
+#   install-deps.sh web       building the site (scripts/build-web.sh) and its browser tests
 #   install-deps.sh [all]     everything the full test command needs
 set -euo pipefail
 
@@ -24,8 +25,15 @@ windows=(
     cmake ninja-build dpkg-dev qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libboost1.81-dev nlohmann-json3-dev
     googletest g++-mingw-w64-x86-64 wine64 nsis
 )
+# The engine compiled to WebAssembly, and the headless browser its tests
+# drive: chromium-driver is built from the same source as chromium, so the
+# two always match.
+web=(
+    cmake ninja-build libboost1.81-dev nlohmann-json3-dev
+    emscripten chromium chromium-driver python3 python3-selenium
+)
 all=(
-    "${quick[@]}" "${windows[@]}"
+    "${quick[@]}" "${windows[@]}" "${web[@]}"
     g++-aarch64-linux-gnu qemu-user
     clang libfuzzer-14-dev
     xclip
@@ -37,8 +45,9 @@ case ${1:-all} in
 window) packages=("${window[@]}") ;;
 quick) packages=("${quick[@]}") ;;
 windows) packages=("${windows[@]}") ;;
+web) packages=("${web[@]}") ;;
 all) packages=("${all[@]}") ;;
-*) echo "usage: install-deps.sh [window|quick|windows|all]" >&2; exit 2 ;;
+*) echo "usage: install-deps.sh [window|quick|windows|web|all]" >&2; exit 2 ;;
 esac
 
 missing=()

@@ -14,6 +14,11 @@
 #                  ordinary build's does
 #   fuzz           the fuzz targets (x87 arithmetic, instrumented) on their
 #                  regression inputs and for a bounded run each
+#   web            the page (scripts/build-web.sh: the engine compiled to
+#                  WebAssembly) in headless Chromium: its answers to the
+#                  batch byte for byte the ordinary build's report tool's,
+#                  walls typed into its fields, its layout on a phone's screen,
+#                  offline after one visit
 #   windows        Qt for Windows (unpacked from a prebuilt archive, built
 #                  once, or taken from the cache), the Windows programs, their
 #                  tests and their installer under Wine
@@ -140,6 +145,13 @@ start_windows_job() {
     renice -n 5 -p $$ > /dev/null
 }
 
+# The page built, then driven in headless Chromium and compared with the
+# ordinary build's report tool. Debian's Python: selenium is installed for it.
+web_stage() {
+    bash scripts/build-web.sh
+    /usr/bin/python3 tests/web/page_test.py build-web build
+}
+
 # Waits for the windows job, showing its progress once a minute: the step it
 # is on, and the build steps of Qt while Qt is being built.
 windows_stage() {
@@ -180,6 +192,7 @@ else
     stage sanitize build_and_test build-sanitize -DBLOCKCALC_SANITIZE=ON -DBLOCKCALC_SOFTWARE_EXTENDED=ON
     stage platforms bash scripts/compare-platforms.sh build software=build-sanitize aarch64 windows
     stage fuzz build_and_test build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DBLOCKCALC_FUZZ=ON
+    stage web web_stage
     stage windows windows_stage
 fi
 

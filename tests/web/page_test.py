@@ -1,0 +1,466 @@
+"""The calculator's page in headless Chromium, against the native report tool.
+
+    /usr/bin/python3 tests/web/page_test.py SITE NATIVE_BUILD [--screenshot PNG]
+
+SITE is the folder scripts/build-web.sh writes; NATIVE_BUILD a native build
+folder with bin/blockcalc-report and bin/report_batch. The page is served
+from a local server on 127.0.0.1 for the run.
+
+The browser is driven with Debian's python3-selenium and chromium-driver
+rather than Node and puppeteer-core from npm: chromium-driver is built from
+the same source as chromium and is upgraded with it, so the driver and the
+browser always match, and everything the test needs installs with apt alone;
+a pinned puppeteer-core speaks a browser protocol of its own release, which
+Debian's security updates of chromium move past. /usr/bin/python3 is named
+because the selenium package is installed for Debian's Python only.
+"""
+
+import base64
+import functools
+import http.server
+import json
+import os
+import socket
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+import unittest
+from pathlib import Path
+
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+from selenium.webdriver.support.select import Select
+
+SITE = None
+NATIVE = None
+SCREENSHOT = None
+
+BATCH_LINES = 2000
+PHONE = (360, 640)
+DESKTOP = (1280, 800)
+
+
+def run_native(arguments, input_bytes):
+    """The native report tool's output for input_bytes; exit 2 only says that some line was refused."""
+    result = subprocess.run([str(NATIVE / "bin" / "blockcalc-report"), *arguments], input=input_bytes,
+                            capture_output=True, check=False)
+    if result.returncode not in (0, 1, 2):
+        raise RuntimeError(f"blockcalc-report {arguments} failed ({result.returncode}): {result.stderr!r}")
+    return result.stdout
+
+
+class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    def log_message(self, format, *args):
+        pass
+
+
+class PageServer:
+    """The site on a free port of 127.0.0.1, in a thread of the test."""
+
+    def __init__(self, folder):
+        handler = functools.partial(QuietHandler, directory=str(folder))
+        self.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+        self.thread = threading.Thread(target=self.server.serve_forever, daemon=True)
+
+    @property
+    def url(self):
+        return f"http://127.0.0.1:{self.server.server_address[1]}/"
+
+    def __enter__(self):
+        self.thread.start()
+        return self
+
+    def __exit__(self, *error):
+        self.server.shutdown()
+        self.server.server_close()
+
+
+def start_browser():
+    options = webdriver.ChromeOptions()
+    options.binary_location = "/usr/bin/chromium"
+    options.add_argument("--headless=new")
+    options.add_argument(f"--window-size={DESKTOP[0]},{DESKTOP[1]}")
+    options.add_argument("--disable-gpu")
+    options.add_argument("--lang=ru")
+    # Chromium refuses to start as root inside its sandbox.
+    if os.geteuid() == 0:
+        options.add_argument("--no-sandbox")
+    return webdriver.Chrome(service=Service(executable_path="/usr/bin/chromedriver"), options=options)
+
+
+# Runs in the page: the batch's lines (split as the tool's reader splits
+# its input: at line feeds, a last line without one included, a byte-order
+# mark dropped at the start) answered one by one by the page's engine, their
+# answers joined, in base64 both ways.
+ANSWER_BATCH = """
+const [batchBase64, withOrder, done] = arguments;
+window.blockcalc.then(({engine}) => {
+    const fromBase64 = (text) => Uint8Array.from(atob(text), (c) => c.charCodeAt(0));
+    let bytes = fromBase64(batchBase64);
+    if (bytes[0] === 0xEF && bytes[1] === 0xBB && bytes[2] === 0xBF) bytes = bytes.subarray(3);
+    const answers = [];
+    let lineNumber = 0;
+    for (let start = 0; start < bytes.length;) {
+        let end = bytes.indexOf(0x0A, start);
+        if (end < 0) end = bytes.length;
+        answers.push(engine.answerBytes(bytes.subarray(start, end), ++lineNumber, withOrder));
+        start = end + 1;
+    }
+    let binary = "";
+    for (const answer of answers)
+        for (let i = 0; i < answer.length; i += 0x8000)
+            binary += String.fromCharCode(...answer.subarray(i, i + 0x8000));
+    done(btoa(binary));
+}).catch((error) => done("failed: " + error));
+"""
+
+
+class PageTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.server = PageServer(SITE).__enter__()
+        cls.browser = start_browser()
+        cls.browser.set_script_timeout(120)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.browser.quit()
+        cls.server.__exit__(None, None, None)
+
+    def open_page(self, size=DESKTOP):
+        self.browser.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+            "width": size[0], "height": size[1], "deviceScaleFactor": 1, "mobile": size == PHONE})
+        # Each page starts from the window's start values, not from the
+        # estimate an earlier test left.
+        self.browser.execute_cdp_cmd("Storage.clearDataForOrigin", {
+            "origin": self.server.url.rstrip("/"), "storageTypes": "local_storage"})
+        self.browser.get(self.server.url)
+        self.browser.execute_async_script(
+            "const done = arguments[0]; window.blockcalc.then(() => done(true), (e) => done(String(e)));")
+        self.assertEqual(self.browser.find_element(By.ID, "ButtonCalc").is_enabled(), True)
+
+    def type_into(self, fields):
+        for name, text in fields.items():
+            field = self.browser.find_element(By.ID, name)
+            field.clear()
+            field.send_keys(text)
+
+    def click(self, names):
+        for name in names:
+            self.browser.find_element(By.CSS_SELECTOR, f"label[for={name}]").click()
+
+    def fill(self, wall):
+        self.click(wall.get("click", []))
+        self.type_into(wall.get("type", {}))
+        for name, item in wall.get("pick", {}).items():
+            Select(self.browser.find_element(By.ID, name)).select_by_index(item)
+        self.click(wall.get("click_after", []))
+        self.type_into(wall.get("type_after", {}))
+
+    def assert_same_answers(self, native, page):
+        if native == page:
+            return
+        for number, (expected, got) in enumerate(zip(native.split(b"\n"), page.split(b"\n")), 1):
+            if expected != got:
+                self.fail(f"line {number} differs:\n tool: {expected[:400]!r}\n page: {got[:400]!r}")
+        self.fail(f"the answers differ in length: tool {len(native)} bytes, page {len(page)}")
+
+
+class BatchTest(PageTest):
+    """The engine in the page answers the platform comparison's batch as the native tool does."""
+
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        cls.batch = subprocess.run([str(NATIVE / "bin" / "report_batch"), str(BATCH_LINES)],
+                                   capture_output=True, check=True).stdout
+
+    def answer_in_page(self, with_order):
+        self.open_page()
+        answer = self.browser.execute_async_script(
+            ANSWER_BATCH, base64.b64encode(self.batch).decode(), with_order)
+        self.assertFalse(answer.startswith("failed"), answer)
+        return base64.b64decode(answer)
+
+    def test_report_and_figures(self):
+        native = run_native(["--jsonl", "--format", "json"], self.batch)
+        self.assertEqual(native.count(b"\n"), BATCH_LINES)
+        self.assert_same_answers(native, self.answer_in_page(with_order=False))
+
+    def test_with_the_order(self):
+        native = run_native(["--jsonl", "--format", "json", "--order"], self.batch)
+        self.assert_same_answers(native, self.answer_in_page(with_order=True))
+
+
+# Walls typed into the page: what is typed, clicked and picked, and the
+# inputs the report tool is given for the same wall.
+WALLS = [
+    {
+        "name": "a plain building, Enter in the last field",
+        "type": {"Edit_b": "10", "Edit_a": "8,5", "Edit_h": "3"},
+        "enter_in": "Edit_h",
+        "tool": {"Edit_b": "10", "Edit_a": "8,5", "Edit_h": "3"},
+    },
+    {
+        "name": "windows and doors from the presets, a catalogue block, a thicker wall",
+        "type": {"CSpinEdit_WindowCount": "4", "CSpinEdit_DoorCount": "2"},
+        "pick": {"ComboBox_Window": 2, "ComboBox_Door": 3, "ComboBox_Brick": 14,
+                 "ComboBox_WallThickness": 2, "ComboBox_Masonrymesh": 0},
+        "tool": {"CSpinEdit_WindowCount": 4, "Edit_WindowWidth": "0.85", "Edit_WindowHeight": "1.15",
+                 "CSpinEdit_DoorCount": 2, "Edit_DoorWidth": "0.8", "Edit_DoorHeight": "2",
+                 "Edit_BrickLong": "625", "Edit_BrickWidth": "250", "Edit_BrickHeight": "250",
+                 "Edit_BrickWeight": "31.5", "Edit_BrickPrice": "0",
+                 "ComboBox_WallThickness": "1,5", "ComboBox_Masonrymesh": 0},
+    },
+    {
+        "name": "walls and gables by their total areas, a price typed in",
+        "click": ["CheckBox_S"],
+        "type": {"Edit_S": "120,5", "CSpinEdit_FrontCount": "2", "Edit_BrickPrice": "215"},
+        "click_after": ["CheckBox_FrontS"],
+        "type_after": {"Edit_FrontS": "14"},
+        "tool": {"CheckBox_S": True, "Edit_S": "120,5", "CSpinEdit_FrontCount": 2, "Edit_BrickPrice": "215",
+                 "CheckBox_FrontS": True, "Edit_FrontS": "14"},
+    },
+    {
+        "name": "an unreadable count reads as 0",
+        "type": {"CSpinEdit_DoorCount": "две", "Edit_b": "6"},
+        "tool": {"CSpinEdit_DoorCount": 0, "Edit_b": "6"},
+    },
+    {
+        "name": "a block of no length: an arithmetic fault after a partial report",
+        "type": {"Edit_BrickLong": "0"},
+        "tool": {"Edit_BrickLong": "0"},
+    },
+    {
+        "name": "a building beyond the extended range: a fault before any line",
+        "type": {"Edit_b": "1e4932", "Edit_a": "1e4932"},
+        "tool": {"Edit_b": "1e4932", "Edit_a": "1e4932"},
+    },
+]
+
+
+class TypingTest(PageTest):
+    """Typing into the fields and pressing "Расчитать" shows the tool's report."""
+
+    def shown(self):
+        report = self.browser.find_element(By.ID, "RichEdit").get_attribute("textContent")
+        fault = self.browser.find_element(By.ID, "Fault")
+        return report, fault.get_attribute("textContent") if fault.is_displayed() else None
+
+    def expected(self, wall):
+        answer = json.loads(run_native(["--jsonl", "--format", "json"],
+                                       json.dumps(wall["tool"], ensure_ascii=False).encode() + b"\n"))
+        self.assertNotIn("input_error", answer)
+        return "\n".join(answer["report"]), answer.get("error")
+
+    def test_walls(self):
+        faults = 0
+        for wall in WALLS:
+            with self.subTest(wall["name"]):
+                self.open_page()
+                self.fill(wall)
+                if "enter_in" in wall:
+                    self.browser.find_element(By.ID, wall["enter_in"]).send_keys(Keys.ENTER)
+                else:
+                    self.browser.find_element(By.ID, "ButtonCalc").click()
+                report, fault = self.expected(wall)
+                self.assertTrue(report or fault)
+                self.assertEqual(self.shown(), (report, fault))
+                faults += fault is not None
+        self.assertGreaterEqual(faults, 2, "the cases must include arithmetic faults")
+
+
+class DownloadTest(PageTest):
+    """The figures downloaded from the page are the report tool's csv table and JSON line."""
+
+    def downloaded(self, button, name, folder):
+        self.browser.find_element(By.ID, button).click()
+        path = Path(folder) / name
+        for _ in range(100):
+            if path.exists():
+                return path.read_bytes()
+            time.sleep(0.1)
+        self.fail(f"{name} was not downloaded")
+
+    def test_csv_and_json(self):
+        for wall in (WALLS[1], WALLS[4]):
+            with self.subTest(wall["name"]), tempfile.TemporaryDirectory() as folder:
+                self.open_page()
+                self.browser.execute_cdp_cmd("Browser.setDownloadBehavior",
+                                             {"behavior": "allow", "downloadPath": folder})
+                self.fill(wall)
+                self.browser.find_element(By.ID, "ButtonCalc").click()
+                line = json.dumps(wall["tool"], ensure_ascii=False).encode() + b"\n"
+                for button, name, format in (("ButtonCsv", "Расчет.csv", "csv"),
+                                             ("ButtonJson", "Расчет.json", "json")):
+                    self.assertEqual(self.downloaded(button, name, folder),
+                                     run_native(["--jsonl", "--format", format], line), name)
+
+
+
+class EstimateFileTest(PageTest):
+    """A file the window saved opens in the page with the tool's report; the page's file opens in the tool."""
+
+    SAVED_BY_WINDOW = Path(__file__).resolve().parent.parent / "package" / "saved.blockcalc"
+
+    def tool_report(self, path):
+        return "\n".join(json.loads(run_native(["--format", "json", str(path)], b""))["report"])
+
+    def shown_report(self):
+        return self.browser.find_element(By.ID, "RichEdit").get_attribute("textContent")
+
+    def open_file(self, path):
+        self.browser.find_element(By.ID, "EstimateFile").send_keys(str(path))
+
+    def test_open_and_save(self):
+        with tempfile.TemporaryDirectory() as folder:
+            self.open_page()
+            self.browser.execute_cdp_cmd("Browser.setDownloadBehavior", {"behavior": "allow", "downloadPath": folder})
+            self.open_file(self.SAVED_BY_WINDOW)
+            expected = self.tool_report(self.SAVED_BY_WINDOW)
+            for _ in range(50):
+                if self.shown_report():
+                    break
+                time.sleep(0.1)
+            self.assertEqual(self.shown_report(), expected)
+
+            self.browser.find_element(By.ID, "Edit_b").send_keys("5")
+            self.browser.find_element(By.ID, "ButtonCalc").click()
+            changed = self.shown_report()
+            self.assertNotEqual(changed, expected)
+            self.browser.find_element(By.ID, "SaveEstimate").click()
+            saved = Path(folder) / "Расчет.blockcalc"
+            for _ in range(100):
+                if saved.exists():
+                    break
+                time.sleep(0.1)
+            self.assertEqual(self.tool_report(saved), changed)
+
+    def test_refused_file(self):
+        with tempfile.TemporaryDirectory() as folder:
+            damaged = Path(folder) / "damaged.blockcalc"
+            damaged.write_bytes(self.SAVED_BY_WINDOW.read_bytes().replace(b'"version": 1', b'"version": 7'))
+            self.open_page()
+            self.open_file(damaged)
+            fault = self.browser.find_element(By.ID, "Fault")
+            for _ in range(50):
+                if fault.is_displayed():
+                    break
+                time.sleep(0.1)
+            self.assertTrue(fault.text.startswith('Не удалось открыть расчёт "damaged.blockcalc": '), fault.text)
+            self.assertEqual(self.browser.find_element(By.ID, "Edit_b").get_attribute("value"), "7")
+
+
+class KeptEstimateTest(PageTest):
+    """The estimate typed in is there again on the next visit."""
+
+    def test_kept_between_visits(self):
+        self.open_page()
+        wall = WALLS[1]
+        self.fill(wall)
+        self.browser.refresh()
+        self.assertEqual(self.browser.execute_async_script(
+            "const done = arguments[0]; window.blockcalc.then(() => done(true), (e) => done(String(e)));"), True)
+        self.assertEqual(Select(self.browser.find_element(By.ID, "ComboBox_Window")).first_selected_option.text,
+                         "0,85 х 1,15 м Одностворчатые")
+        self.assertTrue(self.browser.find_element(By.ID, "Edit_WindowWidth").is_displayed())
+        self.browser.find_element(By.ID, "ButtonCalc").click()
+        answer = json.loads(run_native(["--jsonl", "--format", "json"],
+                                       json.dumps(wall["tool"], ensure_ascii=False).encode() + b"\n"))
+        self.assertEqual(self.browser.find_element(By.ID, "RichEdit").get_attribute("textContent"),
+                         "\n".join(answer["report"]))
+
+
+class LayoutTest(PageTest):
+    """A phone's screen: one column, nothing to scroll sideways; a wide screen: two columns."""
+
+    def box(self, element_id):
+        return self.browser.execute_script(
+            "const r = document.getElementById(arguments[0]).getBoundingClientRect();"
+            "return {left: r.left, right: r.right, top: r.top, bottom: r.bottom};", element_id)
+
+    def calculate_with_every_section_open(self):
+        for name in ("CSpinEdit_FrontCount", "CSpinEdit_WindowCount", "CSpinEdit_DoorCount"):
+            field = self.browser.find_element(By.ID, name)
+            field.clear()
+            field.send_keys("1")
+        Select(self.browser.find_element(By.ID, "ComboBox_Window")).select_by_index(6)
+        self.browser.find_element(By.ID, "ButtonCalc").click()
+
+    def test_phone(self):
+        self.open_page(PHONE)
+        self.calculate_with_every_section_open()
+        widths = self.browser.execute_script(
+            "return [document.documentElement.scrollWidth, window.innerWidth];")
+        self.assertEqual(widths[1], PHONE[0])
+        self.assertLessEqual(widths[0], widths[1], "the page scrolls sideways")
+        form, result = self.box("FormCalc"), self.box("ResultPane")
+        self.assertGreaterEqual(result["top"], form["bottom"], "the report is not below the inputs")
+        if SCREENSHOT:
+            self.browser.execute_script("window.scrollTo(0, 0);")
+            self.browser.save_screenshot(str(SCREENSHOT))
+
+    def test_wide_screen(self):
+        self.open_page(DESKTOP)
+        form, result = self.box("FormCalc"), self.box("ResultPane")
+        self.assertGreaterEqual(result["left"], form["right"], "the report is not beside the inputs")
+
+    def test_every_field_has_a_label(self):
+        self.open_page()
+        unlabelled = self.browser.execute_script(
+            "return [...document.querySelectorAll('#FormCalc input, #FormCalc select')]"
+            ".filter((control) => control.labels.length === 0).map((control) => control.id);")
+        self.assertEqual(unlabelled, [])
+
+
+class OfflineTest(PageTest):
+    """After one visit the page opens and calculates without its server, and can be installed."""
+
+    def wait_for_engine(self):
+        self.assertEqual(self.browser.execute_async_script(
+            "const done = arguments[0]; window.blockcalc.then(() => done(true), (e) => done(String(e)));"), True)
+
+    def test_calculates_with_the_server_stopped(self):
+        with PageServer(SITE) as server:
+            self.browser.get(server.url)
+            self.browser.execute_async_script(
+                "const done = arguments[0]; navigator.serviceWorker.ready.then(() => done(true));")
+        with self.assertRaises(ConnectionRefusedError):
+            socket.create_connection(server.server.server_address, timeout=5).close()
+        self.browser.get(server.url)
+        self.wait_for_engine()
+        self.assertTrue(self.browser.execute_script("return navigator.serviceWorker.controller !== null;"))
+        self.browser.find_element(By.ID, "ButtonCalc").click()
+        expected = json.loads(run_native(["--jsonl", "--format", "json"], b"{}\n"))
+        self.assertEqual(self.browser.find_element(By.ID, "RichEdit").get_attribute("textContent"),
+                         "\n".join(expected["report"]))
+
+    def test_installable(self):
+        self.open_page()
+        self.browser.execute_async_script(
+            "const done = arguments[0]; navigator.serviceWorker.ready.then(() => done(true));")
+        manifest = self.browser.execute_cdp_cmd("Page.getAppManifest", {})
+        self.assertEqual(manifest.get("errors"), [])
+        errors = self.browser.execute_cdp_cmd("Page.getInstallabilityErrors", {})
+        self.assertEqual(errors["installabilityErrors"], [])
+
+
+def main():
+    global SITE, NATIVE, SCREENSHOT
+    arguments = sys.argv[1:]
+    if "--screenshot" in arguments:
+        at = arguments.index("--screenshot")
+        SCREENSHOT = Path(arguments[at + 1]).resolve()
+        del arguments[at:at + 2]
+    if len(arguments) < 2:
+        sys.exit(__doc__)
+    SITE, NATIVE = Path(arguments[0]).resolve(), Path(arguments[1]).resolve()
+    unittest.main(argv=[sys.argv[0], "-v", *arguments[2:]])
+
+
+if __name__ == "__main__":
+    main()

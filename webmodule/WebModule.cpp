@@ -1,0 +1,89 @@
+// The engine for the browser: the report tool's batch mode, one input line a
+// call, behind a few C functions that the page calls through the module's
+// memory. An answer is byte for byte what
+// `blockcalc-report --jsonl --format FORMAT` writes for the same input line,
+// input errors and arithmetic faults included, with the order when asked for.
+
+#include <algorithm>
+#include <cstddef>
+#include <iterator>
+#include <string>
+#include <string_view>
+
+#include <emscripten/emscripten.h>
+
+#include "InputChoicesJson.h"
+#include "reporttool/EstimateCsv.h"
+#include "calc/ArithmeticMode.h"
+#include "reporttool/JsonLineAnswer.h"
+#include "reporttool/LineReader.h"
+
+namespace {
+
+// The last answer, which stays readable until the next call.
+std::string answer;
+
+// The formats by the numbers the page passes.
+constexpr reporttool::OutputFormat Formats[] = {reporttool::OutputFormat::Text, reporttool::OutputFormat::Json,
+                                                reporttool::OutputFormat::Csv};
+
+reporttool::OutputFormat FormatNumbered(int format) {
+    return format >= 0 && format < static_cast<int>(std::size(Formats)) ? Formats[format]
+                                                                      : reporttool::OutputFormat::Json;
+}
+
+// The module's start: the arithmetic mode the report tool sets in main().
+[[maybe_unused]] const bool arithmeticModeSet = [] {
+    calc::SetArithmeticMode();
+    return true;
+}();
+
+// As the tool's reader keeps a line: its first MaxLineBytes bytes, and the
+// mark that more followed.
+reporttool::InputLine LineOf(const char* bytes, std::size_t length) {
+    const std::size_t kept = std::min(length, reporttool::LineReader::MaxLineBytes);
+    return {.text = std::string(bytes, kept), .tooLong = length > kept};
+}
+
+}  // namespace
+
+extern "C" {
+
+// Answers one input line (UTF-8, without its line feed): the answer and its
+// line end, at the returned address, blockcalc_answer_length() bytes long.
+// lineNumber is the number an input error names; withOrder non-zero adds the
+// order, as --order does; format is 0 for text, 1 for json (any other
+// number too), 2 for csv (the row alone: blockcalc_csv_header() heads it).
+EMSCRIPTEN_KEEPALIVE const char* blockcalc_answer(const char* line, std::size_t length, std::size_t lineNumber,
+                                                  int withOrder, int format) {
+    reporttool::ReplyToJsonLine(LineOf(line, length), lineNumber, FormatNumbered(format), withOrder != 0, answer);
+    return answer.data();
+}
+
+// The header line of the csv format, as the answer above.
+EMSCRIPTEN_KEEPALIVE const char* blockcalc_csv_header(int withOrder) {
+    answer = reporttool::CsvHeader(withOrder != 0);
+    return answer.data();
+}
+
+EMSCRIPTEN_KEEPALIVE std::size_t blockcalc_answer_length() { return answer.size(); }
+
+// Estimate files (see InputChoicesJson.h): the answer as a JSON object,
+// blockcalc_answer_length() bytes long.
+EMSCRIPTEN_KEEPALIVE const char* blockcalc_read_estimate(const char* text, std::size_t length) {
+    answer = webmodule::ReadEstimateFileJson(std::string_view(text, length));
+    return answer.data();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* blockcalc_write_estimate(const char* line, std::size_t length) {
+    answer = webmodule::WriteEstimateFileJson(std::string_view(line, length));
+    return answer.data();
+}
+
+// The window's lists and start values as a JSON object, NUL-terminated.
+EMSCRIPTEN_KEEPALIVE const char* blockcalc_choices() {
+    static const std::string choices = webmodule::InputChoicesJson();
+    return choices.c_str();
+}
+
+}  // extern "C"

@@ -14,20 +14,11 @@
 #include "calc/ReportFigures.h"
 #include "calc/ReportLines.h"
 #include "tests/CaseName.h"
+#include "tests/ReportFor.h"
 
 namespace {
 
 using calc::OrderSettings;
-
-std::vector<calc::ReportLine> ReportFor(const calc::CalcInput& input) {
-    calc::ReportLines report;
-    try {
-        calc::CalculateReport(input, report);
-    } catch (const calc::EMathError&) {
-        // The lines before the fault stay, as in the window.
-    }
-    return report.lines;
-}
 
 // The figures of the blocks' part of the order as printed, in order, or its
 // refusal. The lintels' and ring beam's figures after them have tests of

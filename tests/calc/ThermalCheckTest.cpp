@@ -21,20 +21,11 @@
 #include "calc/ReportLines.h"
 #include "calc/ThermalCheck.h"
 #include "calc/ThermalTowns.h"
+#include "tests/ReportFor.h"
 
 namespace {
 
 using calc::ThermalSettings;
-
-std::vector<calc::ReportLine> ReportFor(const calc::CalcInput& input) {
-    calc::ReportLines report;
-    try {
-        calc::CalculateReport(input, report);
-    } catch (const calc::EMathError&) {
-        // The lines before the fault stay, as in the window.
-    }
-    return report.lines;
-}
 
 // A wall one block across of a 625 x 400 x 250 mm block: the report's wall
 // is 400 mm thick.

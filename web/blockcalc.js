@@ -52,18 +52,28 @@ class Engine {
         return JSON.parse(this.withBytes(fileBytes, (address, length) => this.module._blockcalc_read_estimate(address, length)));
     }
 
-    // The estimate file of an input line: {"file": "text"} or {"error": "reason"}.
-    writeEstimate(lineText) {
-        return JSON.parse(this.withBytes(new TextEncoder().encode(lineText),
-            (address, length) => this.module._blockcalc_write_estimate(address, length)));
+    // The estimate file of an input line, with the settings of the file
+    // opened last (its text, or "" for none): {"file": "text"} or
+    // {"error": "reason"}.
+    writeEstimate(lineText, openedFileText = "") {
+        const opened = new TextEncoder().encode(openedFileText);
+        return JSON.parse(this.withBytes(opened, (openedAt, openedLength) =>
+            this.withBytesAnswered(new TextEncoder().encode(lineText), (lineAt, lineLength) =>
+                this.module._blockcalc_write_estimate(lineAt, lineLength, openedAt, openedLength))));
     }
 
     withBytes(bytes, call) {
+        return new TextDecoder().decode(this.lastAnswer(this.withBytesAnswered(bytes, call)));
+    }
+
+    // call(address, length) with the bytes in the module's memory; its
+    // answer's address, read before the bytes are freed.
+    withBytesAnswered(bytes, call) {
         const m = this.module;
         const input = m._malloc(Math.max(bytes.length, 1));
         try {
             m.HEAPU8.set(bytes, input);
-            return new TextDecoder().decode(this.lastAnswer(call(input, bytes.length)));
+            return call(input, bytes.length);
         } finally {
             m._free(input);
         }
@@ -222,20 +232,24 @@ class FormCalc {
         const file = chooser.files[0];
         if (!file) return;
         chooser.value = "";
-        const read = this.engine.readEstimate(new Uint8Array(await file.arrayBuffer()));
+        const bytes = new Uint8Array(await file.arrayBuffer());
+        const read = this.engine.readEstimate(bytes);
         if (read.error !== undefined) {
             this.showFault(`Не удалось открыть расчёт "${file.name}": ${read.error}`);
             return;
         }
         this.showInputs(read.inputs);
         keepEstimate(this.inputValues());
+        // A file the engine read is UTF-8.
+        keepOpenedFile(new TextDecoder().decode(bytes));
         this.calculate();
     }
 
-    // The inputs as an estimate file the window opens, with the order
-    // settings' start values.
+    // The inputs as an estimate file the window opens, with the order and
+    // heat-protection settings of the file opened last, which the page does
+    // not show but must not lose (their start values when none was opened).
     save() {
-        const written = this.engine.writeEstimate(this.inputLine());
+        const written = this.engine.writeEstimate(this.inputLine(), keptOpenedFile());
         if (written.error !== undefined) this.showFault(written.error);
         else download(DownloadName + ".blockcalc", written.file, "application/x-blockcalc-estimate");
     }
@@ -427,6 +441,28 @@ function keptEstimate() {
 function keepEstimate(values) {
     try {
         localStorage.setItem(KeptEstimateKey, JSON.stringify(values));
+    } catch {
+        // Kept for this visit only.
+    }
+}
+
+// The text of the estimate file opened last, kept too, for the settings the
+// page does not show.
+const KeptOpenedFileKey = "blockcalc.openedFile";
+let openedFileThisVisit = "";
+
+function keptOpenedFile() {
+    try {
+        return localStorage.getItem(KeptOpenedFileKey) ?? openedFileThisVisit;
+    } catch {
+        return openedFileThisVisit;
+    }
+}
+
+function keepOpenedFile(text) {
+    openedFileThisVisit = text;
+    try {
+        localStorage.setItem(KeptOpenedFileKey, text);
     } catch {
         // Kept for this visit only.
     }

@@ -80,9 +80,12 @@ std::string ReadEstimateFileJson(std::string_view fileText) {
     }
 }
 
-std::string WriteEstimateFileJson(std::string_view inputLine) {
+std::string WriteEstimateFileJson(std::string_view inputLine, std::string_view openedFile) {
     try {
-        const calc::Estimate estimate{.input = reporttool::ReadJsonLineInput(inputLine)};
+        // The page shows the inputs alone: the other settings of the file it
+        // opened are written back as they were, not reset.
+        calc::Estimate estimate = openedFile.empty() ? calc::Estimate{} : calc::EstimateFile::Read(openedFile);
+        estimate.input = reporttool::ReadJsonLineInput(inputLine);
         return json{{"file", calc::EstimateFile::Write(estimate)}}.dump();
     } catch (const std::runtime_error& error) {
         return json{{"error", error.what()}}.dump(-1, ' ', false, json::error_handler_t::replace);

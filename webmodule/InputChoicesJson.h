@@ -20,8 +20,9 @@ std::string InputChoicesJson();
 std::string ReadEstimateFileJson(std::string_view fileText);
 
 // The estimate file of the page's input line (as blockcalc_answer takes it),
-// with the order settings' start values: {"file": "text"}, or
-// {"error": "reason"}.
-std::string WriteEstimateFileJson(std::string_view inputLine);
+// with the order and heat-protection settings of openedFile, the file the
+// page opened last, or their start values when it is empty:
+// {"file": "text"}, or {"error": "reason"}.
+std::string WriteEstimateFileJson(std::string_view inputLine, std::string_view openedFile);
 
 }  // namespace webmodule

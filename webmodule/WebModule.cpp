@@ -75,8 +75,10 @@ EMSCRIPTEN_KEEPALIVE const char* blockcalc_read_estimate(const char* text, std::
     return answer.data();
 }
 
-EMSCRIPTEN_KEEPALIVE const char* blockcalc_write_estimate(const char* line, std::size_t length) {
-    answer = webmodule::WriteEstimateFileJson(std::string_view(line, length));
+EMSCRIPTEN_KEEPALIVE const char* blockcalc_write_estimate(const char* line, std::size_t length,
+                                                          const char* openedFile, std::size_t openedLength) {
+    answer = webmodule::WriteEstimateFileJson(std::string_view(line, length),
+                                              std::string_view(openedFile, openedLength));
     return answer.data();
 }
 

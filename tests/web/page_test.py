@@ -340,6 +340,41 @@ class EstimateFileTest(PageTest):
                 time.sleep(0.1)
             self.assertEqual(self.tool_report(saved), changed)
 
+    def test_saving_keeps_the_settings_the_page_does_not_show(self):
+        with tempfile.TemporaryDirectory() as folder:
+            tool_file = Path(folder) / "with-settings.blockcalc"
+            self.open_page()
+            self.browser.execute_cdp_cmd("Browser.setDownloadBehavior", {"behavior": "allow", "downloadPath": folder})
+            # A file with an order and a heat-protection check of its own.
+            self.browser.find_element(By.ID, "SaveEstimate").click()
+            saved = Path(folder) / "Расчет.blockcalc"
+            for _ in range(100):
+                if saved.exists():
+                    break
+                time.sleep(0.1)
+            estimate = json.loads(saved.read_text(encoding="utf-8"))
+            estimate["order"]["reserve_percent"] = 12.5
+            estimate["thermal"] = {"town": "Москва", "conductivity_w_mk": 0.12}
+            tool_file.write_text(json.dumps(estimate, ensure_ascii=False), encoding="utf-8")
+            saved.unlink()
+
+            self.open_file(tool_file)
+            for _ in range(50):
+                if self.shown_report():
+                    break
+                time.sleep(0.1)
+            self.browser.find_element(By.ID, "Edit_b").send_keys("5")
+            self.browser.find_element(By.ID, "SaveEstimate").click()
+            for _ in range(100):
+                if saved.exists():
+                    break
+                time.sleep(0.1)
+            written = json.loads(saved.read_text(encoding="utf-8"))
+            self.assertEqual(written["order"]["reserve_percent"], 12.5)
+            self.assertEqual(written["thermal"]["town"], "Москва")
+            self.assertEqual(written["thermal"]["conductivity_w_mk"], 0.12)
+            self.assertNotEqual(written["building_length_m"], estimate["building_length_m"])
+
     def test_refused_file(self):
         with tempfile.TemporaryDirectory() as folder:
             damaged = Path(folder) / "damaged.blockcalc"

@@ -56,14 +56,16 @@ QMenu* ReportSaver::CreateContextMenu(const QPoint& position)
         item->setObjectName(QString::fromUtf8(kind.actionName));
         item->setEnabled(hasReport);
     }
-    QAction* order = menu->addAction(QStringLiteral("Заказ материалов…"), this,
-                                     [this] { ExceptionDisplay::Guard([this] { OpenOrder(); }); });
-    order->setObjectName(QStringLiteral("MaterialOrder"));
-    order->setEnabled(pane_.ShownCompleteReport().has_value());
+    // The order stays the menu's last item, where a keyboard user (and the
+    // Windows tests) find it with one key.
     QAction* thermal = menu->addAction(QStringLiteral("Теплозащита стены…"), this,
                                        [this] { ExceptionDisplay::Guard([this] { OpenThermal(); }); });
     thermal->setObjectName(QStringLiteral("ThermalCheck"));
     thermal->setEnabled(pane_.ShownCompleteReport().has_value());
+    QAction* order = menu->addAction(QStringLiteral("Заказ материалов…"), this,
+                                     [this] { ExceptionDisplay::Guard([this] { OpenOrder(); }); });
+    order->setObjectName(QStringLiteral("MaterialOrder"));
+    order->setEnabled(pane_.ShownCompleteReport().has_value());
     return menu;
 }
 

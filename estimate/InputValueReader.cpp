@@ -142,13 +142,10 @@ std::optional<OperatingConditions> ConditionsIn(const json& value) {
 bool IsNull(std::string_view) { return false; }
 bool IsNull(const json& value) { return value.is_null(); }
 
-bool IsArgument(std::string_view) { return true; }
-bool IsArgument(const json&) { return false; }
-
-std::string NumberForms(const OrderSettingField&, std::string_view) { return "not a number"; }
-std::string NumberForms(const OrderSettingField& field, const json&) {
-    return MayBeAbsent(field) ? "not a number or null" : "not a number";
-}
+// What a number setting takes, as a refusal says it: null too in JSON, for
+// a setting that may be absent.
+std::string NumberForms(bool, std::string_view) { return "not a number"; }
+std::string NumberForms(bool mayBeAbsent, const json&) { return mayBeAbsent ? "not a number or null" : "not a number"; }
 
 struct WholeNumberRange {
     std::int64_t lowest;
@@ -287,7 +284,7 @@ void CheckBoxRange(const OrderSettingField& field, const Value& value, double nu
 template <class Value>
 double ReadSettingNumber(const OrderSettingField& field, const Value& value, Values values) {
     const std::optional<double> number = NumberIn(value);
-    if (!number) Refuse(field.name, value, NumberForms(field, value));
+    if (!number) Refuse(field.name, value, NumberForms(MayBeAbsent(field), value));
     if (values == Values::WindowShows) CheckBoxRange(field, value, *number);
     return *number;
 }
@@ -311,7 +308,7 @@ template <class Value>
 double ReadThermalNumber(const ThermalSettingField& field, const Value& value) {
     const bool mayBeNull = std::holds_alternative<std::optional<double> ThermalSettings::*>(field.member);
     const std::optional<double> number = NumberIn(value);
-    if (!number) Refuse(field.name, value, mayBeNull && !IsArgument(value) ? "not a number or null" : "not a number");
+    if (!number) Refuse(field.name, value, NumberForms(mayBeNull, value));
     return *number;
 }
 

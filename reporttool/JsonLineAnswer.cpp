@@ -21,25 +21,28 @@ void AppendEstimateRecord(std::string& reply, const ReportOutcome& outcome, Outp
     reply += '\n';
 }
 
-std::string InputErrorRecord(const std::string& message, OutputFormat format, bool withOrder) {
-    return format == OutputFormat::Csv ? CsvErrorRow(message, withOrder) : InputErrorJson(message) + '\n';
+std::string InputErrorRecord(const std::string& message, OutputFormat format, AnswerParts parts) {
+    return format == OutputFormat::Csv ? CsvErrorRow(message, parts.order, parts.thermal)
+                                       : InputErrorJson(message) + '\n';
 }
 
 }  // namespace
 
-bool ReplyToJsonLine(const InputLine& line, std::size_t lineNumber, OutputFormat format, bool withOrder,
+bool ReplyToJsonLine(const InputLine& line, std::size_t lineNumber, OutputFormat format, AnswerParts parts,
                      std::string& reply) {
     reply.clear();
     try {
         if (line.tooLong) throw InputError("longer than " + std::to_string(LineReader::MaxLineBytes) + " bytes");
         calc::OrderSettings order;
-        calc::OrderSettings* settings = withOrder ? &order : nullptr;
-        const calc::CalcInput input = ReadJsonLineInput(line.text, settings);
-        AppendEstimateRecord(reply, CalculateOutcome(input, settings), format);
+        calc::OrderSettings* orderSettings = parts.order ? &order : nullptr;
+        calc::ThermalSettings thermal;
+        calc::ThermalSettings* thermalSettings = parts.thermal ? &thermal : nullptr;
+        const calc::CalcInput input = ReadJsonLineInput(line.text, orderSettings, thermalSettings);
+        AppendEstimateRecord(reply, CalculateOutcome(input, orderSettings, thermalSettings), format);
         return false;
     } catch (const InputError& error) {
         const std::string message = "line " + std::to_string(lineNumber) + ": " + error.what();
-        reply = InputErrorRecord(message, format, withOrder);
+        reply = InputErrorRecord(message, format, parts);
         return true;
     }
 }

@@ -13,8 +13,13 @@ namespace reporttool {
 // allocated once: the estimate's record, or the input error record naming
 // the line by its number. True when the line was refused. The report tool
 // and the browser's module both answer through it, so their answers cannot
-// drift apart.
-bool ReplyToJsonLine(const InputLine& line, std::size_t lineNumber, OutputFormat format, bool withOrder,
+// drift apart. The order and the heat-protection check are added as asked.
+struct AnswerParts {
+    bool order = false;
+    bool thermal = false;
+};
+
+bool ReplyToJsonLine(const InputLine& line, std::size_t lineNumber, OutputFormat format, AnswerParts parts,
                      std::string& reply);
 
 }  // namespace reporttool

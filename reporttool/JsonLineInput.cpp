@@ -10,6 +10,7 @@
 #include "estimate/EstimateFile.h"
 #include "estimate/InputValueReader.h"
 #include "estimate/JsonObjectReader.h"
+#include "calc/ThermalSettingFields.h"
 
 namespace reporttool {
 
@@ -29,11 +30,12 @@ bool IsEstimateFileObject(const json& object) {
     return std::any_of(std::begin(EstimateFileKeys), std::end(EstimateFileKeys), [&object](std::string_view key) { return object.contains(key); });
 }
 
-// An estimate file's object: its inputs, and its order settings when the
-// order is asked for.
-calc::CalcInput EstimateOf(const json& object, calc::OrderSettings* order) {
+// An estimate file's object: its inputs, and its order and heat-protection
+// settings when those are asked for.
+calc::CalcInput EstimateOf(const json& object, calc::OrderSettings* order, calc::ThermalSettings* thermal) {
     calc::Estimate estimate = calc::EstimateFile::FromObject(object);
     if (order) *order = estimate.order;
+    if (thermal) *thermal = estimate.thermal;
     return std::move(estimate.input);
 }
 
@@ -41,15 +43,21 @@ calc::CalcInput EstimateOf(const json& object, calc::OrderSettings* order) {
 
 // Keys are taken in byte order, each checked as it comes, so that of several
 // faults in a line the same one is always named.
-calc::CalcInput ReadJsonLineInput(std::string_view line, calc::OrderSettings* order) {
+calc::CalcInput ReadJsonLineInput(std::string_view line, calc::OrderSettings* order,
+                                  calc::ThermalSettings* thermal) {
     if (IsBlank(line)) throw InputError("empty line");
     // The parser would skip one at the start of every line, not just of the input.
     if (line.starts_with(ByteOrderMark)) throw InputError("byte-order mark not at the start of the input");
     const json object = calc::ReadJsonObject(line);
-    if (IsEstimateFileObject(object)) return EstimateOf(object, order);
+    if (IsEstimateFileObject(object)) return EstimateOf(object, order, thermal);
     calc::CalcInput input;
     calc::InputValueReader reader(calc::JsonLineRules);
-    for (const auto& [key, value] : object.items()) reader.SetInputOrSetting(input, order, key, value);
+    for (const auto& [key, value] : object.items()) {
+        if (thermal && calc::ThermalSettingByName(key))
+            reader.SetThermalSetting(*thermal, key, value);
+        else
+            reader.SetInputOrSetting(input, order, key, value);
+    }
     return input;
 }
 

@@ -4,6 +4,7 @@
 
 #include "calc/CalcInput.h"
 #include "calc/OrderSettings.h"
+#include "calc/ThermalSettings.h"
 
 namespace reporttool {
 
@@ -18,6 +19,10 @@ namespace reporttool {
 // the file would be.
 // With order settings to fill, a key naming an order setting sets it: a JSON
 // number (null for one that may be absent), or a JSON boolean for a flag.
-calc::CalcInput ReadJsonLineInput(std::string_view line, calc::OrderSettings* order = nullptr);
+// With heat-protection settings to fill, a key naming one of those sets it:
+// a JSON string for the town and the conditions, a JSON number (or null)
+// for the rest. An estimate file's object brings its own settings.
+calc::CalcInput ReadJsonLineInput(std::string_view line, calc::OrderSettings* order = nullptr,
+                                  calc::ThermalSettings* thermal = nullptr);
 
 }  // namespace reporttool

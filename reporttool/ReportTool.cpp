@@ -72,7 +72,6 @@ int ReportTool::RunMode(std::span<const std::string_view> allArguments) {
     if (!arguments.empty() && (arguments.front() == "--help" || arguments.front() == "-h"))
         return arguments.size() == 1 ? PrintUsage() : RejectInput("--help takes no other arguments");
     if (!arguments.empty() && arguments.front() == "--jsonl") {
-        if (withThermal_) return RejectInput("--thermal is for FIELD=VALUE arguments and estimate files, not --jsonl");
         return arguments.size() == 1 ? ReportEachJsonLine()
                                      : RejectInput("--jsonl takes no other arguments");
     }
@@ -113,13 +112,14 @@ int ReportTool::ReportFromFiles(std::span<const std::string_view> arguments) {
 int ReportTool::ReportEachJsonLine() {
     bool anyInputError = false;
     AnswerBatch answers(out_);
-    if (format_ == OutputFormat::Csv) answers.Add(CsvHeader(withOrder_));
+    if (format_ == OutputFormat::Csv) answers.Add(CsvHeader(withOrder_, withThermal_));
     LineReader reader(in_);
     reader.BeforeWaiting([&answers] { answers.Deliver(); });
     std::size_t lineNumber = 0;
     std::string reply;
     while (const std::optional<InputLine> line = NextLine(reader, answers)) {
-        const bool refused = ReplyToJsonLine(*line, ++lineNumber, format_, withOrder_, reply);
+        const bool refused =
+            ReplyToJsonLine(*line, ++lineNumber, format_, {.order = withOrder_, .thermal = withThermal_}, reply);
         anyInputError = anyInputError || refused;
         answers.Add(reply);
     }

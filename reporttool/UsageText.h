@@ -138,8 +138,11 @@ FILE...
   or, for a town not in it, its heating period (heating_mean_temp_c= and
   heating_days=); the block's thermal conductivity (conductivity_w_mk=)
   is typed from its documents. The settings are given as FIELD=VALUE
-  arguments; without --thermal their names are unknown inputs. An estimate
-  file brings its own settings in its "thermal" object. Not with --jsonl.
+  arguments or, with --jsonl, as keys of the object (JSON strings for town
+  and conditions, JSON numbers, or null for one not given, for the rest);
+  without --thermal their names are unknown inputs. An estimate file, and a
+  file's object on a --jsonl line, brings its own settings in its "thermal"
+  object.
   text  the check's lines after the report (and the order) and a blank
         line: the climate, the conditions, the block's density grade and
         conductivity, the figures, the verdict "стена достаточно теплая" or

@@ -30,7 +30,7 @@ cmake --build "$engine" -j "$jobs" --target blockcalc-engine
 rm -rf "$site"
 mkdir -p "$site"
 cp "$engine/bin/blockcalc-engine.js" "$engine/bin/blockcalc-engine.wasm" "$site/"
-cp web/index.html web/blockcalc.css web/blockcalc.js web/manifest.webmanifest "$site/"
+cp web/index.html web/blockcalc.css web/blockcalc.js web/order-pane.js web/manifest.webmanifest "$site/"
 mkdir "$site/icons"
 cp data/icons/io.github.blockcalc.BlockCalc.svg "$site/icons/blockcalc.svg"
 for size in 32 128 256; do

@@ -118,13 +118,17 @@ trap cleanup EXIT
 
 # Qt for Windows and the Windows programs, then their tests under Wine (which
 # compare with the ordinary build's report tool) once the build stage is done.
+# Each step says when it starts, so that a step failing without a word of
+# its own is still named in the log.
 windows_steps() {
     local start=$SECONDS
+    echo "windows: Qt for Windows (scripts/windows-qt.sh)"
     bash scripts/windows-qt.sh > /dev/null
-    echo "windows: Qt for Windows ready after $((SECONDS - start)) s"
+    echo "windows: Qt for Windows ready after $((SECONDS - start)) s; building the Windows programs"
     bash scripts/build-windows.sh --tests
     echo "windows: the Windows programs built after $((SECONDS - start)) s"
     while [ ! -e "$work/build-done" ]; do sleep 2; done
+    echo "windows: the tests under Wine"
     bash tests/windows/test-under-wine.sh build-windows build
     echo "windows: the tests under Wine done after $((SECONDS - start)) s"
 }
@@ -139,7 +143,9 @@ start_windows_job() {
     set -m
     bash -c "$(declare -f windows_steps); work=$work
         (set -euo pipefail; windows_steps)
-        echo \$? > $work/windows-status" > "$work/windows.log" 2>&1 < /dev/null &
+        status=\$?
+        [ \$status = 0 ] || echo \"windows: stopped with status \$status\"
+        echo \$status > $work/windows-status" > "$work/windows.log" 2>&1 < /dev/null &
     windows_job=$!
     set +m
     renice -n 5 -p $$ > /dev/null

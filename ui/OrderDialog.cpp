@@ -5,8 +5,8 @@
 
 #include "calc/CalculateOrder.h"
 #include "calc/OrderSettingFields.h"
-#include "calc/ReportFigures.h"
-#include "estimate/CsvRecord.h"
+#include "calc/OrderSettingLabels.h"
+#include "estimate/OrderListTexts.h"
 #include "services/ReportFile.h"
 #include "services/ReportPrinting.h"
 
@@ -35,47 +35,19 @@ namespace {
 
 const char OrderJobName[] = "Заказ";
 
-// The window's words for each setting, by its name; for a flag the check
-// box's own text. A setting that may be absent shows 0 as its absent text.
-struct SettingLabel {
-    std::string_view name;
-    const char* label;
-    const char* absent = nullptr;
-};
-
-const SettingLabel SettingLabels[] = {
-    {"reserve_percent", "Запас, %:"},
-    {"blocks_per_pallet", "Блоков на поддоне:", "по объему поддона"},
-    {"pallet_volume_m3", "Объем поддона, м3:"},
-    {"whole_pallets", "Покупать целыми поддонами"},
-    {"pallet_deposit_rub", "Залог за поддон, р:"},
-    {"bag_mass_kg", "Масса мешка смеси, кг:"},
-    {"bag_price_rub", "Цена мешка, р:"},
-    {"truck_capacity_t", "Грузоподъемность машины, т:"},
-    {"trip_price_rub", "Цена рейса, р:"},
-    {"lintel_bearing_m", "Опирание перемычки, м:"},
-    {"u_block_length_m", "Длина U-блока, м:", "как у блока"},
-    {"u_block_shell_m", "Стенка U-блока, м:"},
-    {"lintel_bars", "Стержней в перемычке:"},
-    {"ring_beam", "Армопояс по периметру стен"},
-    {"ring_beam_bars", "Стержней в армопоясе:"},
-    {"rebar_stock_m", "Длина прутка, м:"},
-    {"rebar_diameter_mm", "Диаметр арматуры, мм:"},
-    {"u_block_price_rub", "Цена U-блока, р:"},
-    {"concrete_price_rub_m3", "Цена бетона за м3, р:"},
-    {"rebar_price_rub_t", "Цена арматуры за т, р:"},
-};
-
-const char LintelsGroupTitle[] = "Перемычки и армопояс";
-
-const SettingLabel& SettingLabelOf(const calc::OrderSettingField& field)
+const calc::OrderSettingLabel& SettingLabelOf(const calc::OrderSettingField& field)
 {
-    return *std::ranges::find(SettingLabels, field.name, &SettingLabel::name);
+    return calc::OrderSettingLabelOf(field.name);
+}
+
+QString FromUtf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 QString LabelOf(const calc::OrderSettingField& field)
 {
-    return QString::fromUtf8(SettingLabelOf(field).label);
+    return FromUtf8(SettingLabelOf(field).label);
 }
 
 QString ControlName(const calc::OrderSettingField& field)
@@ -102,7 +74,7 @@ QWidget* SettingControl(QWidget* dialog, const calc::OrderSettingField& field, d
 QWidget* SettingControl(QWidget* dialog, const calc::OrderSettingField& field, std::optional<double> value,
                         const std::function<void()>& changed)
 {
-    const QString absent = QString::fromUtf8(SettingLabelOf(field).absent);
+    const QString absent = FromUtf8(SettingLabelOf(field).absent);
     if (field.decimals == 0) {
         auto* box = new QSpinBox(dialog);
         box->setRange(0, static_cast<int>(field.highest));
@@ -175,7 +147,7 @@ void OrderDialog::CreateSettingControls()
     static_cast<QVBoxLayout*>(layout())->addLayout(columns);
     auto* blocksForm = new QFormLayout;
     columns->addLayout(blocksForm);
-    auto* lintelsGroup = new QGroupBox(QString::fromUtf8(LintelsGroupTitle), this);
+    auto* lintelsGroup = new QGroupBox(FromUtf8(calc::LintelsAndRingBeamTitle), this);
     lintelsGroup->setObjectName(QStringLiteral("LintelsAndRingBeam"));
     auto* lintelsForm = new QFormLayout(lintelsGroup);
     columns->addWidget(lintelsGroup);
@@ -228,34 +200,18 @@ void OrderDialog::ReadSettings()
 void OrderDialog::Recalculate()
 {
     ReadSettings();
-    calc::MaterialOrder order = calc::CalculateOrder(report_, input_, sessionSettings);
-    orderLines_ = std::move(order.lines);
-    refusal_ = QString::fromStdString(order.refusal);
+    order_ = calc::CalculateOrder(report_, input_, sessionSettings);
     list_->setPlainText(OrderText());
 }
 
 QString OrderDialog::OrderText() const
 {
-    if (!refusal_.isEmpty())
-        return refusal_;
-    QStringList lines;
-    for (const std::string& line : calc::LineTexts(orderLines_))
-        lines << QString::fromStdString(line);
-    return lines.join(QLatin1Char('\n'));
+    return QString::fromStdString(calc::OrderListText(order_));
 }
 
 QString OrderDialog::OrderCsv() const
 {
-    std::vector<std::string> header;
-    for (std::string_view name : calc::FigureNames(calc::OrderLineForms()))
-        header.emplace_back(name);
-    header.emplace_back("order_refusal");
-    std::vector<std::string> row;
-    for (const calc::Figure& figure : calc::Figures(orderLines_))
-        row.push_back(figure.number.text);
-    row.resize(header.size() - 1);
-    row.push_back(refusal_.toStdString());
-    return QString::fromStdString(calc::CsvRecord(header) + calc::CsvRecord(row));
+    return QString::fromStdString(calc::OrderListCsv(order_));
 }
 
 void OrderDialog::SaveAs(const char* caption, const char* extension, const char* filter,

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "calc/CalcInput.h"
+#include "calc/MaterialOrder.h"
 #include "calc/OrderSettings.h"
 #include "calc/ReportLine.h"
 
@@ -48,7 +49,6 @@ private:
 
     std::vector<calc::ReportLine> report_;
     calc::CalcInput input_;
-    std::vector<calc::ReportLine> orderLines_;
-    QString refusal_;
+    calc::MaterialOrder order_;
     QPlainTextEdit* list_ = nullptr;
 };

@@ -62,6 +62,13 @@ class Engine {
                 this.module._blockcalc_write_estimate(lineAt, lineLength, openedAt, openedLength))));
     }
 
+    // The order list of an input line with its order settings:
+    // {"text", "csv", "refused"} or {"error": "reason"}.
+    order(lineText) {
+        return JSON.parse(this.withBytes(new TextEncoder().encode(lineText),
+            (address, length) => this.module._blockcalc_order(address, length)));
+    }
+
     withBytes(bytes, call) {
         return new TextDecoder().decode(this.lastAnswer(this.withBytesAnswered(bytes, call)));
     }
@@ -152,6 +159,7 @@ class FormCalc {
             ["CSpinEdit_DoorCount", () => this.doorCountChange()],
         ])
             this.counts[name] = new CountField(byId(name), this.choices.count_min, this.choices.count_max, handler);
+        this.order = new OrderPane(engine, () => keepEstimate(this.estimateValues()));
         this.wireHandlers();
         this.showStartValues();
     }
@@ -190,8 +198,8 @@ class FormCalc {
             this.calculate();
         });
         // Every change is kept for the next visit.
-        on("FormCalc", "change", () => keepEstimate(this.inputValues()));
-        on("FormCalc", "input", () => keepEstimate(this.inputValues()));
+        on("FormCalc", "change", () => keepEstimate(this.estimateValues()));
+        on("FormCalc", "input", () => keepEstimate(this.estimateValues()));
         on("ButtonCopy", "click", () => this.copyReport());
         on("OpenEstimate", "click", () => byId("EstimateFile").click());
         on("EstimateFile", "change", () => this.openChosen());
@@ -202,7 +210,9 @@ class FormCalc {
 
     // The start values, then the estimate kept from the last visit, if any.
     showStartValues() {
-        this.showInputs(keptEstimate());
+        const kept = keptEstimate();
+        this.showInputs(kept);
+        this.order.show(kept);
         byId("ButtonCalc").disabled = false;
         byId("OpenEstimate").disabled = false;
         byId("SaveEstimate").disabled = false;
@@ -232,24 +242,28 @@ class FormCalc {
         const file = chooser.files[0];
         if (!file) return;
         chooser.value = "";
-        const bytes = new Uint8Array(await file.arrayBuffer());
+        // A file larger than the engine takes is refused by it as larger,
+        // after reading one byte beyond the limit rather than the whole file.
+        const bytes = new Uint8Array(await file.slice(0, this.choices.max_file_bytes + 1).arrayBuffer());
         const read = this.engine.readEstimate(bytes);
         if (read.error !== undefined) {
             this.showFault(`Не удалось открыть расчёт "${file.name}": ${read.error}`);
             return;
         }
         this.showInputs(read.inputs);
-        keepEstimate(this.inputValues());
+        this.order.show(read.order);
+        keepEstimate(this.estimateValues());
         // A file the engine read is UTF-8.
         keepOpenedFile(new TextDecoder().decode(bytes));
         this.calculate();
     }
 
-    // The inputs as an estimate file the window opens, with the order and
-    // heat-protection settings of the file opened last, which the page does
-    // not show but must not lose (their start values when none was opened).
+    // The inputs and order settings as an estimate file the window opens,
+    // with the heat-protection settings of the file opened last, which the
+    // page does not show but must not lose (their start values when none
+    // was opened).
     save() {
-        const written = this.engine.writeEstimate(this.inputLine(), keptOpenedFile());
+        const written = this.engine.writeEstimate(JSON.stringify(this.estimateValues()), keptOpenedFile());
         if (written.error !== undefined) this.showFault(written.error);
         else download(DownloadName + ".blockcalc", written.file, "application/x-blockcalc-estimate");
     }
@@ -301,6 +315,11 @@ class FormCalc {
         return JSON.stringify(this.inputValues());
     }
 
+    // The inputs and the order settings, as an estimate keeps them.
+    estimateValues() {
+        return { ...this.inputValues(), ...this.order.values };
+    }
+
     inputValues() {
         const input = {};
         for (const name of this.fields) {
@@ -336,22 +355,13 @@ class FormCalc {
         byId("ButtonCsv").disabled = false;
         byId("ButtonJson").disabled = false;
         byId("CopyDone").textContent = "";
+        this.order.showReport(JSON.parse(this.lastLine), lines.length > 0 && fault === undefined);
         // In one column the report is below the inputs, out of sight.
         if (window.matchMedia(OneColumn).matches) byId("ResultPane").scrollIntoView({ block: "start" });
     }
 
     async copyReport() {
-        const text = byId("RichEdit").textContent;
-        try {
-            await navigator.clipboard.writeText(text);
-        } catch {
-            // Without the clipboard interface (a page not served from a
-            // secure origin): the older way, through a selection.
-            const selection = window.getSelection();
-            selection.selectAllChildren(byId("RichEdit"));
-            document.execCommand("copy");
-            selection.removeAllRanges();
-        }
+        await copyText(byId("RichEdit"));
         byId("CopyDone").textContent = CopiedText;
     }
 
@@ -466,6 +476,25 @@ function keepOpenedFile(text) {
     } catch {
         // Kept for this visit only.
     }
+}
+
+// Copies the text an element shows.
+async function copyText(shown) {
+    try {
+        await navigator.clipboard.writeText(shown.textContent);
+    } catch {
+        // Without the clipboard interface (a page not served from a secure
+        // origin): the older way, through a selection.
+        const selection = window.getSelection();
+        selection.selectAllChildren(shown);
+        document.execCommand("copy");
+        selection.removeAllRanges();
+    }
+}
+
+// A new element with the given properties.
+function element(tag, properties) {
+    return Object.assign(document.createElement(tag), properties);
 }
 
 function download(name, text, type) {

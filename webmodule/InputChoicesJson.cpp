@@ -1,5 +1,7 @@
 #include "InputChoicesJson.h"
 
+#include <optional>
+#include <string>
 #include <variant>
 
 #include <nlohmann/json.hpp>
@@ -9,6 +11,8 @@
 #include "calc/CalcInputFields.h"
 #include "calc/InputChoices.h"
 #include "calc/OpeningPresets.h"
+#include "calc/OrderSettingFields.h"
+#include "calc/OrderSettingLabels.h"
 #include "estimate/EstimateFile.h"
 #include "estimate/EstimateFileError.h"
 #include "reporttool/InputError.h"
@@ -55,6 +59,36 @@ json InputValues(const calc::CalcInput& input) {
     return values;
 }
 
+// An order setting's value: a number, null for one that holds none, or a flag.
+json SettingValue(double value) { return value; }
+json SettingValue(std::optional<double> value) { return value ? json(*value) : json(nullptr); }
+json SettingValue(bool value) { return value; }
+
+json OrderSettingValues(const calc::OrderSettings& settings) {
+    json values = json::object();
+    for (const calc::OrderSettingField& field : calc::OrderSettingFields)
+        std::visit([&](auto member) { values[std::string(field.name)] = SettingValue(settings.*member); },
+                   field.member);
+    return values;
+}
+
+// The order settings as the window shows them, in its order.
+json OrderSettingControls() {
+    json controls = json::array();
+    for (const calc::OrderSettingField& field : calc::OrderSettingFields) {
+        const calc::OrderSettingLabel& label = calc::OrderSettingLabelOf(field.name);
+        controls.push_back({{"name", field.name},
+                            {"label", label.label},
+                            {"absent", label.absent},
+                            {"flag", calc::IsFlag(field)},
+                            {"lowest", field.lowest},
+                            {"highest", field.highest},
+                            {"decimals", field.decimals},
+                            {"lintels", field.group == calc::OrderSettingGroup::LintelsAndRingBeam}});
+    }
+    return controls;
+}
+
 }  // namespace
 
 std::string InputChoicesJson() {
@@ -68,13 +102,18 @@ std::string InputChoicesJson() {
         {"start", InputValues(calc::CalcInput{})},
         {"count_min", calc::CountMin},
         {"count_max", calc::CountMax},
+        {"max_file_bytes", calc::EstimateFile::MaxFileBytes},
+        {"order_settings", OrderSettingControls()},
+        {"order_start", OrderSettingValues(calc::OrderSettings{})},
+        {"lintels_title", calc::LintelsAndRingBeamTitle},
     };
     return choices.dump();
 }
 
 std::string ReadEstimateFileJson(std::string_view fileText) {
     try {
-        return json{{"inputs", InputValues(calc::EstimateFile::Read(fileText).input)}}.dump();
+        const calc::Estimate estimate = calc::EstimateFile::Read(fileText);
+        return json{{"inputs", InputValues(estimate.input)}, {"order", OrderSettingValues(estimate.order)}}.dump();
     } catch (const calc::EstimateFileError& error) {
         return json{{"error", error.what()}}.dump(-1, ' ', false, json::error_handler_t::replace);
     }
@@ -82,10 +121,10 @@ std::string ReadEstimateFileJson(std::string_view fileText) {
 
 std::string WriteEstimateFileJson(std::string_view inputLine, std::string_view openedFile) {
     try {
-        // The page shows the inputs alone: the other settings of the file it
-        // opened are written back as they were, not reset.
+        // The page does not show the heat-protection settings: those of the
+        // file it opened are written back as they were, not reset.
         calc::Estimate estimate = openedFile.empty() ? calc::Estimate{} : calc::EstimateFile::Read(openedFile);
-        estimate.input = reporttool::ReadJsonLineInput(inputLine);
+        estimate.input = reporttool::ReadJsonLineInput(inputLine, &estimate.order);
         return json{{"file", calc::EstimateFile::Write(estimate)}}.dump();
     } catch (const std::runtime_error& error) {
         return json{{"error", error.what()}}.dump(-1, ' ', false, json::error_handler_t::replace);

@@ -11,17 +11,23 @@ namespace webmodule {
 //   "windows": [{"caption","width","height"}...], "doors": the same,
 //   "wall_thickness", "mortar_joint", "mesh": the fixed lists' items,
 //   "start": {control name: start value} for every input,
-//   "count_min", "count_max": the range of a count field.
+//   "count_min", "count_max": the range of a count field,
+//   "max_file_bytes": the size of the largest estimate file read,
+//   "order_settings": [{"name","label","absent","flag","lowest","highest",
+//   "decimals","lintels"}...] as the window's order dialog shows them,
+//   "order_start": {setting name: start value, null for none},
+//   "lintels_title": the title of the lintels' and ring beam's group.
 std::string InputChoicesJson();
 
 // An estimate file's text read for the page: {"inputs": {control name:
-// value}} as the window would show it, or {"error": "reason"} when the
-// window would refuse the file.
+// value}, "order": {setting name: value}} as the window would show them, or
+// {"error": "reason"} when the window would refuse the file.
 std::string ReadEstimateFileJson(std::string_view fileText);
 
-// The estimate file of the page's input line (as blockcalc_answer takes it),
-// with the order and heat-protection settings of openedFile, the file the
-// page opened last, or their start values when it is empty:
+// The estimate file of the page's input line with its order settings (as
+// blockcalc_answer takes them), with the heat-protection settings of
+// openedFile, the file the page opened last, or their start values when it
+// is empty:
 // {"file": "text"}, or {"error": "reason"}.
 std::string WriteEstimateFileJson(std::string_view inputLine, std::string_view openedFile);
 

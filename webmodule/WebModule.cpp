@@ -13,6 +13,7 @@
 #include <emscripten/emscripten.h>
 
 #include "InputChoicesJson.h"
+#include "OrderListJson.h"
 #include "reporttool/EstimateCsv.h"
 #include "calc/ArithmeticMode.h"
 #include "reporttool/JsonLineAnswer.h"
@@ -56,7 +57,8 @@ extern "C" {
 // number too), 2 for csv (the row alone: blockcalc_csv_header() heads it).
 EMSCRIPTEN_KEEPALIVE const char* blockcalc_answer(const char* line, std::size_t length, std::size_t lineNumber,
                                                   int withOrder, int format) {
-    reporttool::ReplyToJsonLine(LineOf(line, length), lineNumber, FormatNumbered(format), withOrder != 0, answer);
+    reporttool::ReplyToJsonLine(LineOf(line, length), lineNumber, FormatNumbered(format), {.order = withOrder != 0},
+                                answer);
     return answer.data();
 }
 
@@ -79,6 +81,13 @@ EMSCRIPTEN_KEEPALIVE const char* blockcalc_write_estimate(const char* line, std:
                                                           const char* openedFile, std::size_t openedLength) {
     answer = webmodule::WriteEstimateFileJson(std::string_view(line, length),
                                               std::string_view(openedFile, openedLength));
+    return answer.data();
+}
+
+// The order list of an input line with its order settings (see
+// OrderListJson.h), blockcalc_answer_length() bytes long.
+EMSCRIPTEN_KEEPALIVE const char* blockcalc_order(const char* line, std::size_t length) {
+    answer = webmodule::OrderListJson(std::string_view(line, length));
     return answer.data();
 }
 

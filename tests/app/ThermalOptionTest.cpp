@@ -1,5 +1,5 @@
 // The report tool with --thermal: the heat-protection check after the report
-// in every format, its settings as arguments. The figures are worked by hand
+// in every format, its settings as arguments and as keys of JSON lines. The figures are worked by hand
 // in the engine's tests; here they must arrive intact and agree with the
 // formulas for a typed climate and conductivity.
 
@@ -140,7 +140,36 @@ TEST(ThermalSettings, ConditionsAndNumbersAreChecked) {
               "blockcalc-report: \"conditions\" is \"C\", not A or B\n");
     EXPECT_EQ(RunInProcess({"--thermal", "heating_days=many"}).err,
               "blockcalc-report: \"heating_days\" is \"many\", not a number\n");
-    EXPECT_EQ(RunInProcess({"--thermal", "--jsonl"}).status, 2);
+}
+
+// JSON lines carry the settings as keys, a file's object its own; each line
+// is answered as the same estimate given as arguments is, and a refused line
+// fills every column of the csv table.
+TEST(ThermalJsonLines, AnswerAsArgumentsDo) {
+    const std::string lines =
+        "{\"block_width_mm\":\"400\",\"town\":\"Москва\",\"conductivity_w_mk\":0.12}\n"
+        "{\"block_width_mm\":\"400\",\"heating_mean_temp_c\":-2.2,\"heating_days\":204,"
+        "\"conductivity_w_mk\":0.12,\"conditions\":\"A\"}\n"
+        "{\"town\":7}\n" +
+        ordered_json::parse(calc::EstimateFile::Write({})).dump() + "\n" + "{\"colour\":\"grey\"}\n";
+    const std::vector<std::vector<std::string>> sameAsArguments = {
+        MoscowWall,
+        {"--thermal", "block_width_mm=400", "heating_mean_temp_c=-2.2", "heating_days=204", "conductivity_w_mk=0.12",
+         "conditions=A"},
+    };
+    const std::vector<std::string> json = RunInProcess({"--thermal", "--jsonl", "--format=json"}, lines).OutLines();
+    ASSERT_EQ(json.size(), 5u);
+    for (std::size_t line = 0; line < sameAsArguments.size(); ++line)
+        EXPECT_EQ(json[line] + "\n", RunInProcess(With({"--format=json"}, sameAsArguments[line])).out);
+    EXPECT_EQ(json[2], "{\"input_error\":\"line 3: \\\"town\\\" is 7, not a text\"}");
+    EXPECT_EQ(ordered_json::parse(json[3])["thermal"]["refusal"],
+              "Теплозащита не рассчитана: задайте город или среднюю температуру и продолжительность "
+              "отопительного периода");
+
+    const std::vector<std::string> csv = RunInProcess({"--thermal", "--jsonl", "--format=csv"}, lines).OutLines();
+    ASSERT_EQ(csv.size(), 6u);
+    EXPECT_EQ(csv[0] + "\n" + csv[1] + "\n", RunInProcess(With({"--format=csv"}, MoscowWall)).out);
+    EXPECT_EQ(Split(csv[5]).size(), Split(csv[0]).size());
 }
 
 TEST(ThermalJson, FiguresAfterTheReportsAndTheOrders) {

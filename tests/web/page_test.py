@@ -161,6 +161,15 @@ class PageTest(unittest.TestCase):
         self.click(wall.get("click_after", []))
         self.type_into(wall.get("type_after", {}))
 
+    def downloaded(self, button, name, folder):
+        self.browser.find_element(By.ID, button).click()
+        path = Path(folder) / name
+        for _ in range(100):
+            if path.exists():
+                return path.read_bytes()
+            time.sleep(0.1)
+        self.fail(f"{name} was not downloaded")
+
     def assert_same_answers(self, native, page):
         if native == page:
             return
@@ -277,15 +286,6 @@ class TypingTest(PageTest):
 class DownloadTest(PageTest):
     """The figures downloaded from the page are the report tool's csv table and JSON line."""
 
-    def downloaded(self, button, name, folder):
-        self.browser.find_element(By.ID, button).click()
-        path = Path(folder) / name
-        for _ in range(100):
-            if path.exists():
-                return path.read_bytes()
-            time.sleep(0.1)
-        self.fail(f"{name} was not downloaded")
-
     def test_csv_and_json(self):
         for wall in (WALLS[1], WALLS[4]):
             with self.subTest(wall["name"]), tempfile.TemporaryDirectory() as folder:
@@ -300,6 +300,97 @@ class DownloadTest(PageTest):
                     self.assertEqual(self.downloaded(button, name, folder),
                                      run_native(["--jsonl", "--format", format], line), name)
 
+
+def tool_arguments(inputs):
+    """FIELD=VALUE arguments of the report tool for inputs as a JSON line gives them."""
+    return [f"{name}={str(value).lower() if isinstance(value, bool) else value}" for name, value in inputs.items()]
+
+
+class OrderTest(PageTest):
+    """The order list and its settings, formed as the report tool forms the order."""
+
+    # Settings as typed into the page, and as the tool takes them.
+    TYPED = {"reserve_percent": "12,5", "blocks_per_pallet": "40", "lintel_bars": "3",
+             "u_block_length_m": "0,6", "bag_price_rub": "350"}
+    TOOL = {"reserve_percent": "12.5", "blocks_per_pallet": "40", "lintel_bars": "3",
+            "u_block_length_m": "0.6", "bag_price_rub": "350", "whole_pallets": False}
+
+    def open_order(self, wall):
+        self.open_page()
+        self.fill(wall)
+        self.browser.find_element(By.ID, "ButtonCalc").click()
+        self.browser.find_element(By.ID, "OrderCaption").click()
+
+    def order_list(self):
+        return self.browser.find_element(By.ID, "OrderList").get_attribute("textContent")
+
+    def retype(self, name, text):
+        """Types over a setting's text and leaves the field, as a user does."""
+        field = self.browser.find_element(By.ID, name)
+        field.send_keys(Keys.CONTROL, "a")
+        field.send_keys(text or Keys.BACKSPACE, Keys.TAB)
+        return field.get_attribute("value")
+
+    def test_the_tools_order_for_the_settings_typed(self):
+        for wall in (WALLS[0], WALLS[1]):
+            with self.subTest(wall["name"]), tempfile.TemporaryDirectory() as folder:
+                self.open_order(wall)
+                self.browser.execute_cdp_cmd("Browser.setDownloadBehavior",
+                                             {"behavior": "allow", "downloadPath": folder})
+                for name, text in self.TYPED.items():
+                    self.retype(name, text)
+                self.browser.find_element(By.CSS_SELECTOR, "label[for=whole_pallets]").click()
+                native = run_native(["--order", *tool_arguments({**wall["tool"], **self.TOOL})], b"").decode()
+                shown = self.order_list()
+                self.assertTrue(native.endswith("\n" + shown + "\n"), f"tool:\n{native}\npage:\n{shown}")
+                figures = json.loads(run_native(
+                    ["--order", "--format", "json", *tool_arguments({**wall["tool"], **self.TOOL})], b""))["order"]
+                header, row = self.downloaded("OrderCsv", "Заказ.csv", folder).decode().split("\r\n")[:2]
+                self.assertEqual(header.split(","), [*figures, "order_refusal"])
+                self.assertEqual([float(cell) for cell in row.split(",")[:-1]], list(figures.values()))
+                self.assertEqual(self.downloaded("OrderTextFile", "Заказ.txt", folder).decode(), shown)
+
+    def test_a_setting_takes_what_the_windows_box_takes(self):
+        cases = [
+            ("reserve_percent", "5000", "1000.00"),   # brought into the range
+            ("reserve_percent", "-3", "0.00"),
+            ("reserve_percent", "7,125", "7.13"),     # rounded to the box's decimals
+            ("reserve_percent", "семь", "7.13"),      # unreadable: the last value stays
+            ("lintel_bars", "2.6", "3"),
+            ("blocks_per_pallet", "0", ""),           # none: formed from the pallet's volume
+            ("blocks_per_pallet", "12", "12"),
+            ("blocks_per_pallet", "", ""),
+        ]
+        self.open_order(WALLS[0])
+        for name, typed, shown in cases:
+            with self.subTest(name=name, typed=typed):
+                self.assertEqual(self.retype(name, typed), shown)
+        self.assertEqual(self.browser.find_element(By.ID, "blocks_per_pallet").get_attribute("placeholder"),
+                         "по объему поддона")
+        settings = {"reserve_percent": "7.13", "lintel_bars": "3"}
+        native = run_native(["--order", *tool_arguments({**WALLS[0]["tool"], **settings})], b"").decode()
+        self.assertTrue(native.endswith("\n" + self.order_list() + "\n"))
+
+    def test_only_after_a_complete_report(self):
+        self.open_page()
+        pane = self.browser.find_element(By.ID, "OrderPane")
+        self.assertFalse(pane.is_displayed())
+        self.fill(WALLS[4])
+        self.browser.find_element(By.ID, "ButtonCalc").click()
+        self.assertFalse(pane.is_displayed(), "an order after an arithmetic fault")
+        self.type_into({"Edit_BrickLong": "625"})
+        self.browser.find_element(By.ID, "ButtonCalc").click()
+        self.assertTrue(pane.is_displayed())
+
+    def test_kept_between_visits(self):
+        self.open_order(WALLS[0])
+        self.retype("reserve_percent", "8")
+        self.browser.find_element(By.CSS_SELECTOR, "label[for=ring_beam]").click()
+        self.browser.refresh()
+        self.browser.execute_async_script(
+            "const done = arguments[0]; window.blockcalc.then(() => done(true), (e) => done(String(e)));")
+        self.assertEqual(self.browser.find_element(By.ID, "reserve_percent").get_attribute("value"), "8.00")
+        self.assertFalse(self.browser.find_element(By.ID, "ring_beam").is_selected())
 
 
 class EstimateFileTest(PageTest):
@@ -340,7 +431,7 @@ class EstimateFileTest(PageTest):
                 time.sleep(0.1)
             self.assertEqual(self.tool_report(saved), changed)
 
-    def test_saving_keeps_the_settings_the_page_does_not_show(self):
+    def test_saving_keeps_the_files_settings(self):
         with tempfile.TemporaryDirectory() as folder:
             tool_file = Path(folder) / "with-settings.blockcalc"
             self.open_page()
@@ -363,6 +454,8 @@ class EstimateFileTest(PageTest):
                 if self.shown_report():
                     break
                 time.sleep(0.1)
+            # The order's settings are shown; the heat-protection check's are not, and are kept.
+            self.assertEqual(self.browser.find_element(By.ID, "reserve_percent").get_attribute("value"), "12.50")
             self.browser.find_element(By.ID, "Edit_b").send_keys("5")
             self.browser.find_element(By.ID, "SaveEstimate").click()
             for _ in range(100):
@@ -376,18 +469,27 @@ class EstimateFileTest(PageTest):
             self.assertNotEqual(written["building_length_m"], estimate["building_length_m"])
 
     def test_refused_file(self):
-        with tempfile.TemporaryDirectory() as folder:
-            damaged = Path(folder) / "damaged.blockcalc"
-            damaged.write_bytes(self.SAVED_BY_WINDOW.read_bytes().replace(b'"version": 1', b'"version": 7'))
-            self.open_page()
-            self.open_file(damaged)
-            fault = self.browser.find_element(By.ID, "Fault")
-            for _ in range(50):
-                if fault.is_displayed():
-                    break
-                time.sleep(0.1)
-            self.assertTrue(fault.text.startswith('Не удалось открыть расчёт "damaged.blockcalc": '), fault.text)
-            self.assertEqual(self.browser.find_element(By.ID, "Edit_b").get_attribute("value"), "7")
+        saved = self.SAVED_BY_WINDOW.read_bytes()
+        # A later version, and a file just beyond the size the tool reads,
+        # its object whole, padded with spaces.
+        cases = [("damaged.blockcalc", saved.replace(b'"version": 1', b'"version": 7'), "version"),
+                 ("large.blockcalc", saved + b" " * (1024 * 1024 + 1 - len(saved)), "larger than 1 MiB")]
+        for name, content, reason in cases:
+            with self.subTest(name), tempfile.TemporaryDirectory() as folder:
+                path = Path(folder) / name
+                path.write_bytes(content)
+                tool = subprocess.run([str(NATIVE / "bin" / "blockcalc-report"), str(path)], capture_output=True)
+                self.assertNotEqual(tool.returncode, 0)
+                self.open_page()
+                self.open_file(path)
+                fault = self.browser.find_element(By.ID, "Fault")
+                for _ in range(50):
+                    if fault.is_displayed():
+                        break
+                    time.sleep(0.1)
+                self.assertTrue(fault.text.startswith(f'Не удалось открыть расчёт "{name}": '), fault.text)
+                self.assertIn(reason, fault.text)
+                self.assertEqual(self.browser.find_element(By.ID, "Edit_b").get_attribute("value"), "7")
 
 
 class KeptEstimateTest(PageTest):
@@ -447,7 +549,7 @@ class LayoutTest(PageTest):
     def test_every_field_has_a_label(self):
         self.open_page()
         unlabelled = self.browser.execute_script(
-            "return [...document.querySelectorAll('#FormCalc input, #FormCalc select')]"
+            "return [...document.querySelectorAll('#FormCalc input, #FormCalc select, #OrderSettings input')]"
             ".filter((control) => control.labels.length === 0).map((control) => control.id);")
         self.assertEqual(unlabelled, [])
 

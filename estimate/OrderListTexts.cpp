@@ -1,0 +1,33 @@
+#include "OrderListTexts.h"
+
+#include <string_view>
+#include <vector>
+
+#include "CsvRecord.h"
+#include "calc/CalculateOrder.h"
+#include "calc/ReportFigures.h"
+
+namespace calc {
+
+std::string OrderListText(const MaterialOrder& order) {
+    if (order.Refused()) return order.refusal;
+    std::string text;
+    for (const std::string& line : LineTexts(order.lines)) {
+        if (!text.empty()) text += '\n';
+        text += line;
+    }
+    return text;
+}
+
+std::string OrderListCsv(const MaterialOrder& order) {
+    std::vector<std::string> header;
+    for (std::string_view name : FigureNames(OrderLineForms())) header.emplace_back(name);
+    header.emplace_back("order_refusal");
+    std::vector<std::string> row;
+    for (const Figure& figure : Figures(order.lines)) row.push_back(figure.number.text);
+    row.resize(header.size() - 1);
+    row.push_back(order.refusal);
+    return CsvRecord(header) + CsvRecord(row);
+}
+
+}  // namespace calc

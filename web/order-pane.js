@@ -1,0 +1,121 @@
+"use strict";
+// "Заказ материалов": the order settings as the window's order dialog shows
+// them, and the order list of the last complete report, formed again by the
+// engine whenever a setting changes. The settings are kept with the estimate.
+
+const OrderJobName = "Заказ";
+
+class OrderPane {
+    // onChange() is called when the user changes a setting.
+    constructor(engine, onChange) {
+        this.engine = engine;
+        this.settings = engine.choices.order_settings;
+        this.values = { ...engine.choices.order_start };
+        this.onChange = onChange;
+        this.reportInputs = null;
+        this.answer = null;
+        this.createControls();
+        byId("OrderPane").addEventListener("toggle", () => this.recalculate());
+        byId("OrderCopy").addEventListener("click", () => this.copyList());
+        byId("OrderCsv").addEventListener("click", () =>
+            download(OrderJobName + ".csv", this.answer?.csv ?? "", "text/csv"));
+        byId("OrderTextFile").addEventListener("click", () =>
+            download(OrderJobName + ".txt", byId("OrderList").textContent, "text/plain"));
+    }
+
+    // The blocks' settings first, the lintels' and ring beam's in a group
+    // of their own, as in the window.
+    createControls() {
+        byId("LintelsAndRingBeamTitle").textContent = this.engine.choices.lintels_title;
+        for (const setting of this.settings) {
+            const group = byId(setting.lintels ? "LintelsAndRingBeam" : "BlockSettings");
+            group.append(setting.flag ? this.flagRow(setting) : this.numberRow(setting));
+        }
+    }
+
+    flagRow(setting) {
+        const row = element("div", { className: "row flag" });
+        const check = element("span", { className: "check" });
+        const box = element("input", { type: "checkbox", id: setting.name });
+        box.addEventListener("change", () => this.settingChanged(setting.name, box.checked));
+        check.append(box, element("label", { htmlFor: setting.name, textContent: setting.label }));
+        row.append(check);
+        return row;
+    }
+
+    // A number's field takes what the window's box takes: a number with a
+    // point or a comma, rounded to the box's decimals and brought into its
+    // range. A setting that may be absent holds none when its field is empty
+    // or 0, and then shows its absent text.
+    numberRow(setting) {
+        const row = element("div", { className: "row" });
+        const field = element("input", {
+            type: "text", id: setting.name, autocomplete: "off", placeholder: setting.absent,
+            inputMode: setting.decimals === 0 ? "numeric" : "decimal",
+        });
+        field.addEventListener("input", () => {
+            const value = this.readNumber(setting, field.value);
+            if (value !== undefined) this.settingChanged(setting.name, value);
+        });
+        // Leaving the field shows the value taken, or the last one for an
+        // unreadable text.
+        field.addEventListener("change", () => this.showValue(setting));
+        row.append(element("label", { htmlFor: setting.name, textContent: setting.label }), field);
+        return row;
+    }
+
+    // The value of a setting's text, or undefined when it is not a number.
+    readNumber(setting, text) {
+        const trimmed = text.trim().replace(",", ".");
+        if (setting.absent && trimmed === "") return null;
+        if (!/^[+-]?(\d+\.?\d*|\.\d+)$/.test(trimmed)) return undefined;
+        const lowest = setting.absent ? 0 : setting.lowest;
+        const value = Math.min(Math.max(Number(Number(trimmed).toFixed(setting.decimals)), lowest), setting.highest);
+        return setting.absent && value === 0 ? null : value;
+    }
+
+    showValue(setting) {
+        const value = this.values[setting.name];
+        const control = byId(setting.name);
+        if (setting.flag) control.checked = value;
+        else control.value = value === null ? "" : value.toFixed(setting.decimals);
+    }
+
+    settingChanged(name, value) {
+        this.values[name] = value;
+        this.onChange();
+        this.recalculate();
+    }
+
+    // Settings of an estimate (a file, the one kept from the last visit):
+    // each one of the setting's kind; others keep their values.
+    show(values) {
+        for (const setting of this.settings) {
+            const value = values[setting.name];
+            const fits = setting.flag ? typeof value === "boolean"
+                : typeof value === "number" || (value === null && setting.absent !== "");
+            if (fits) this.values[setting.name] = value;
+            this.showValue(setting);
+        }
+    }
+
+    // The inputs of the report just shown: the pane is there after a
+    // complete report only, as the window's menu item is.
+    showReport(inputs, complete) {
+        this.reportInputs = complete ? inputs : null;
+        byId("OrderPane").hidden = !complete;
+        this.recalculate();
+    }
+
+    recalculate() {
+        if (!this.reportInputs || !byId("OrderPane").open) return;
+        this.answer = this.engine.order(JSON.stringify({ ...this.reportInputs, ...this.values }));
+        byId("OrderList").textContent = this.answer.error ?? this.answer.text;
+        byId("OrderCopyDone").textContent = "";
+    }
+
+    async copyList() {
+        await copyText(byId("OrderList"));
+        byId("OrderCopyDone").textContent = "Заказ скопирован";
+    }
+}

@@ -4,14 +4,15 @@ browser's WebAssembly beside the native software path, and the time to the
 first report after the page starts loading.
 
     /usr/bin/python3 bench/web-bench.py [--site build-web] [--native build-bench]
-        [--loads 10] [--rounds 9] [--lines 2000] [--only weight,speed,start] [--build]
+        [--loads 10] [--rounds 9] [--repetitions 9] [--lines 2000]
+        [--only weight,speed,start] [--build]
 
 SITE is the folder scripts/build-web.sh writes. NATIVE is a native build
 folder configured with -DBLOCKCALC_BENCHMARKS=ON on the x87 path, holding
 bin/blockcalc_bench_software (whose LineAnswerBench is the native side) and
 bin/report_batch (the lines both sides answer). --build builds them first
-(scripts/build-web.sh and the two targets, at low priority); otherwise
-nothing is built.
+(scripts/build-web.sh, which writes build-web/, and the two targets, at low
+priority); otherwise nothing is built.
 
 1. Weight: every file of SITE compressed with gzip -9 one by one, summed.
 2. Speed: the first LINES lines of the platform comparison's batch
@@ -57,8 +58,9 @@ def load_average():
     return os.getloadavg()[0]
 
 
-def build(site, native):
-    lowprio = ["/work/lowprio"] if Path("/work/lowprio").exists() else []
+def build(native):
+    # Built at the lowest priority, beside whatever else the machine runs.
+    lowprio = ["nice", "-n", "19"]
     subprocess.run([*lowprio, "bash", "scripts/build-web.sh"], cwd=ROOT, check=True)
     if not (native / "build.ninja").exists():
         subprocess.run([*lowprio, "cmake", "-S", ".", "-B", str(native), "-G", "Ninja",
@@ -387,7 +389,7 @@ def main():
     arguments = parser.parse_args()
     site, native = arguments.site.resolve(), arguments.native.resolve()
     if arguments.build:
-        build(site, native)
+        build(native)
     parts = arguments.only.split(",")
     if not (site / "blockcalc-engine.wasm").exists():
         sys.exit(f"{site} holds no built site: run bash scripts/build-web.sh, or this script with --build")

@@ -48,4 +48,14 @@ std::vector<std::string> LineTexts(std::span<const ReportLine> lines) {
     return texts;
 }
 
+std::string LinesOrRefusal(std::span<const ReportLine> lines, const std::string& refusal) {
+    if (!refusal.empty()) return refusal;
+    std::string text;
+    for (const ReportLine& line : lines) {
+        if (!text.empty()) text += '\n';
+        text += line.Text();
+    }
+    return text;
+}
+
 }  // namespace calc

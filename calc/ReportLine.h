@@ -41,6 +41,11 @@ ReportLine UnroundedLine(const LineForm& form, std::span<const Extended> values)
 // The texts of the lines, in order.
 std::vector<std::string> LineTexts(std::span<const ReportLine> lines);
 
+// An answer formed from a report (the order, the heat-protection check) as
+// the window and the page show it: its lines one below the other, without a
+// line end after the last, or the one line of its refusal when it has one.
+std::string LinesOrRefusal(std::span<const ReportLine> lines, const std::string& refusal);
+
 // Rounding of a line, as the power of ten of its last printed digit.
 constexpr int WholeNumber = 0;
 constexpr int Hundredths = -2;

@@ -1,28 +1,21 @@
 #include "OrderDialog.h"
 
-#include "ExceptionDisplay.h"
 #include "ReportSaver.h"
 
 #include "calc/CalculateOrder.h"
 #include "calc/OrderSettingFields.h"
 #include "calc/OrderSettingLabels.h"
-#include "estimate/OrderListTexts.h"
+#include "estimate/OrderListCsv.h"
 #include "services/ReportFile.h"
-#include "services/ReportPrinting.h"
 
 #include <QCheckBox>
-#include <QClipboard>
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QPlainTextEdit>
-#include <QPushButton>
 #include <QSpinBox>
 #include <QTextDocument>
-#include <QVBoxLayout>
 
 #include <algorithm>
 #include <functional>
@@ -124,18 +117,10 @@ void ReadShown(const QWidget& dialog, const QString& name, bool& value)
 calc::OrderSettings OrderDialog::sessionSettings;
 
 OrderDialog::OrderDialog(std::vector<calc::ReportLine> report, calc::CalcInput input, QWidget* parent)
-    : QDialog(parent), report_(std::move(report)), input_(std::move(input))
+    : AnswerDialog(QStringLiteral("Заказ материалов"), QString::fromUtf8(OrderJobName), parent),
+      report_(std::move(report)), input_(std::move(input))
 {
-    setWindowTitle(QStringLiteral("Заказ материалов"));
-    new QVBoxLayout(this);
-    CreateSettingControls();
-    list_ = new QPlainTextEdit(this);
-    list_->setObjectName(QStringLiteral("OrderList"));
-    list_->setReadOnly(true);
-    list_->setMinimumSize(360, 200);
-    layout()->addWidget(list_);
-    CreateButtons();
-    Recalculate();
+    Build(QStringLiteral("OrderList"), QSize(360, 200));
 }
 
 // The blocks' settings at the left, the lintels' and ring beam's in a
@@ -144,7 +129,7 @@ OrderDialog::OrderDialog(std::vector<calc::ReportLine> report, calc::CalcInput i
 void OrderDialog::CreateSettingControls()
 {
     auto* columns = new QHBoxLayout;
-    static_cast<QVBoxLayout*>(layout())->addLayout(columns);
+    Column()->addLayout(columns);
     auto* blocksForm = new QFormLayout;
     columns->addLayout(blocksForm);
     auto* lintelsGroup = new QGroupBox(FromUtf8(calc::LintelsAndRingBeamTitle), this);
@@ -162,33 +147,19 @@ void OrderDialog::CreateSettingControls()
     }
 }
 
-void OrderDialog::CreateButtons()
+void OrderDialog::CreateOwnButtons()
 {
-    auto* row = new QHBoxLayout;
-    static_cast<QVBoxLayout*>(layout())->addLayout(row);
-    auto addButton = [&](const char* name, const QString& text, auto action) {
-        auto* button = new QPushButton(text, this);
-        button->setObjectName(QString::fromLatin1(name));
-        button->setAutoDefault(false);
-        row->addWidget(button);
-        connect(button, &QPushButton::clicked, this, [action] { ExceptionDisplay::Guard(action); });
-    };
-    addButton("Copy", QStringLiteral("Копировать"), [this] { QGuiApplication::clipboard()->setText(OrderText()); });
-    addButton("SaveAsCsv", QStringLiteral("Сохранить как CSV…"),
-              [this] {
-                  SaveAs("Сохранить как CSV", ".csv", "CSV (*.csv)",
-                         [this](const QString& path) { services::SaveFileBytes(OrderCsv().toUtf8(), path); });
-              });
-    addButton("SaveAsText", QStringLiteral("Сохранить как текст…"),
-              [this] {
-                  SaveAs("Сохранить как текст", ".txt", "Текст (*.txt)", [this](const QString& path) {
-                      QTextDocument document;
-                      document.setPlainText(OrderText());
-                      services::SaveReportText(document, path);
-                  });
-              });
-    addButton("Print", QStringLiteral("Печать"), [this] { Print(); });
-    addButton("Close", QStringLiteral("Закрыть"), [this] { close(); });
+    AddButton("SaveAsCsv", QStringLiteral("Сохранить как CSV…"), [this] {
+        SaveAs("Сохранить как CSV", ".csv", "CSV (*.csv)",
+               [this](const QString& path) { services::SaveFileBytes(OrderCsv().toUtf8(), path); });
+    });
+    AddButton("SaveAsText", QStringLiteral("Сохранить как текст…"), [this] {
+        SaveAs("Сохранить как текст", ".txt", "Текст (*.txt)", [this](const QString& path) {
+            QTextDocument document;
+            document.setPlainText(AnswerText());
+            services::SaveReportText(document, path);
+        });
+    });
 }
 
 void OrderDialog::ReadSettings()
@@ -201,12 +172,12 @@ void OrderDialog::Recalculate()
 {
     ReadSettings();
     order_ = calc::CalculateOrder(report_, input_, sessionSettings);
-    list_->setPlainText(OrderText());
+    ShowAnswer();
 }
 
-QString OrderDialog::OrderText() const
+QString OrderDialog::AnswerText() const
 {
-    return QString::fromStdString(calc::OrderListText(order_));
+    return QString::fromStdString(calc::LinesOrRefusal(order_.lines, order_.refusal));
 }
 
 QString OrderDialog::OrderCsv() const
@@ -222,11 +193,4 @@ void OrderDialog::SaveAs(const char* caption, const char* extension, const char*
     if (path.isEmpty())
         return;
     save(path);
-}
-
-void OrderDialog::Print()
-{
-    QTextDocument document;
-    document.setPlainText(OrderText());
-    services::Printing().PrintDocument(document, QString::fromUtf8(OrderJobName));
 }

@@ -1,18 +1,16 @@
 #pragma once
 
-#include <QDialog>
 #include <QString>
 
 #include <functional>
 #include <vector>
 
+#include "AnswerDialog.h"
+
 #include "calc/CalcInput.h"
 #include "calc/MaterialOrder.h"
 #include "calc/OrderSettings.h"
 #include "calc/ReportLine.h"
-
-class QPlainTextEdit;
-class QTextDocument;
 
 // "Заказ материалов": the order settings and the order list of one finished
 // report, the list formed again whenever a setting changes. The list can be
@@ -21,7 +19,7 @@ class QTextDocument;
 // Controls are named by the settings' English names (reserve_percent, ...);
 // the list is "OrderList", the buttons "Copy", "SaveAsCsv", "SaveAsText",
 // "Print" and "Close".
-class OrderDialog : public QDialog
+class OrderDialog : public AnswerDialog
 {
     Q_OBJECT
 
@@ -32,23 +30,21 @@ public:
     static calc::OrderSettings sessionSettings;
 
     // The order list as shown: its lines, or the one line of its refusal.
-    QString OrderText() const;
+    QString AnswerText() const override;
     // A header of the figure names and "order_refusal", and one row, as the
     // report tool writes CSV (calc::CsvRecord).
     QString OrderCsv() const;
 
 private:
-    void CreateSettingControls();
-    void CreateButtons();
+    void CreateSettingControls() override;
+    void CreateOwnButtons() override;
+    void Recalculate() override;
     void ReadSettings();
-    void Recalculate();
     // Asks for a file and hands its path to save; nothing when cancelled.
     void SaveAs(const char* caption, const char* extension, const char* filter,
                 const std::function<void(const QString&)>& save);
-    void Print();
 
     std::vector<calc::ReportLine> report_;
     calc::CalcInput input_;
     calc::MaterialOrder order_;
-    QPlainTextEdit* list_ = nullptr;
 };

@@ -1,24 +1,15 @@
 #include "ThermalDialog.h"
 
-#include "ExceptionDisplay.h"
 #include "ThermalSession.h"
 
 #include "calc/ThermalCheck.h"
 #include "calc/ThermalTowns.h"
-#include "services/ReportPrinting.h"
 
-#include <QClipboard>
 #include <QComboBox>
 #include <QCompleter>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
-#include <QGuiApplication>
-#include <QHBoxLayout>
 #include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QPushButton>
-#include <QTextDocument>
-#include <QVBoxLayout>
 
 #include <optional>
 #include <string>
@@ -98,24 +89,16 @@ QComboBox* TownControl(QDialog* dialog, const calc::ThermalSettings& settings)
 } // namespace
 
 ThermalDialog::ThermalDialog(std::vector<calc::ReportLine> report, calc::CalcInput input, QWidget* parent)
-    : QDialog(parent), report_(std::move(report)), input_(std::move(input))
+    : AnswerDialog(QStringLiteral("Теплозащита стены"), QString::fromUtf8(ThermalJobName), parent),
+      report_(std::move(report)), input_(std::move(input))
 {
-    setWindowTitle(QStringLiteral("Теплозащита стены"));
-    new QVBoxLayout(this);
-    CreateSettingControls();
-    answerView_ = new QPlainTextEdit(this);
-    answerView_->setObjectName(QStringLiteral("ThermalAnswer"));
-    answerView_->setReadOnly(true);
-    answerView_->setMinimumSize(420, 220);
-    layout()->addWidget(answerView_);
-    CreateButtons();
-    Recalculate();
+    Build(QStringLiteral("ThermalAnswer"), QSize(420, 220));
 }
 
 void ThermalDialog::CreateSettingControls()
 {
     auto* form = new QFormLayout;
-    static_cast<QVBoxLayout*>(layout())->addLayout(form);
+    Column()->addLayout(form);
     const calc::ThermalSettings& settings = ThermalSession::settings;
     QComboBox* town = TownControl(this, settings);
     form->addRow(QStringLiteral("Город:"), town);
@@ -131,22 +114,6 @@ void ThermalDialog::CreateSettingControls()
     conditions->setCurrentIndex(settings.conditions == calc::OperatingConditions::A ? 0 : 1);
     form->addRow(QStringLiteral("Условия эксплуатации:"), conditions);
     connect(conditions, &QComboBox::currentIndexChanged, this, [this] { Recalculate(); });
-}
-
-void ThermalDialog::CreateButtons()
-{
-    auto* row = new QHBoxLayout;
-    static_cast<QVBoxLayout*>(layout())->addLayout(row);
-    auto addButton = [&](const char* name, const QString& text, auto action) {
-        auto* button = new QPushButton(text, this);
-        button->setObjectName(QString::fromLatin1(name));
-        button->setAutoDefault(false);
-        row->addWidget(button);
-        connect(button, &QPushButton::clicked, this, [action] { ExceptionDisplay::Guard(action); });
-    };
-    addButton("Copy", QStringLiteral("Копировать"), [this] { QGuiApplication::clipboard()->setText(AnswerText()); });
-    addButton("Print", QStringLiteral("Печать"), [this] { Print(); });
-    addButton("Close", QStringLiteral("Закрыть"), [this] { close(); });
 }
 
 // The town's climate or the one typed: a town chosen leaves the typed
@@ -176,22 +143,10 @@ void ThermalDialog::Recalculate()
     const bool ownClimate = ThermalSession::settings.town.empty();
     for (const char* name : {"heating_mean_temp_c", "heating_days"})
         findChild<QDoubleSpinBox*>(Name(name))->setEnabled(ownClimate);
-    answerView_->setPlainText(AnswerText());
+    ShowAnswer();
 }
 
 QString ThermalDialog::AnswerText() const
 {
-    if (answer_.Refused())
-        return QString::fromStdString(answer_.refusal);
-    QStringList lines;
-    for (const std::string& line : calc::LineTexts(answer_.lines))
-        lines << QString::fromStdString(line);
-    return lines.join(QLatin1Char('\n'));
-}
-
-void ThermalDialog::Print()
-{
-    QTextDocument document;
-    document.setPlainText(AnswerText());
-    services::Printing().PrintDocument(document, QString::fromUtf8(ThermalJobName));
+    return QString::fromStdString(calc::LinesOrRefusal(answer_.lines, answer_.refusal));
 }

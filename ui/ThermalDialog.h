@@ -1,15 +1,14 @@
 #pragma once
 
-#include <QDialog>
 #include <QString>
 
 #include <vector>
 
+#include "AnswerDialog.h"
+
 #include "calc/CalcInput.h"
 #include "calc/ReportLine.h"
 #include "calc/ThermalAnswer.h"
-
-class QPlainTextEdit;
 
 // "Теплозащита стены": whether the wall of one finished report is warm
 // enough for the town where the house stands (docs/thermal.md). The town is
@@ -19,7 +18,7 @@ class QPlainTextEdit;
 // "Теплозащита". The settings belong to the estimate (ThermalSession).
 // Controls are named by the settings' English names (town, ...); the
 // answer is "ThermalAnswer", the buttons "Copy", "Print" and "Close".
-class ThermalDialog : public QDialog
+class ThermalDialog : public AnswerDialog
 {
     Q_OBJECT
 
@@ -28,17 +27,14 @@ public:
 
     // The answer as shown: its lines, or the one line of its refusal, as the
     // report tool prints them.
-    QString AnswerText() const;
+    QString AnswerText() const override;
 
 private:
-    void CreateSettingControls();
-    void CreateButtons();
+    void CreateSettingControls() override;
+    void Recalculate() override;
     void ReadSettings();
-    void Recalculate();
-    void Print();
 
     std::vector<calc::ReportLine> report_;
     calc::CalcInput input_;
     calc::ThermalAnswer answer_;
-    QPlainTextEdit* answerView_ = nullptr;
 };

@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "calc/OrderSettings.h"
-#include "estimate/OrderListTexts.h"
+#include "estimate/OrderListCsv.h"
 #include "reporttool/InputError.h"
 #include "reporttool/JsonLineInput.h"
 #include "reporttool/ReportOutcome.h"
@@ -16,7 +16,7 @@ std::string OrderListJson(std::string_view inputLine) {
         calc::OrderSettings settings;
         const calc::CalcInput input = reporttool::ReadJsonLineInput(inputLine, &settings);
         const calc::MaterialOrder order = *reporttool::CalculateOutcome(input, &settings).order;
-        return json{{"text", calc::OrderListText(order)},
+        return json{{"text", calc::LinesOrRefusal(order.lines, order.refusal)},
                     {"csv", calc::OrderListCsv(order)},
                     {"refused", order.Refused()}}
             .dump();

@@ -4,6 +4,7 @@
 // its copy and save buttons.
 
 #include "ui/CalcApplication.h"
+#include "tests/ui/ReportMenuWindow.h"
 #include "ui/ExceptionDisplay.h"
 #include "ui/OrderDialog.h"
 #include "ui/ReportSaver.h"
@@ -71,46 +72,30 @@ private slots:
     void listShowsTheLintelsOfTheWorkedExample();
 
 private:
-    QAction* OrderItem(QMenu& menu);
     OrderDialog* OpenOrder();
     QString ListText(OrderDialog& dialog);
 
+    std::unique_ptr<ReportMenuWindow> window;
     TFormCalc* form = nullptr;
-    ReportSaver* saver = nullptr;
-    QStringList boxes;
 };
 
 void OrderDialogTest::init()
 {
-    boxes.clear();
-    ExceptionDisplay::presenter = [this](const QString&, const QString& text) { boxes << text; };
     OrderDialog::sessionSettings = {};
-    form = new TFormCalc();
-    saver = form->RichEdit->findChild<ReportSaver*>();
-    QVERIFY(saver);
+    window = std::make_unique<ReportMenuWindow>();
+    form = window->form;
+    QVERIFY(window->saver);
 }
 
 void OrderDialogTest::cleanup()
 {
-    delete form;
+    window.reset();
     form = nullptr;
 }
 
-QAction* OrderDialogTest::OrderItem(QMenu& menu)
-{
-    return menu.findChild<QAction*>(QStringLiteral("MaterialOrder"));
-}
-
-// Chooses the menu item as a user would and returns the dialog it opened.
 OrderDialog* OrderDialogTest::OpenOrder()
 {
-    std::unique_ptr<QMenu> menu(saver->CreateContextMenu(QPoint(1, 1)));
-    QAction* item = OrderItem(*menu);
-    if (!item || !item->isEnabled())
-        return nullptr;
-    item->trigger();
-    const auto dialogs = form->findChildren<OrderDialog*>();
-    return dialogs.isEmpty() ? nullptr : dialogs.back();
+    return window->Open<OrderDialog>(QStringLiteral("MaterialOrder"));
 }
 
 QString OrderDialogTest::ListText(OrderDialog& dialog)
@@ -121,9 +106,7 @@ QString OrderDialogTest::ListText(OrderDialog& dialog)
 void OrderDialogTest::offeredOnlyForAFinishedReport()
 {
     auto enabled = [this] {
-        std::unique_ptr<QMenu> menu(saver->CreateContextMenu(QPoint(1, 1)));
-        QAction* item = OrderItem(*menu);
-        return item && item->text() == QStringLiteral("Заказ материалов…") && item->isEnabled();
+        return window->Offers(QStringLiteral("MaterialOrder"), QStringLiteral("Заказ материалов…"));
     };
     QVERIFY(!enabled());
     form->ButtonCalc->click();
@@ -131,7 +114,7 @@ void OrderDialogTest::offeredOnlyForAFinishedReport()
     // A fault leaves the lines before it in the pane, but no order.
     form->Edit_BrickLong->setText(QStringLiteral("0"));
     form->ButtonCalc->click();
-    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(window->boxes.size(), 1);
     QVERIFY(!form->RichEdit->toPlainText().isEmpty());
     QVERIFY(!enabled());
 }
@@ -223,7 +206,7 @@ void OrderDialogTest::copiesAndSaves()
                             "order_ring_beam_u_blocks,order_concrete_m3,order_rebar_m,order_rebar_kg,"
                             "order_u_blocks_cost_rub,order_concrete_cost_rub,order_rebar_cost_rub,order_refusal\r\n"
                             "612,4,29,1,0,0,0,0,0,0,0,0,0,0,0,0,0,\r\n"));
-    QVERIFY(boxes.isEmpty());
+    QVERIFY(window->boxes.isEmpty());
 }
 
 void OrderDialogTest::lintelSettingsAreAGroupOfTheirOwn()

@@ -107,7 +107,7 @@ TEST_F(PrintFromWindowTest, OrderPrintsItsListAsTheJobOrder)
     EXPECT_TRUE(boxTexts_.isEmpty()) << boxTexts_.join('\n').toStdString();
     ASSERT_TRUE(job);
     EXPECT_EQ(job->name, QStringLiteral("Заказ"));
-    EXPECT_EQ(CapturePrinter::TextLines(job->pdfPath), dialog->OrderText().split('\n'));
+    EXPECT_EQ(CapturePrinter::TextLines(job->pdfPath), dialog->AnswerText().split('\n'));
 }
 
 TEST_F(PrintFromWindowTest, PrintsOneBlankPageBeforeAnyCalculation)

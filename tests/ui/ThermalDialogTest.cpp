@@ -4,6 +4,7 @@
 // settings kept with the estimate.
 
 #include "ui/CalcApplication.h"
+#include "tests/ui/ReportMenuWindow.h"
 #include "ui/ExceptionDisplay.h"
 #include "ui/ReportSaver.h"
 #include "ui/TFormCalc.h"
@@ -59,59 +60,42 @@ private slots:
     void typedClimateWithoutATown();
 
 private:
-    QAction* ThermalItem(QMenu& menu);
     ThermalDialog* OpenThermal();
 
+    std::unique_ptr<ReportMenuWindow> window;
     TFormCalc* form = nullptr;
-    ReportSaver* saver = nullptr;
-    QStringList boxes;
 };
 
 void ThermalDialogTest::init()
 {
-    boxes.clear();
-    ExceptionDisplay::presenter = [this](const QString&, const QString& text) { boxes << text; };
     ThermalSession::settings = {};
-    form = new TFormCalc();
-    saver = form->RichEdit->findChild<ReportSaver*>();
-    QVERIFY(saver);
+    window = std::make_unique<ReportMenuWindow>();
+    form = window->form;
+    QVERIFY(window->saver);
 }
 
 void ThermalDialogTest::cleanup()
 {
-    delete form;
+    window.reset();
     form = nullptr;
-}
-
-QAction* ThermalDialogTest::ThermalItem(QMenu& menu)
-{
-    return menu.findChild<QAction*>(QStringLiteral("ThermalCheck"));
 }
 
 ThermalDialog* ThermalDialogTest::OpenThermal()
 {
-    std::unique_ptr<QMenu> menu(saver->CreateContextMenu(QPoint(1, 1)));
-    QAction* item = ThermalItem(*menu);
-    if (!item || !item->isEnabled())
-        return nullptr;
-    item->trigger();
-    const auto dialogs = form->findChildren<ThermalDialog*>();
-    return dialogs.isEmpty() ? nullptr : dialogs.back();
+    return window->Open<ThermalDialog>(QStringLiteral("ThermalCheck"));
 }
 
 void ThermalDialogTest::offeredOnlyForAFinishedReport()
 {
     auto enabled = [this] {
-        std::unique_ptr<QMenu> menu(saver->CreateContextMenu(QPoint(1, 1)));
-        QAction* item = ThermalItem(*menu);
-        return item && item->text() == QStringLiteral("Теплозащита стены…") && item->isEnabled();
+        return window->Offers(QStringLiteral("ThermalCheck"), QStringLiteral("Теплозащита стены…"));
     };
     QVERIFY(!enabled());
     form->ButtonCalc->click();
     QVERIFY(enabled());
     form->Edit_BrickLong->setText(QStringLiteral("0"));
     form->ButtonCalc->click();
-    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(window->boxes.size(), 1);
     QVERIFY(!enabled());
 }
 

@@ -6,11 +6,6 @@
 
 namespace calc {
 
-// The order list as the window and the page show, copy and print it: its
-// lines, one below the other without a line end after the last, or the one
-// line of its refusal.
-std::string OrderListText(const MaterialOrder& order);
-
 // The order list's figures as a CSV table: a header of the figure names and
 // "order_refusal", and one row, in the report tool's CSV form (CsvRecord).
 // A refused order leaves the figures' cells empty.

@@ -1,4 +1,4 @@
-#include "OrderListTexts.h"
+#include "OrderListCsv.h"
 
 #include <string_view>
 #include <vector>
@@ -8,16 +8,6 @@
 #include "calc/ReportFigures.h"
 
 namespace calc {
-
-std::string OrderListText(const MaterialOrder& order) {
-    if (order.Refused()) return order.refusal;
-    std::string text;
-    for (const std::string& line : LineTexts(order.lines)) {
-        if (!text.empty()) text += '\n';
-        text += line;
-    }
-    return text;
-}
 
 std::string OrderListCsv(const MaterialOrder& order) {
     std::vector<std::string> header;

@@ -531,6 +531,7 @@ class LayoutTest(PageTest):
     def test_phone(self):
         self.open_page(PHONE)
         self.calculate_with_every_section_open()
+        self.browser.find_element(By.ID, "OrderCaption").click()
         widths = self.browser.execute_script(
             "return [document.documentElement.scrollWidth, window.innerWidth];")
         self.assertEqual(widths[1], PHONE[0])

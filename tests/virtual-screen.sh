@@ -21,10 +21,13 @@ start_virtual_screen() {
 # -displayfd picks a free display number, so parallel runs never meet. The
 # display is only handed on once a client has been served there: a server
 # that announced its number and went away must not pass for a screen.
+# -noreset: by default the server resets when its last client leaves, and
+# a program connecting during that reset (right after the check's client
+# left, on a loaded machine) is turned away.
 start_virtual_screen_once() {
     local geometry=$1 log=$2 number=$log.display
     rm -f "$number"
-    Xvfb -displayfd 3 -screen 0 "$geometry" -nolisten tcp 3>"$number" 2>"$log" &
+    Xvfb -displayfd 3 -screen 0 "$geometry" -nolisten tcp -noreset 3>"$number" 2>"$log" &
     virtual_screen=$!
     for _ in $(seq 100); do
         [ "$(wc -l <"$number")" -ge 1 ] && break

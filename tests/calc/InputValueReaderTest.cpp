@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <type_traits>
 #include <variant>
@@ -40,6 +41,9 @@ struct ValueCase {
     json read;           // what the input or setting then holds (null: absent)
     std::string refusal = {};  // the whole message, for a value refused
 };
+
+// Named by its case in test lists, not dumped byte by byte.
+void PrintTo(const ValueCase& valueCase, std::ostream* out) { *out << valueCase.name; }
 
 const std::string LongestText(32767, '9');
 
@@ -264,6 +268,8 @@ struct RepeatCase {
     const char* second;
     std::string refusal;  // empty: the second value wins
 };
+
+void PrintTo(const RepeatCase& repeatCase, std::ostream* out) { *out << repeatCase.name; }
 
 const RepeatCase RepeatCases[] = {
     {"argument by its other name", Arguments, "Edit_b", "building_length_m", ""},

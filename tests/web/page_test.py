@@ -162,10 +162,13 @@ class PageTest(unittest.TestCase):
         self.type_into(wall.get("type_after", {}))
 
     def downloaded(self, button, name, folder):
+        """Clicks the button and returns the file it downloaded into folder as name."""
         self.browser.find_element(By.ID, button).click()
         path = Path(folder) / name
+        # Chromium reserves the name with an empty file while it writes the
+        # download beside it as NAME.crdownload, and renames that at the end.
         for _ in range(100):
-            if path.exists():
+            if path.exists() and path.stat().st_size > 0 and not list(Path(folder).glob("*.crdownload")):
                 return path.read_bytes()
             time.sleep(0.1)
         self.fail(f"{name} was not downloaded")
@@ -423,13 +426,8 @@ class EstimateFileTest(PageTest):
             self.browser.find_element(By.ID, "ButtonCalc").click()
             changed = self.shown_report()
             self.assertNotEqual(changed, expected)
-            self.browser.find_element(By.ID, "SaveEstimate").click()
-            saved = Path(folder) / "Расчет.blockcalc"
-            for _ in range(100):
-                if saved.exists():
-                    break
-                time.sleep(0.1)
-            self.assertEqual(self.tool_report(saved), changed)
+            self.downloaded("SaveEstimate", "Расчет.blockcalc", folder)
+            self.assertEqual(self.tool_report(Path(folder) / "Расчет.blockcalc"), changed)
 
     def test_saving_keeps_the_files_settings(self):
         with tempfile.TemporaryDirectory() as folder:
@@ -437,13 +435,8 @@ class EstimateFileTest(PageTest):
             self.open_page()
             self.browser.execute_cdp_cmd("Browser.setDownloadBehavior", {"behavior": "allow", "downloadPath": folder})
             # A file with an order and a heat-protection check of its own.
-            self.browser.find_element(By.ID, "SaveEstimate").click()
             saved = Path(folder) / "Расчет.blockcalc"
-            for _ in range(100):
-                if saved.exists():
-                    break
-                time.sleep(0.1)
-            estimate = json.loads(saved.read_text(encoding="utf-8"))
+            estimate = json.loads(self.downloaded("SaveEstimate", saved.name, folder).decode())
             estimate["order"]["reserve_percent"] = 12.5
             estimate["thermal"] = {"town": "Москва", "conductivity_w_mk": 0.12}
             tool_file.write_text(json.dumps(estimate, ensure_ascii=False), encoding="utf-8")
@@ -457,12 +450,7 @@ class EstimateFileTest(PageTest):
             # The order's settings are shown; the heat-protection check's are not, and are kept.
             self.assertEqual(self.browser.find_element(By.ID, "reserve_percent").get_attribute("value"), "12.50")
             self.browser.find_element(By.ID, "Edit_b").send_keys("5")
-            self.browser.find_element(By.ID, "SaveEstimate").click()
-            for _ in range(100):
-                if saved.exists():
-                    break
-                time.sleep(0.1)
-            written = json.loads(saved.read_text(encoding="utf-8"))
+            written = json.loads(self.downloaded("SaveEstimate", saved.name, folder).decode())
             self.assertEqual(written["order"]["reserve_percent"], 12.5)
             self.assertEqual(written["thermal"]["town"], "Москва")
             self.assertEqual(written["thermal"]["conductivity_w_mk"], 0.12)

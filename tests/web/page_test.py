@@ -167,11 +167,17 @@ class PageTest(unittest.TestCase):
         path = Path(folder) / name
         # Chromium reserves the name with an empty file while it writes the
         # download beside it as NAME.crdownload, and renames that at the end.
-        for _ in range(100):
-            if path.exists() and path.stat().st_size > 0 and not list(Path(folder).glob("*.crdownload")):
-                return path.read_bytes()
+        self.wait_until(lambda: path.exists() and path.stat().st_size > 0
+                        and not list(Path(folder).glob("*.crdownload")), f"{name} downloaded")
+        return path.read_bytes()
+
+    def wait_until(self, condition, what, seconds=30):
+        """Waits for condition() to hold, which on a busy machine may take a while."""
+        for _ in range(seconds * 10):
+            if condition():
+                return
             time.sleep(0.1)
-        self.fail(f"{name} was not downloaded")
+        self.fail(f"not {what} within {seconds} s")
 
     def assert_same_answers(self, native, page):
         if native == page:
@@ -416,10 +422,7 @@ class EstimateFileTest(PageTest):
             self.browser.execute_cdp_cmd("Browser.setDownloadBehavior", {"behavior": "allow", "downloadPath": folder})
             self.open_file(self.SAVED_BY_WINDOW)
             expected = self.tool_report(self.SAVED_BY_WINDOW)
-            for _ in range(50):
-                if self.shown_report():
-                    break
-                time.sleep(0.1)
+            self.wait_until(self.shown_report, "the file's report shown")
             self.assertEqual(self.shown_report(), expected)
 
             self.browser.find_element(By.ID, "Edit_b").send_keys("5")
@@ -443,10 +446,7 @@ class EstimateFileTest(PageTest):
             saved.unlink()
 
             self.open_file(tool_file)
-            for _ in range(50):
-                if self.shown_report():
-                    break
-                time.sleep(0.1)
+            self.wait_until(self.shown_report, "the file's report shown")
             # The order's settings are shown; the heat-protection check's are not, and are kept.
             self.assertEqual(self.browser.find_element(By.ID, "reserve_percent").get_attribute("value"), "12.50")
             self.browser.find_element(By.ID, "Edit_b").send_keys("5")
@@ -471,10 +471,7 @@ class EstimateFileTest(PageTest):
                 self.open_page()
                 self.open_file(path)
                 fault = self.browser.find_element(By.ID, "Fault")
-                for _ in range(50):
-                    if fault.is_displayed():
-                        break
-                    time.sleep(0.1)
+                self.wait_until(fault.is_displayed, "the refusal shown")
                 self.assertTrue(fault.text.startswith(f'Не удалось открыть расчёт "{name}": '), fault.text)
                 self.assertIn(reason, fault.text)
                 self.assertEqual(self.browser.find_element(By.ID, "Edit_b").get_attribute("value"), "7")

@@ -17,7 +17,6 @@
 #include <QSpinBox>
 #include <QTextDocument>
 
-#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
@@ -28,11 +27,6 @@ namespace {
 
 const char OrderJobName[] = "Заказ";
 
-const calc::OrderSettingLabel& SettingLabelOf(const calc::OrderSettingField& field)
-{
-    return calc::OrderSettingLabelOf(field.name);
-}
-
 QString FromUtf8(std::string_view text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -40,7 +34,7 @@ QString FromUtf8(std::string_view text)
 
 QString LabelOf(const calc::OrderSettingField& field)
 {
-    return FromUtf8(SettingLabelOf(field).label);
+    return FromUtf8(calc::OrderSettingLabelOf(field.name).label);
 }
 
 QString ControlName(const calc::OrderSettingField& field)
@@ -67,7 +61,7 @@ QWidget* SettingControl(QWidget* dialog, const calc::OrderSettingField& field, d
 QWidget* SettingControl(QWidget* dialog, const calc::OrderSettingField& field, std::optional<double> value,
                         const std::function<void()>& changed)
 {
-    const QString absent = FromUtf8(SettingLabelOf(field).absent);
+    const QString absent = FromUtf8(calc::OrderSettingLabelOf(field.name).absent);
     if (field.decimals == 0) {
         auto* box = new QSpinBox(dialog);
         box->setRange(0, static_cast<int>(field.highest));

@@ -378,9 +378,11 @@ void InputValueReader::SetThermalSettingFrom(ThermalSettings& thermal, std::stri
 
 template <class Value>
 void InputValueReader::SetInputOrSettingFrom(CalcInput& input, OrderSettings* order, std::string_view name,
-                                             const Value& value) {
+                                             const Value& value, ThermalSettings* thermal) {
     if (order && OrderSettingByName(name))
         SetOrderSettingFrom(*order, name, value);
+    else if (thermal && ThermalSettingByName(name))
+        SetThermalSettingFrom(*thermal, name, value);
     else
         SetInputFrom(input, name, value);
 }
@@ -411,13 +413,13 @@ void InputValueReader::SetThermalSetting(ThermalSettings& thermal, std::string_v
 }
 
 void InputValueReader::SetInputOrSetting(CalcInput& input, OrderSettings* order, std::string_view name,
-                                         std::string_view argumentText) {
-    SetInputOrSettingFrom(input, order, name, argumentText);
+                                         std::string_view argumentText, ThermalSettings* thermal) {
+    SetInputOrSettingFrom(input, order, name, argumentText, thermal);
 }
 
 void InputValueReader::SetInputOrSetting(CalcInput& input, OrderSettings* order, std::string_view name,
-                                         const json& value) {
-    SetInputOrSettingFrom(input, order, name, value);
+                                         const json& value, ThermalSettings* thermal) {
+    SetInputOrSettingFrom(input, order, name, value, thermal);
 }
 
 }  // namespace calc

@@ -46,12 +46,13 @@ public:
     void SetThermalSetting(ThermalSettings& thermal, std::string_view name, std::string_view argumentText);
     void SetThermalSetting(ThermalSettings& thermal, std::string_view name, const nlohmann::json& value);
 
-    // With order settings to fill, a setting's name sets the setting and any
-    // other name an input; without, every name is an input's.
+    // With order (or heat-protection) settings to fill, a setting's name
+    // sets the setting and any other name an input; without, every name is
+    // an input's.
     void SetInputOrSetting(CalcInput& input, OrderSettings* order, std::string_view name,
-                           std::string_view argumentText);
+                           std::string_view argumentText, ThermalSettings* thermal = nullptr);
     void SetInputOrSetting(CalcInput& input, OrderSettings* order, std::string_view name,
-                           const nlohmann::json& value);
+                           const nlohmann::json& value, ThermalSettings* thermal = nullptr);
 
     // The one wording of a refused value: "NAME" is VALUE, WHY.
     static std::string Refusal(std::string_view name, const nlohmann::json& value, std::string_view why);
@@ -67,7 +68,8 @@ private:
     template <class Value>
     void SetThermalSettingFrom(ThermalSettings& thermal, std::string_view name, const Value& value);
     template <class Value>
-    void SetInputOrSettingFrom(CalcInput& input, OrderSettings* order, std::string_view name, const Value& value);
+    void SetInputOrSettingFrom(CalcInput& input, OrderSettings* order, std::string_view name, const Value& value,
+                               ThermalSettings* thermal);
     // Refuses a second name for what was set already, where the rules say so.
     void NoteName(const void* target, std::string_view name);
 

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "InputError.h"
-#include "calc/ThermalSettingFields.h"
 #include "estimate/InputValueReader.h"
 
 namespace reporttool {
@@ -18,10 +17,7 @@ calc::CalcInput ReadArgumentInput(std::span<const std::string_view> arguments, c
             throw InputError("argument " + Quoted(argument) + " is not FIELD=VALUE");
         const std::string_view name = argument.substr(0, equals);
         const std::string_view value = argument.substr(equals + 1);
-        if (thermal && calc::ThermalSettingByName(name))
-            reader.SetThermalSetting(*thermal, name, value);
-        else
-            reader.SetInputOrSetting(input, order, name, value);
+        reader.SetInputOrSetting(input, order, name, value, thermal);
     }
     return input;
 }

@@ -10,7 +10,6 @@
 #include "estimate/EstimateFile.h"
 #include "estimate/InputValueReader.h"
 #include "estimate/JsonObjectReader.h"
-#include "calc/ThermalSettingFields.h"
 
 namespace reporttool {
 
@@ -52,12 +51,7 @@ calc::CalcInput ReadJsonLineInput(std::string_view line, calc::OrderSettings* or
     if (IsEstimateFileObject(object)) return EstimateOf(object, order, thermal);
     calc::CalcInput input;
     calc::InputValueReader reader(calc::JsonLineRules);
-    for (const auto& [key, value] : object.items()) {
-        if (thermal && calc::ThermalSettingByName(key))
-            reader.SetThermalSetting(*thermal, key, value);
-        else
-            reader.SetInputOrSetting(input, order, key, value);
-    }
+    for (const auto& [key, value] : object.items()) reader.SetInputOrSetting(input, order, key, value, thermal);
     return input;
 }
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test, stage by
-# stage, and ends with a summary: each stage's time, whether it passed or was
-# skipped (and why), and the tests that ctest skipped.
+# stage, and ends with a summary: each stage's time and the tests that ctest
+# skipped. Every stage's tools are installed by the first one, so a stage
+# either passes or ends the run.
 #   install        the Debian packages that are missing
 #   build          the ordinary build (x87 arithmetic) and its tests, with
 #                  the benchmarks built and the Debian package built, checked
@@ -41,17 +42,14 @@ jobs=$(nproc)
 work=$(mktemp -d)
 summary=()
 passed=0
-skipped=0
 
-# Runs one stage: passed when it ends with 0, skipped when it ends with 77
-# after writing its reason to $work/skip-reason; anything else ends the run.
+# Runs one stage: passed when it ends with 0; anything else ends the run.
 # The tests a passed stage skipped are named in the summary.
 stage() {
     local name=$1
     shift
     local start=$SECONDS status=0
     echo "=== stage $name"
-    rm -f "$work/skip-reason"
     # A subshell of its own, so that the stage ends at its first failing
     # command (a function called where its failure is handled would not).
     set +e
@@ -60,24 +58,16 @@ stage() {
     set -e
     local line
     line=$(printf '%-10s %5d s' "$name" $((SECONDS - start)))
-    case $status in
-    0)
-        passed=$((passed + 1))
-        summary+=("$line  passed")
-        local test
-        while read -r test; do
-            summary+=("           skipped test: $test")
-        done < <(skipped_tests "$work/stage.log")
-        ;;
-    77)
-        skipped=$((skipped + 1))
-        summary+=("$line  SKIPPED: $(cat "$work/skip-reason" 2> /dev/null || echo 'no reason given')")
-        ;;
-    *)
+    if [ "$status" -ne 0 ]; then
         echo "=== stage $name FAILED (status $status)"
         exit "$status"
-        ;;
-    esac
+    fi
+    passed=$((passed + 1))
+    summary+=("$line  passed")
+    local test
+    while read -r test; do
+        summary+=("           skipped test: $test")
+    done < <(skipped_tests "$work/stage.log")
 }
 
 # The tests a stage's output says were skipped: ctest's list of tests that
@@ -204,8 +194,4 @@ fi
 
 echo "=== summary: time per stage"
 printf '  %s\n' "${summary[@]}"
-if [ "$skipped" -eq 0 ]; then
-    echo "=== all $passed stages passed"
-else
-    echo "=== $passed stages passed, $skipped skipped (named above with the reason)"
-fi
+echo "=== all $passed stages passed"

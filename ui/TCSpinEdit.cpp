@@ -10,7 +10,6 @@
 #include "calc/CountText.h"
 
 #include <cstdint>
-#include <limits>
 #include <optional>
 
 namespace {

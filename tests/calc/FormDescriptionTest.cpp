@@ -77,11 +77,13 @@ TEST(FormDescription, EveryControlHasANameOfItsOwn) {
 }
 
 // Every input the calculation reads has its control in the form, once, and
-// the form has no input the calculation does not read.
+// the form has no input the calculation does not read but the size lists,
+// which only fill other fields.
 TEST(FormDescription, InputsAreTheCalculationsFields) {
     std::multiset<std::string> formInputs;
     for (const FormRow& row : FormRows)
-        for (const std::string& input : InputsOf(row)) formInputs.insert(input);
+        if (row.kind != FormFieldKind::SizeList)
+            for (const std::string& input : InputsOf(row)) formInputs.insert(input);
     std::multiset<std::string> fields;
     for (const CalcInputField& field : CalcInputFields) fields.insert(field.controlName);
     EXPECT_EQ(formInputs, fields);

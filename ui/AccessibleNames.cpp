@@ -2,6 +2,8 @@
 
 #include "TCSpinEdit.h"
 
+#include "calc/FormDescription.h"
+
 #include <QAbstractButton>
 #include <QGroupBox>
 #include <QLabel>
@@ -11,44 +13,6 @@
 namespace AccessibleNames {
 
 namespace {
-
-// An input, the control captioning it at the left of its row (a label or a
-// check box) and the unit label at its right, by control name.
-struct Row {
-    const char* input;
-    const char* caption;
-    const char* unit;
-};
-
-const Row Rows[] = {
-    {"Edit_b", "Label2", "Label1"},
-    {"Edit_a", "Label3", "Label5"},
-    {"Edit_h", "Label4", "Label7"},
-    {"Edit_S", "CheckBox_S", "Label46"},
-    {"ComboBox_Brick", "Label34", nullptr},
-    {"Edit_BrickLong", "Label31", "Label29"},
-    {"Edit_BrickWidth", "Label28", "Label30"},
-    {"Edit_BrickHeight", "Label33", "Label32"},
-    {"Edit_BrickWeight", "Label6", "Label37"},
-    {"Edit_BrickPrice", "Label38", "Label39"},
-    {"ComboBox_WallThickness", "Label35", "Label41"},
-    {"ComboBox_SolutionThickness", "Label36", "Label40"},
-    {"ComboBox_Masonrymesh", "Label44", nullptr},
-    {"CSpinEdit_FrontCount", "Label13", "Label12"},
-    {"Edit_FrontWidth", "Label11", "Label9"},
-    {"Edit_FrontLong", "Label8", "Label10"},
-    {"Edit_FrontS", "CheckBox_FrontS", "Label45"},
-    {"CSpinEdit_WindowCount", "Label19", "Label18"},
-    {"ComboBox_Window", "Label26", nullptr},
-    {"Edit_WindowWidth", "Label14", "Label16"},
-    {"Edit_WindowHeight", "Label17", "Label15"},
-    {"Edit_WindowS", "CheckBox_WindowS", "Label42"},
-    {"CSpinEdit_DoorCount", "Label25", "Label24"},
-    {"ComboBox_Door", "Label27", nullptr},
-    {"Edit_DoorWidth", "Label20", "Label22"},
-    {"Edit_DoorHeight", "Label23", "Label21"},
-    {"Edit_DoorS", "CheckBox_DoorS", "Label43"},
-};
 
 // The pane has no caption on the window.
 constexpr const char* ResultPaneName = "Результат расчета";
@@ -82,15 +46,19 @@ void NameCountParts(TCSpinEdit* count, const QString& name)
     }
 }
 
-void NameRow(QWidget* window, const Row& row)
+// An input is named by the control captioning it at the left of its row (a
+// label, or the check box of a total-area row) and the unit at its right.
+void NameRow(QWidget* window, const calc::FormRow& row)
 {
-    auto* input = window->findChild<QWidget*>(QString::fromLatin1(row.input));
-    auto* caption = window->findChild<QWidget*>(QString::fromLatin1(row.caption));
+    if (row.kind == calc::FormFieldKind::Separator)
+        return;
+    auto* input = window->findChild<QWidget*>(QString::fromLatin1(row.field));
+    auto* caption = window->findChild<QWidget*>(QString::fromLatin1(row.caption.name));
     if (!input || !caption)
         return;
     QString name = CaptionText(caption);
-    if (row.unit) {
-        if (const auto* unit = window->findChild<QWidget*>(QString::fromLatin1(row.unit)))
+    if (row.unit.name) {
+        if (const auto* unit = window->findChild<QWidget*>(QString::fromLatin1(row.unit.name)))
             name += QStringLiteral(", ") + CaptionText(unit);
     }
     input->setAccessibleName(name);
@@ -108,7 +76,7 @@ void NameRow(QWidget* window, const Row& row)
 
 void NameInputs(QWidget* window)
 {
-    for (const Row& row : Rows)
+    for (const calc::FormRow& row : calc::FormRows)
         NameRow(window, row);
     if (auto* pane = window->findChild<QWidget*>(QStringLiteral("RichEdit")))
         pane->setAccessibleName(QString::fromUtf8(ResultPaneName));

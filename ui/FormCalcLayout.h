@@ -1,19 +1,24 @@
 #pragma once
 
-// The layout of the main window as data: every label, field, list, check box
-// and section with its place, size and caption. Positions are pixels inside
-// the parent control, at 96 dots per inch. The input controls' start values
-// are those of calc::CalcInput. Only the window's source includes this.
+// The layout of the main window as data: the place and size of every label,
+// field, list, check box and section, by control name. What the controls
+// are, their captions, units, hints, items and rules, is the form's
+// description (calc/FormDescription.h); their start values are those of
+// calc::CalcInput. Positions are pixels inside the parent control, at 96
+// dots per inch. Only the window's source includes this.
 
 #include "TFormCalc.h"
 
-#include "calc/InputChoices.h"
-
-#include <array>
-#include <span>
+#include <algorithm>
+#include <cstddef>
+#include <cstring>
+#include <iterator>
+#include <stdexcept>
+#include <string>
 
 class QCheckBox;
 class QComboBox;
+class QFrame;
 class QGroupBox;
 class QLineEdit;
 class TCSpinEdit;
@@ -45,223 +50,161 @@ inline constexpr int UnitWidth = 48;
 inline constexpr int CheckBoxWidth = 176;
 inline constexpr int CheckBoxHeight = 17;
 
-// A section of the left column, in stacking order. The counted sections
-// start closed.
-struct Section {
+// Where a control of the form (calc/FormDescription.h) stands, by its name,
+// and the window's member that holds it. The form's description gives the
+// controls, their texts and their rules; these tables only place them.
+template <class Control>
+struct Place {
+    Control* TFormCalc::*member;
+    const char* name;
+    int top;
+};
+
+// A section of the left column, stacked in the form's order: its height at
+// start and, for a counted section, while its count is above 0.
+struct SectionPlace {
     QGroupBox* TFormCalc::*member;
     const char* name;
-    const char* caption;
     int height;
+    int openHeight;
 };
 
 inline constexpr int ClosedSectionHeight = 42;
-// Open heights of the counted sections, whose count is above 0.
-inline constexpr int FrontOpenHeight = 125;
-inline constexpr int WindowOpenHeight = 152;
-inline constexpr int DoorOpenHeight = 152;
 
-inline const Section Sections[] = {
-    {FORM_CONTROL(GroupBox1), "Периметр ограждающих конструкций", 125},
-    {FORM_CONTROL(GroupBox6), "Блок", 265},
-    {FORM_CONTROL(GroupBox_Front), "Фронтоны", ClosedSectionHeight},
-    {FORM_CONTROL(GroupBox_Window), "Оконные проемы", ClosedSectionHeight},
-    {FORM_CONTROL(GroupBox_Door), "Дверные проемы", ClosedSectionHeight},
+inline const SectionPlace Sections[] = {
+    {FORM_CONTROL(GroupBox1), 125, 125},
+    {FORM_CONTROL(GroupBox6), 265, 265},
+    {FORM_CONTROL(GroupBox_Front), ClosedSectionHeight, 125},
+    {FORM_CONTROL(GroupBox_Window), ClosedSectionHeight, 152},
+    {FORM_CONTROL(GroupBox_Door), ClosedSectionHeight, 152},
 };
 
-// A label of a row: a caption at the left, as wide as its text, or a unit
-// at the right, of fixed size.
-struct Label {
-    TLabel* TFormCalc::*member;
-    const char* name;
-    const char* parent;
-    int top;
-    const char* caption;
+// A caption label at the left of its row, as wide as its text.
+inline const Place<TLabel> Captions[] = {
+    {FORM_CONTROL(Label2), 18},
+    {FORM_CONTROL(Label3), 45},
+    {FORM_CONTROL(Label4), 72},
+    {FORM_CONTROL(Label34), 19},
+    {FORM_CONTROL(Label31), 44},
+    {FORM_CONTROL(Label28), 71},
+    {FORM_CONTROL(Label33), 98},
+    {FORM_CONTROL(Label6), 125},
+    {FORM_CONTROL(Label38), 152},
+    {FORM_CONTROL(Label35), 187},
+    {FORM_CONTROL(Label36), 212},
+    {FORM_CONTROL(Label44), 237},
+    {FORM_CONTROL(Label13), 18},
+    {FORM_CONTROL(Label11), 45},
+    {FORM_CONTROL(Label8), 72},
+    {FORM_CONTROL(Label19), 17},
+    {FORM_CONTROL(Label26), 44},
+    {FORM_CONTROL(Label14), 72},
+    {FORM_CONTROL(Label17), 99},
+    {FORM_CONTROL(Label25), 18},
+    {FORM_CONTROL(Label27), 45},
+    {FORM_CONTROL(Label20), 70},
+    {FORM_CONTROL(Label23), 97},
 };
 
-inline const Label Captions[] = {
-    {FORM_CONTROL(Label2), "GroupBox1", 18, "Длина строения"},
-    {FORM_CONTROL(Label3), "GroupBox1", 45, "Ширина строения"},
-    {FORM_CONTROL(Label4), "GroupBox1", 72, "Высота конструкции по углам"},
-    {FORM_CONTROL(Label34), "GroupBox6", 19, "Размеры"},
-    {FORM_CONTROL(Label31), "GroupBox6", 44, "Длина"},
-    {FORM_CONTROL(Label28), "GroupBox6", 71, "Ширина"},
-    {FORM_CONTROL(Label33), "GroupBox6", 98, "Высота"},
-    {FORM_CONTROL(Label6), "GroupBox6", 125, "Вес"},
-    {FORM_CONTROL(Label38), "GroupBox6", 152, "Цена"},
-    {FORM_CONTROL(Label35), "GroupBox6", 187, "Толщина стен"},
-    {FORM_CONTROL(Label36), "GroupBox6", 212, "Толщина раствора в кладке"},
-    {FORM_CONTROL(Label44), "GroupBox6", 237, "Кладочная сетка"},
-    {FORM_CONTROL(Label13), "GroupBox_Front", 18, "Количество фронтонов"},
-    {FORM_CONTROL(Label11), "GroupBox_Front", 45, "Ширина фронтона"},
-    {FORM_CONTROL(Label8), "GroupBox_Front", 72, "Высота фронтона"},
-    {FORM_CONTROL(Label19), "GroupBox_Window", 17, "Количество окон"},
-    {FORM_CONTROL(Label26), "GroupBox_Window", 44, "Размеры"},
-    {FORM_CONTROL(Label14), "GroupBox_Window", 72, "Ширина окна"},
-    {FORM_CONTROL(Label17), "GroupBox_Window", 99, "Высота окна"},
-    {FORM_CONTROL(Label25), "GroupBox_Door", 18, "Количество дверей"},
-    {FORM_CONTROL(Label27), "GroupBox_Door", 45, "Размеры"},
-    {FORM_CONTROL(Label20), "GroupBox_Door", 70, "Ширина двери"},
-    {FORM_CONTROL(Label23), "GroupBox_Door", 97, "Высота двери"},
-};
-
-inline const Label Units[] = {
-    {FORM_CONTROL(Label1), "GroupBox1", 18, "м"},
-    {FORM_CONTROL(Label5), "GroupBox1", 45, "м"},
-    {FORM_CONTROL(Label7), "GroupBox1", 72, "м"},
-    {FORM_CONTROL(Label46), "GroupBox1", 100, "м2"},
-    {FORM_CONTROL(Label29), "GroupBox6", 44, "мм"},
-    {FORM_CONTROL(Label30), "GroupBox6", 71, "мм"},
-    {FORM_CONTROL(Label32), "GroupBox6", 98, "мм"},
-    {FORM_CONTROL(Label37), "GroupBox6", 125, "кг"},
-    {FORM_CONTROL(Label39), "GroupBox6", 152, "р"},
-    {FORM_CONTROL(Label41), "GroupBox6", 187, "бл."},
-    {FORM_CONTROL(Label40), "GroupBox6", 212, "мм"},
-    {FORM_CONTROL(Label12), "GroupBox_Front", 21, "шт"},
-    {FORM_CONTROL(Label9), "GroupBox_Front", 45, "м"},
-    {FORM_CONTROL(Label10), "GroupBox_Front", 72, "м"},
-    {FORM_CONTROL(Label45), "GroupBox_Front", 99, "м2"},
-    {FORM_CONTROL(Label18), "GroupBox_Window", 18, "шт"},
-    {FORM_CONTROL(Label16), "GroupBox_Window", 73, "м"},
-    {FORM_CONTROL(Label15), "GroupBox_Window", 100, "м"},
-    {FORM_CONTROL(Label42), "GroupBox_Window", 127, "м2"},
-    {FORM_CONTROL(Label24), "GroupBox_Door", 18, "шт"},
-    {FORM_CONTROL(Label22), "GroupBox_Door", 70, "м"},
-    {FORM_CONTROL(Label21), "GroupBox_Door", 97, "м"},
-    {FORM_CONTROL(Label43), "GroupBox_Door", 124, "м2"},
+// A unit label at the right of its row, of fixed size.
+inline const Place<TLabel> Units[] = {
+    {FORM_CONTROL(Label1), 18},
+    {FORM_CONTROL(Label5), 45},
+    {FORM_CONTROL(Label7), 72},
+    {FORM_CONTROL(Label46), 100},
+    {FORM_CONTROL(Label29), 44},
+    {FORM_CONTROL(Label30), 71},
+    {FORM_CONTROL(Label32), 98},
+    {FORM_CONTROL(Label37), 125},
+    {FORM_CONTROL(Label39), 152},
+    {FORM_CONTROL(Label41), 187},
+    {FORM_CONTROL(Label40), 212},
+    {FORM_CONTROL(Label12), 21},
+    {FORM_CONTROL(Label9), 45},
+    {FORM_CONTROL(Label10), 72},
+    {FORM_CONTROL(Label45), 99},
+    {FORM_CONTROL(Label18), 18},
+    {FORM_CONTROL(Label16), 73},
+    {FORM_CONTROL(Label15), 100},
+    {FORM_CONTROL(Label42), 127},
+    {FORM_CONTROL(Label24), 18},
+    {FORM_CONTROL(Label22), 70},
+    {FORM_CONTROL(Label21), 97},
+    {FORM_CONTROL(Label43), 124},
 };
 
 // A single-line edit in the field column.
-struct Edit {
-    QLineEdit* TFormCalc::*member;
-    const char* name;
-    const char* parent;
-    int top;
-};
-
-inline const Edit Edits[] = {
-    {FORM_CONTROL(Edit_b), "GroupBox1", 15},
-    {FORM_CONTROL(Edit_a), "GroupBox1", 42},
-    {FORM_CONTROL(Edit_h), "GroupBox1", 69},
-    {FORM_CONTROL(Edit_S), "GroupBox1", 96},
-    {FORM_CONTROL(Edit_BrickLong), "GroupBox6", 41},
-    {FORM_CONTROL(Edit_BrickWidth), "GroupBox6", 68},
-    {FORM_CONTROL(Edit_BrickHeight), "GroupBox6", 95},
-    {FORM_CONTROL(Edit_BrickWeight), "GroupBox6", 122},
-    {FORM_CONTROL(Edit_BrickPrice), "GroupBox6", 149},
-    {FORM_CONTROL(Edit_FrontWidth), "GroupBox_Front", 42},
-    {FORM_CONTROL(Edit_FrontLong), "GroupBox_Front", 69},
-    {FORM_CONTROL(Edit_FrontS), "GroupBox_Front", 96},
-    {FORM_CONTROL(Edit_WindowWidth), "GroupBox_Window", 70},
-    {FORM_CONTROL(Edit_WindowHeight), "GroupBox_Window", 97},
-    {FORM_CONTROL(Edit_WindowS), "GroupBox_Window", 124},
-    {FORM_CONTROL(Edit_DoorWidth), "GroupBox_Door", 67},
-    {FORM_CONTROL(Edit_DoorHeight), "GroupBox_Door", 94},
-    {FORM_CONTROL(Edit_DoorS), "GroupBox_Door", 121},
+inline const Place<QLineEdit> Edits[] = {
+    {FORM_CONTROL(Edit_b), 15},
+    {FORM_CONTROL(Edit_a), 42},
+    {FORM_CONTROL(Edit_h), 69},
+    {FORM_CONTROL(Edit_S), 96},
+    {FORM_CONTROL(Edit_BrickLong), 41},
+    {FORM_CONTROL(Edit_BrickWidth), 68},
+    {FORM_CONTROL(Edit_BrickHeight), 95},
+    {FORM_CONTROL(Edit_BrickWeight), 122},
+    {FORM_CONTROL(Edit_BrickPrice), 149},
+    {FORM_CONTROL(Edit_FrontWidth), 42},
+    {FORM_CONTROL(Edit_FrontLong), 69},
+    {FORM_CONTROL(Edit_FrontS), 96},
+    {FORM_CONTROL(Edit_WindowWidth), 70},
+    {FORM_CONTROL(Edit_WindowHeight), 97},
+    {FORM_CONTROL(Edit_WindowS), 124},
+    {FORM_CONTROL(Edit_DoorWidth), 67},
+    {FORM_CONTROL(Edit_DoorHeight), 94},
+    {FORM_CONTROL(Edit_DoorS), 121},
 };
 
 // A total-area check box at the left of its row.
-struct CheckBox {
-    QCheckBox* TFormCalc::*member;
-    const char* name;
-    const char* parent;
-    int top;
-    const char* hint;
+inline const Place<QCheckBox> CheckBoxes[] = {
+    {FORM_CONTROL(CheckBox_S), 99},
+    {FORM_CONTROL(CheckBox_FrontS), 98},
+    {FORM_CONTROL(CheckBox_WindowS), 126},
+    {FORM_CONTROL(CheckBox_DoorS), 123},
 };
 
-inline constexpr const char* TotalAreaCaption = "Ввести общую площадь";
-
-inline const CheckBox CheckBoxes[] = {
-    {FORM_CONTROL(CheckBox_S), "GroupBox1", 99, ""},
-    {FORM_CONTROL(CheckBox_FrontS), "GroupBox_Front", 98,
-     "Если у вас фронтоны в форме трапеции, то введите их общую площадь."},
-    {FORM_CONTROL(CheckBox_WindowS), "GroupBox_Window", 126,
-     "Если у вас окна разных размеров, то введите их общую площадь."},
-    {FORM_CONTROL(CheckBox_DoorS), "GroupBox_Door", 123,
-     "Если у вас двери разных размеров, то введите их общую площадь."},
-};
-
-// Hints set at start, by control name, in the order they are set; the
-// total-area check boxes carry theirs in their rows above. Lines are
-// joined by a bare line feed; the dash is an em dash.
-struct StartHint {
-    const char* control;
-    const char* text;
-};
-
-inline const StartHint StartHints[] = {
-    {"Edit_a", "Введите параметр ширина строения (по наружной стороне стены).\n"
-               "Единицы измерения — метры."},
-    {"Edit_b", "Введите параметр длина строения (по наружной стороне стены).\n"
-               "Единицы измерения — метры."},
-    {"Edit_h", "Введите параметр высота конструкции по углам.\n"
-               "В случае если высота стен разная, укажите среднюю высоту (сложите высоты стен и "
-               "поделите на их количество).\n"
-               "Единицы измерения — метры."},
-    {"ComboBox_SolutionThickness", "Выберите толщину раствора в кладке.\n"
-                                   "Зависти от геометрии блока (на сколько он ровный) и вида кладки."},
-    {"ComboBox_Masonrymesh", "Кладочная сетка необходима для усиления несущей способности стены.\n"
-                             "Не обязательный параметр.\n"
-                             "По умолчнанию расчитывается через каждые 5 рядов."},
-    {"CSpinEdit_FrontCount", "При желании учесть фронтоны введите их количестово, если фронтоны "
-                             "учитывать не надо, оставьте значение \"0\"."},
-    {"Edit_FrontWidth", "Введите параметр ширина фронтона.\nЕдиницы измерения — метры."},
-    {"Edit_FrontLong", "Введите параметр длина фронтона.\nЕдиницы измерения — метры."},
-    {"CSpinEdit_WindowCount", "При желании учесть окна введите их количестово, если окна учитывать "
-                              "не надо, оставьте значение \"0\"."},
-    {"ComboBox_Window", "Выберете размеры окон.\n"
-                        "Если необходимых размеров нет, введите свои значения ниже.\n"
-                        "Единицы измерения — метры."},
-    {"CSpinEdit_DoorCount", "При желании учесть дверные проемы введите их количестово, если дверные "
-                            "проемы учитывать не надо, оставьте значение \"0\"."},
-    {"ComboBox_Door", "Выберете размеры дверных проемов.\n"
-                      "Если необходимых размеров нет, введите свои значения ниже.\n"
-                      "Единицы измерения — метры."},
-};
-
-// A count field in the field column, range 0 to 9999.
-struct Count {
-    TCSpinEdit* TFormCalc::*member;
-    const char* name;
-    const char* parent;
-};
-
+// A count field in the field column.
 inline constexpr int CountTop = 14;
-using calc::CountMax;
-using calc::CountMin;
 
-inline const Count Counts[] = {
-    {FORM_CONTROL(CSpinEdit_FrontCount), "GroupBox_Front"},
-    {FORM_CONTROL(CSpinEdit_WindowCount), "GroupBox_Window"},
-    {FORM_CONTROL(CSpinEdit_DoorCount), "GroupBox_Door"},
+inline const Place<TCSpinEdit> Counts[] = {
+    {FORM_CONTROL(CSpinEdit_FrontCount), CountTop},
+    {FORM_CONTROL(CSpinEdit_WindowCount), CountTop},
+    {FORM_CONTROL(CSpinEdit_DoorCount), CountTop},
 };
 
-// A drop-down list with its items. The block, window and door lists' items
-// come from the block catalogue and the opening presets instead.
-struct List {
-    QComboBox* TFormCalc::*member;
+// A drop-down list, or a separator line, placed whole.
+template <class Control>
+struct Box {
+    Control* TFormCalc::*member;
     const char* name;
-    const char* parent;
     int left, top, width, height;
-    std::span<const char* const> items;
 };
 
 inline constexpr int ListVisibleItems = 8;
 
-using calc::MasonrymeshItems;
-using calc::SolutionThicknessItems;
-using calc::WallThicknessItems;
-
-inline const List Lists[] = {
-    {FORM_CONTROL(ComboBox_Brick), "GroupBox6", 80, 16, 222, 19, {}},
-    {FORM_CONTROL(ComboBox_WallThickness), "GroupBox6", FieldLeft, 184,
-     FieldWidth, 19, WallThicknessItems},
-    {FORM_CONTROL(ComboBox_SolutionThickness), "GroupBox6", FieldLeft,
-     209, FieldWidth, 19, SolutionThicknessItems},
-    {FORM_CONTROL(ComboBox_Masonrymesh), "GroupBox6", FieldLeft, 234,
-     FieldWidth, 19, MasonrymeshItems},
-    {FORM_CONTROL(ComboBox_Window), "GroupBox_Window", 80, 42, 222, 22, {}},
-    {FORM_CONTROL(ComboBox_Door), "GroupBox_Door", FieldLeft, 42, FieldWidth, 19, {}},
+inline const Box<QComboBox> Lists[] = {
+    {FORM_CONTROL(ComboBox_Brick), 80, 16, 222, 19},
+    {FORM_CONTROL(ComboBox_WallThickness), FieldLeft, 184, FieldWidth, 19},
+    {FORM_CONTROL(ComboBox_SolutionThickness), FieldLeft, 209, FieldWidth, 19},
+    {FORM_CONTROL(ComboBox_Masonrymesh), FieldLeft, 234, FieldWidth, 19},
+    {FORM_CONTROL(ComboBox_Window), 80, 42, 222, 22},
+    {FORM_CONTROL(ComboBox_Door), FieldLeft, 42, FieldWidth, 19},
 };
+
+inline const Box<QFrame> Separators[] = {
+    {FORM_CONTROL(Bevel1), CaptionLeft, 176, 284, 2},
+};
+
+// The place of the named control in a table above.
+template <class Row, std::size_t Size>
+const Row& PlaceOf(const Row (&places)[Size], const char* name)
+{
+    const auto found = std::find_if(std::begin(places), std::end(places),
+                                    [name](const Row& place) { return std::strcmp(place.name, name) == 0; });
+    if (found == std::end(places))
+        throw std::logic_error(std::string("the window's layout does not place ") + name);
+    return *found;
+}
 
 #undef FORM_CONTROL
 

@@ -7,73 +7,14 @@
 #include <QStyle>
 #include <QToolButton>
 
+#include "calc/CountText.h"
+
 #include <cstdint>
-#include <limits>
 #include <optional>
 
 namespace {
 
 constexpr int ButtonWidth = 15;
-
-bool IsDecimalDigit(QChar c)
-{
-    return c >= u'0' && c <= u'9';
-}
-
-std::optional<int> HexDigitValue(QChar c)
-{
-    if (IsDecimalDigit(c))
-        return c.unicode() - u'0';
-    const char16_t lower = c.toLower().unicode();
-    if (lower >= u'a' && lower <= u'f')
-        return lower - u'a' + 10;
-    return std::nullopt;
-}
-
-// Takes a hexadecimal prefix ("$", "x" or "0x", either case) off the front
-// of the text; tells whether there was one.
-bool TakeHexPrefix(QStringView& text)
-{
-    for (const QStringView prefix : {u"$", u"0x", u"x"}) {
-        if (text.startsWith(prefix, Qt::CaseInsensitive)) {
-            text = text.mid(prefix.size());
-            return true;
-        }
-    }
-    return false;
-}
-
-// The whole text as a signed 32-bit integer: leading spaces, an optional
-// sign, then decimal digits (or hexadecimal ones after a prefix) up to the
-// end. Anything else, including a number beyond 32 bits, is no integer.
-std::optional<int> ReadInteger(QStringView text)
-{
-    while (text.startsWith(u' '))
-        text = text.mid(1);
-    bool negative = false;
-    if (text.startsWith(u'+') || text.startsWith(u'-')) {
-        negative = text.front() == u'-';
-        text = text.mid(1);
-    }
-    const int base = TakeHexPrefix(text) ? 16 : 10;
-    if (text.isEmpty())
-        return std::nullopt;
-
-    const std::int64_t limit = negative ? -std::int64_t{std::numeric_limits<int>::min()}
-                                        : std::int64_t{std::numeric_limits<int>::max()};
-    std::int64_t magnitude = 0;
-    for (const QChar c : text) {
-        const std::optional<int> digit = base == 16 ? HexDigitValue(c)
-                                         : IsDecimalDigit(c) ? std::optional<int>(c.unicode() - u'0')
-                                                             : std::nullopt;
-        if (!digit)
-            return std::nullopt;
-        magnitude = magnitude * base + *digit;
-        if (magnitude > limit)
-            return std::nullopt;
-    }
-    return static_cast<int>(negative ? -magnitude : magnitude);
-}
 
 // Focus that comes back after a context menu, or with the window itself,
 // neither enters nor leaves the field as far as the user is concerned.
@@ -127,7 +68,7 @@ void TCSpinEdit::SetIncrement(int value)
 
 int TCSpinEdit::Value()
 {
-    if (const std::optional<int> value = ReadInteger(text()))
+    if (const std::optional<std::int32_t> value = calc::ReadCountText(text().toUtf8().toStdString()))
         return *value;
     // Writing the text runs the change handlers before this returns; they may
     // read the value again, which finds the minimum and stops there.

@@ -14,8 +14,8 @@
 
 #include "calc/BlockCatalogue.h"
 #include "calc/CalcInputFields.h"
+#include "calc/FormDescription.h"
 #include "calc/Calculation.h"
-#include "calc/OpeningPresets.h"
 #include "services/ReportPrinting.h"
 #include "services/SiteLink.h"
 #include "services/VersionText.h"
@@ -34,6 +34,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <variant>
 
@@ -43,7 +44,6 @@ using namespace FormCalcLayout;
 
 constexpr const char* LayoutCaption = "Калькулятор газобетонных блоков";
 constexpr const char* VersionSeparator = ". Версия ";
-constexpr const char* OwnSizesItem = "Свои размеры";
 
 constexpr int ButtonPanelHeight = 37;
 constexpr QMargins LeftColumnPadding{5, 5, 5, 5};
@@ -61,33 +61,119 @@ QFont TahomaFont(int pixels)
     return font;
 }
 
-// The table entry that list item `item` stands for: item k is entry k-1,
-// item 0 ("Свои размеры") and "no selection" stand for none.
-template <class Entry, std::size_t Size>
-const Entry* EntryForItem(const std::array<Entry, Size>& table, int item)
+// A size list's items: item 0 ("Свои размеры"), then every ready-made size.
+void FillSizeList(QComboBox* list, const calc::SizeList& sizes)
 {
-    if (item < 1 || item > static_cast<int>(Size))
-        return nullptr;
-    return &table[static_cast<std::size_t>(item - 1)];
+    list->addItem(QString::fromUtf8(calc::OwnSizesItem));
+    for (const calc::SizeItem& item : sizes.items)
+        list->addItem(QString::fromStdString(item.caption));
 }
 
-// Selects, without running the list's handler, the item of the first table
-// entry that matches, or item 0 ("Свои размеры").
-template <class Entry, std::size_t Size, class Matches>
-void SelectItemShown(QComboBox* list, const std::array<Entry, Size>& table, Matches matches)
+// The controls of the form, kind by kind, each created where the window's
+// layout places it and kept in its member.
+QWidget* SectionOf(TFormCalc& form, const calc::FormRow& row)
 {
-    const QSignalBlocker quiet(list);
-    const auto found = std::find_if(table.begin(), table.end(), matches);
-    list->setCurrentIndex(found == table.end() ? 0 : static_cast<int>(found - table.begin()) + 1);
+    return form.*PlaceOf(Sections, row.section).member;
 }
 
-// Item 0 of a size list, then the list text of every table entry.
-template <class Entry, std::size_t Size, class CaptionOf>
-void FillSizeList(QComboBox* list, const std::array<Entry, Size>& table, CaptionOf captionOf)
+void SetHint(QWidget* control, const calc::FormRow& row)
 {
-    list->addItem(QString::fromUtf8(OwnSizesItem));
-    for (const Entry& entry : table)
-        list->addItem(QString::fromStdString(captionOf(entry)));
+    if (*row.hint != '\0')
+        control->setToolTip(QString::fromUtf8(row.hint));
+}
+
+void CreateCaption(TFormCalc& form, const calc::FormRow& row)
+{
+    if (row.kind == calc::FormFieldKind::TotalArea || row.kind == calc::FormFieldKind::Separator)
+        return;
+    const Place<TLabel>& place = PlaceOf(Captions, row.caption.name);
+    auto* label = new TLabel(SectionOf(form, row));
+    label->setObjectName(QString::fromLatin1(place.name));
+    label->setText(QString::fromUtf8(row.caption.text));
+    // A caption label is as wide as its caption.
+    label->setGeometry(CaptionLeft, place.top, label->sizeHint().width(), CaptionHeight);
+    form.*place.member = label;
+}
+
+void CreateUnit(TFormCalc& form, const calc::FormRow& row)
+{
+    if (row.unit.name == nullptr)
+        return;
+    const Place<TLabel>& place = PlaceOf(Units, row.unit.name);
+    auto* label = new TLabel(SectionOf(form, row));
+    label->setObjectName(QString::fromLatin1(place.name));
+    label->setText(QString::fromUtf8(row.unit.text));
+    label->setGeometry(UnitLeft, place.top, UnitWidth, CaptionHeight);
+    form.*place.member = label;
+}
+
+void CreateEdit(TFormCalc& form, const calc::FormRow& row)
+{
+    if (row.kind != calc::FormFieldKind::Number && row.kind != calc::FormFieldKind::TotalArea)
+        return;
+    const Place<QLineEdit>& place = PlaceOf(Edits, row.field);
+    auto* edit = new QLineEdit(SectionOf(form, row));
+    edit->setObjectName(QString::fromLatin1(place.name));
+    edit->setGeometry(FieldLeft, place.top, FieldWidth, EditHeight);
+    if (row.kind == calc::FormFieldKind::Number)
+        SetHint(edit, row);
+    form.*place.member = edit;
+}
+
+void CreateCheckBox(TFormCalc& form, const calc::FormRow& row)
+{
+    if (row.kind != calc::FormFieldKind::TotalArea)
+        return;
+    const Place<QCheckBox>& place = PlaceOf(CheckBoxes, row.caption.name);
+    auto* box = new QCheckBox(QString::fromUtf8(row.caption.text), SectionOf(form, row));
+    box->setObjectName(QString::fromLatin1(place.name));
+    box->setGeometry(CaptionLeft, place.top, CheckBoxWidth, CheckBoxHeight);
+    box->setToolTip(QString::fromUtf8(row.hint));
+    form.*place.member = box;
+}
+
+void CreateCount(TFormCalc& form, const calc::FormRow& row)
+{
+    if (row.kind != calc::FormFieldKind::Count)
+        return;
+    const Place<TCSpinEdit>& place = PlaceOf(Counts, row.field);
+    auto* count = new TCSpinEdit(SectionOf(form, row));
+    count->setObjectName(QString::fromLatin1(place.name));
+    count->setGeometry(FieldLeft, place.top, FieldWidth, CountHeight);
+    count->SetMinValue(calc::CountMin);
+    count->SetMaxValue(calc::CountMax);
+    count->SetIncrement(1);
+    SetHint(count, row);
+    form.*place.member = count;
+}
+
+void CreateList(TFormCalc& form, const calc::FormRow& row)
+{
+    if (row.kind != calc::FormFieldKind::List && row.kind != calc::FormFieldKind::SizeList)
+        return;
+    const Box<QComboBox>& place = PlaceOf(Lists, row.field);
+    auto* list = new QComboBox(SectionOf(form, row));
+    list->setObjectName(QString::fromLatin1(place.name));
+    list->setGeometry(place.left, place.top, place.width, place.height);
+    list->setMaxVisibleItems(ListVisibleItems);
+    for (const char* item : row.items)
+        list->addItem(QString::fromUtf8(item));
+    if (const calc::SizeList* sizes = calc::SizeListOf(row.field))
+        FillSizeList(list, *sizes);
+    SetHint(list, row);
+    form.*place.member = list;
+}
+
+void CreateSeparator(TFormCalc& form, const calc::FormRow& row)
+{
+    if (row.kind != calc::FormFieldKind::Separator)
+        return;
+    const Box<QFrame>& place = PlaceOf(Separators, row.field);
+    auto* line = new QFrame(SectionOf(form, row));
+    line->setObjectName(QString::fromLatin1(place.name));
+    line->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    line->setGeometry(place.left, place.top, place.width, place.height);
+    form.*place.member = line;
 }
 
 // An input control's value as calc::CalcInput holds it, by the control's
@@ -146,6 +232,16 @@ void Wire(TFormCalc* form, Control* control, Signal signal, void (TFormCalc::*ha
     });
 }
 
+// Connects a control's event to the form's rules for that control.
+template <class Control, class Signal>
+void WireRules(TFormCalc* form, Control* control, Signal signal)
+{
+    const std::string name = control->objectName().toStdString();
+    QObject::connect(control, signal, form, [form, name] {
+        ExceptionDisplay::Guard([&] { form->ApplyRulesOf(name.c_str()); });
+    });
+}
+
 } // namespace
 
 TFormCalc::TFormCalc(QWidget* parent)
@@ -198,12 +294,13 @@ void TFormCalc::CreateColumns()
 
 void TFormCalc::CreateSections()
 {
-    for (const Section& row : Sections) {
-        auto* section = new QGroupBox(QString::fromUtf8(row.caption), ScrollBox1->Content());
-        section->setObjectName(QString::fromLatin1(row.name));
-        section->resize(section->width(), row.height);
+    for (const calc::FormSection& described : calc::FormSections) {
+        const SectionPlace& place = PlaceOf(Sections, described.name);
+        auto* section = new QGroupBox(QString::fromUtf8(described.caption), ScrollBox1->Content());
+        section->setObjectName(QString::fromLatin1(place.name));
+        section->resize(section->width(), place.height);
         ScrollBox1->AlignTop(section);
-        this->*row.member = section;
+        this->*place.member = section;
     }
     Panel1 = new QWidget(ScrollBox1->Content());
     Panel1->setObjectName(QStringLiteral("Panel1"));
@@ -213,61 +310,13 @@ void TFormCalc::CreateSections()
 
 void TFormCalc::CreateControls()
 {
-    const auto parentNamed = [this](const char* name) {
-        return findChild<QWidget*>(QString::fromLatin1(name));
-    };
-    for (const Label& row : Captions) {
-        auto* label = new TLabel(parentNamed(row.parent));
-        label->setObjectName(QString::fromLatin1(row.name));
-        label->setText(QString::fromUtf8(row.caption));
-        // A caption label is as wide as its caption.
-        label->setGeometry(CaptionLeft, row.top, label->sizeHint().width(), CaptionHeight);
-        this->*row.member = label;
-    }
-    for (const Label& row : Units) {
-        auto* label = new TLabel(parentNamed(row.parent));
-        label->setObjectName(QString::fromLatin1(row.name));
-        label->setText(QString::fromUtf8(row.caption));
-        label->setGeometry(UnitLeft, row.top, UnitWidth, CaptionHeight);
-        this->*row.member = label;
-    }
-    for (const Edit& row : Edits) {
-        auto* edit = new QLineEdit(parentNamed(row.parent));
-        edit->setObjectName(QString::fromLatin1(row.name));
-        edit->setGeometry(FieldLeft, row.top, FieldWidth, EditHeight);
-        this->*row.member = edit;
-    }
-    for (const CheckBox& row : CheckBoxes) {
-        auto* box = new QCheckBox(QString::fromUtf8(TotalAreaCaption), parentNamed(row.parent));
-        box->setObjectName(QString::fromLatin1(row.name));
-        box->setGeometry(CaptionLeft, row.top, CheckBoxWidth, CheckBoxHeight);
-        box->setToolTip(QString::fromUtf8(row.hint));
-        this->*row.member = box;
-    }
-    for (const Count& row : Counts) {
-        auto* count = new TCSpinEdit(parentNamed(row.parent));
-        count->setObjectName(QString::fromLatin1(row.name));
-        count->setGeometry(FieldLeft, CountTop, FieldWidth, CountHeight);
-        count->SetMinValue(CountMin);
-        count->SetMaxValue(CountMax);
-        count->SetIncrement(1);
-        this->*row.member = count;
-    }
-    for (const List& row : Lists) {
-        auto* list = new QComboBox(parentNamed(row.parent));
-        list->setObjectName(QString::fromLatin1(row.name));
-        list->setGeometry(row.left, row.top, row.width, row.height);
-        list->setMaxVisibleItems(ListVisibleItems);
-        for (const char* item : row.items)
-            list->addItem(QString::fromUtf8(item));
-        this->*row.member = list;
-    }
-    FillSizeList(ComboBox_Window, calc::WindowPresets, calc::WindowPresetCaption);
-    FillSizeList(ComboBox_Door, calc::DoorPresets, calc::DoorPresetCaption);
-    Bevel1 = new QFrame(GroupBox6);
-    Bevel1->setObjectName(QStringLiteral("Bevel1"));
-    Bevel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    Bevel1->setGeometry(CaptionLeft, 176, 284, 2);
+    // Kind by kind, each in the form's row order: the sections' children
+    // stand in this order, which is also the order in which they reach the
+    // focus chain and the accessibility tree.
+    for (const auto create : {CreateCaption, CreateUnit, CreateEdit, CreateCheckBox, CreateCount, CreateList,
+                              CreateSeparator})
+        for (const calc::FormRow& row : calc::FormRows)
+            create(*this, row);
 }
 
 void TFormCalc::CreateButtonPanel()
@@ -327,21 +376,17 @@ void TFormCalc::SetTabOrder()
 void TFormCalc::WireHandlers()
 {
     Wire(this, ButtonCalc, &QPushButton::clicked, &TFormCalc::ButtonCalcClick);
-    Wire(this, ComboBox_Window, &QComboBox::currentIndexChanged, &TFormCalc::ComboBox_WindowChange);
-    Wire(this, ComboBox_Door, &QComboBox::currentIndexChanged, &TFormCalc::ComboBox_DoorChange);
-    Wire(this, ComboBox_Brick, &QComboBox::currentIndexChanged, &TFormCalc::ComboBox_BrickChange);
-    Wire(this, CSpinEdit_FrontCount, &TCSpinEdit::Change, &TFormCalc::CSpinEdit_FrontCountChange);
-    Wire(this, CSpinEdit_WindowCount, &TCSpinEdit::Change, &TFormCalc::CSpinEdit_WindowCountChange);
-    Wire(this, CSpinEdit_DoorCount, &TCSpinEdit::Change, &TFormCalc::CSpinEdit_DoorCountChange);
     Wire(this, ButtonPrint, &QPushButton::clicked, &TFormCalc::ButtonPrintClick);
     Wire(this, LabelSite, &TLabel::Click, &TFormCalc::LabelSiteClick);
-    // A check box's handler runs on every change of its check state.
-    Wire(this, CheckBox_WindowS, &QCheckBox::toggled, &TFormCalc::CheckBox_WindowSClick);
-    Wire(this, CheckBox_DoorS, &QCheckBox::toggled, &TFormCalc::CheckBox_DoorSClick);
-    Wire(this, ComboBox_WallThickness, &QComboBox::currentIndexChanged,
-         &TFormCalc::ComboBox_WallThicknessChange);
-    Wire(this, CheckBox_FrontS, &QCheckBox::toggled, &TFormCalc::CheckBox_FrontSClick);
-    Wire(this, CheckBox_S, &QCheckBox::toggled, &TFormCalc::CheckBox_SClick);
+    // The form's rules: a size list's on a change of its item, a count's on
+    // every change of its text, a check box's on every change of its check
+    // state.
+    for (const calc::SizeList& sizes : calc::FormSizeLists())
+        WireRules(this, findChild<QComboBox*>(QString::fromLatin1(sizes.list)), &QComboBox::currentIndexChanged);
+    for (const calc::CountRule& rule : calc::CountRules)
+        WireRules(this, findChild<TCSpinEdit*>(QString::fromLatin1(rule.count)), &TCSpinEdit::Change);
+    for (const calc::TotalAreaRule& rule : calc::TotalAreaRules)
+        WireRules(this, findChild<QCheckBox*>(QString::fromLatin1(rule.box)), &QCheckBox::toggled);
 }
 
 void TFormCalc::RebuildBlockList()
@@ -350,21 +395,14 @@ void TFormCalc::RebuildBlockList()
     // creation event fills the block fields.
     const QSignalBlocker quiet(ComboBox_Brick);
     ComboBox_Brick->clear();
-    FillSizeList(ComboBox_Brick, calc::BlockCatalogue, calc::BlockCaption);
+    FillSizeList(ComboBox_Brick, *calc::SizeListOf("ComboBox_Brick"));
     ComboBox_Brick->setCurrentIndex(1);
 }
 
-void TFormCalc::SetStartHints()
-{
-    for (const StartHint& hint : StartHints)
-        findChild<QWidget*>(QString::fromLatin1(hint.control))->setToolTip(QString::fromUtf8(hint.text));
-}
-
-// What the window does once built: the hints, the sections and fields in
-// the state the window opens with, and the version in the caption.
+// What the window does once built: the sections and fields in the state the
+// window opens with, and the version in the caption.
 void TFormCalc::FormCreate()
 {
-    SetStartHints();
     RunStartHandlers();
     setWindowTitle(windowTitle() + QString::fromUtf8(VersionSeparator)
                    + QString::fromLocal8Bit(services::ReadVersionText()));
@@ -372,14 +410,8 @@ void TFormCalc::FormCreate()
 
 void TFormCalc::RunStartHandlers()
 {
-    // Each handler runs once, in this order, so that enabled states, block
-    // fields and section heights follow the controls' start values.
-    for (auto handler : {&TFormCalc::CheckBox_WindowSClick, &TFormCalc::CheckBox_DoorSClick,
-                         &TFormCalc::CheckBox_FrontSClick, &TFormCalc::CheckBox_SClick,
-                         &TFormCalc::ComboBox_BrickChange, &TFormCalc::ComboBox_WallThicknessChange,
-                         &TFormCalc::CSpinEdit_FrontCountChange, &TFormCalc::CSpinEdit_WindowCountChange,
-                         &TFormCalc::CSpinEdit_DoorCountChange})
-        (this->*handler)(this);
+    for (const char* control : calc::StartRules)
+        ApplyRulesOf(control);
     ScrollBox1->Realign();
 }
 
@@ -406,20 +438,14 @@ void TFormCalc::ShowEstimate(const calc::CalcInput& input)
 // Quietly: the fields already hold the sizes.
 void TFormCalc::SelectPresetItemsShown()
 {
-    const auto text = [](const QLineEdit* field) { return field->text().toStdString(); };
-    const auto opening = [&](QLineEdit* width, QLineEdit* height) {
-        return [&text, width, height](const calc::OpeningPreset& preset) {
-            return text(width) == preset.width && text(height) == preset.height;
-        };
+    const auto textOf = [this](const char* field) {
+        return findChild<QLineEdit*>(QString::fromLatin1(field))->text().toStdString();
     };
-    const auto block = [&](const calc::BlockCatalogueEntry& entry) {
-        return text(Edit_BrickLong) == entry.length && text(Edit_BrickWidth) == entry.width
-            && text(Edit_BrickHeight) == entry.height && text(Edit_BrickWeight) == entry.weight
-            && text(Edit_BrickPrice) == entry.price;
-    };
-    SelectItemShown(ComboBox_Brick, calc::BlockCatalogue, block);
-    SelectItemShown(ComboBox_Window, calc::WindowPresets, opening(Edit_WindowWidth, Edit_WindowHeight));
-    SelectItemShown(ComboBox_Door, calc::DoorPresets, opening(Edit_DoorWidth, Edit_DoorHeight));
+    for (const calc::SizeList& sizes : calc::FormSizeLists()) {
+        auto* list = findChild<QComboBox*>(QString::fromLatin1(sizes.list));
+        const QSignalBlocker quiet(list);
+        list->setCurrentIndex(static_cast<int>(calc::ShownSizeItem(sizes, textOf)));
+    }
 }
 
 calc::CalcInput TFormCalc::ReadEstimate()
@@ -461,51 +487,6 @@ calc::CalcInput TFormCalc::ReadCalcInput()
     return input;
 }
 
-void TFormCalc::ComboBox_WindowChange(QObject* /*Sender*/)
-{
-    if (const calc::OpeningPreset* preset = EntryForItem(calc::WindowPresets, ComboBox_Window->currentIndex())) {
-        Edit_WindowWidth->setText(QString::fromUtf8(preset->width));
-        Edit_WindowHeight->setText(QString::fromUtf8(preset->height));
-    }
-}
-
-void TFormCalc::ComboBox_DoorChange(QObject* /*Sender*/)
-{
-    if (const calc::OpeningPreset* preset = EntryForItem(calc::DoorPresets, ComboBox_Door->currentIndex())) {
-        Edit_DoorHeight->setText(QString::fromUtf8(preset->height));
-        Edit_DoorWidth->setText(QString::fromUtf8(preset->width));
-    }
-}
-
-void TFormCalc::ComboBox_BrickChange(QObject* /*Sender*/)
-{
-    if (const calc::BlockCatalogueEntry* block = EntryForItem(calc::BlockCatalogue, ComboBox_Brick->currentIndex())) {
-        Edit_BrickLong->setText(QString::fromUtf8(block->length));
-        Edit_BrickWidth->setText(QString::fromUtf8(block->width));
-        Edit_BrickHeight->setText(QString::fromUtf8(block->height));
-        Edit_BrickWeight->setText(QString::fromUtf8(block->weight));
-        Edit_BrickPrice->setText(QString::fromUtf8(block->price));
-    }
-}
-
-void TFormCalc::CSpinEdit_FrontCountChange(QObject* /*Sender*/)
-{
-    OpenSectionByCount(GroupBox_Front, CSpinEdit_FrontCount, FrontOpenHeight,
-                       {Edit_FrontWidth, Edit_FrontLong, CheckBox_FrontS});
-}
-
-void TFormCalc::CSpinEdit_WindowCountChange(QObject* /*Sender*/)
-{
-    OpenSectionByCount(GroupBox_Window, CSpinEdit_WindowCount, WindowOpenHeight,
-                       {ComboBox_Window, Edit_WindowHeight, Edit_WindowWidth, CheckBox_WindowS});
-}
-
-void TFormCalc::CSpinEdit_DoorCountChange(QObject* /*Sender*/)
-{
-    OpenSectionByCount(GroupBox_Door, CSpinEdit_DoorCount, DoorOpenHeight,
-                       {ComboBox_Door, Edit_DoorHeight, Edit_DoorWidth, CheckBox_DoorS});
-}
-
 void TFormCalc::ButtonPrintClick(QObject* /*Sender*/)
 {
     services::Printing().PrintDocument(*RichEdit->document(), QString::fromUtf8(services::ReportDocumentName));
@@ -514,33 +495,6 @@ void TFormCalc::ButtonPrintClick(QObject* /*Sender*/)
 void TFormCalc::LabelSiteClick(QObject* /*Sender*/)
 {
     services::OpenSiteLink(services::ReadVersionText(), this);
-}
-
-void TFormCalc::CheckBox_WindowSClick(QObject* /*Sender*/)
-{
-    EnableForTotal(CheckBox_WindowS, Edit_WindowS,
-                   {CSpinEdit_WindowCount, ComboBox_Window, Edit_WindowHeight, Edit_WindowWidth});
-}
-
-void TFormCalc::CheckBox_DoorSClick(QObject* /*Sender*/)
-{
-    EnableForTotal(CheckBox_DoorS, Edit_DoorS,
-                   {CSpinEdit_DoorCount, ComboBox_Door, Edit_DoorHeight, Edit_DoorWidth});
-}
-
-void TFormCalc::ComboBox_WallThicknessChange(QObject* /*Sender*/)
-{
-    // The wall thickness matters only to the calculation.
-}
-
-void TFormCalc::CheckBox_FrontSClick(QObject* /*Sender*/)
-{
-    EnableForTotal(CheckBox_FrontS, Edit_FrontS, {CSpinEdit_FrontCount, Edit_FrontWidth, Edit_FrontLong});
-}
-
-void TFormCalc::CheckBox_SClick(QObject* /*Sender*/)
-{
-    EnableForTotal(CheckBox_S, Edit_S, {Edit_b, Edit_a, Edit_h});
 }
 
 void TFormCalc::keyPressEvent(QKeyEvent* event)
@@ -553,23 +507,50 @@ void TFormCalc::keyPressEvent(QKeyEvent* event)
     QWidget::keyPressEvent(event);
 }
 
-void TFormCalc::OpenSectionByCount(QGroupBox* section, TCSpinEdit* count, int openHeight,
-                                   std::initializer_list<QWidget*> sectionControls)
+void TFormCalc::ApplyRulesOf(const char* control)
 {
-    // Reading an unreadable count puts "0" back, which runs this handler
-    // once more, nested; both runs end with the section closed.
-    const bool open = count->Value() != 0;
-    section->resize(section->width(), open ? openHeight : ClosedSectionHeight);
-    for (QWidget* control : sectionControls)
-        control->setEnabled(open);
+    const std::string_view name = control;
+    if (const calc::SizeList* sizes = calc::SizeListOf(name))
+        FillFromSizeItem(*sizes);
+    for (const calc::CountRule& rule : calc::CountRules)
+        if (name == rule.count)
+            OpenSectionByCount(rule);
+    for (const calc::TotalAreaRule& rule : calc::TotalAreaRules)
+        if (name == rule.box)
+            EnableForTotal(rule);
+}
+
+QWidget* TFormCalc::Control(const char* name) const
+{
+    return findChild<QWidget*>(QString::fromLatin1(name));
+}
+
+void TFormCalc::FillFromSizeItem(const calc::SizeList& sizes)
+{
+    const int item = qobject_cast<QComboBox*>(Control(sizes.list))->currentIndex();
+    if (item < 1 || item > static_cast<int>(sizes.items.size()))
+        return;
+    const calc::SizeItem& picked = sizes.items[static_cast<std::size_t>(item - 1)];
+    for (std::size_t i = 0; i < sizes.fields.size(); ++i)
+        qobject_cast<QLineEdit*>(Control(sizes.fields[i]))->setText(QString::fromStdString(picked.texts[i]));
+}
+
+void TFormCalc::OpenSectionByCount(const calc::CountRule& rule)
+{
+    // Reading an unreadable count puts "0" back, which runs this rule once
+    // more, nested; both runs end with the section closed.
+    const bool open = qobject_cast<TCSpinEdit*>(Control(rule.count))->Value() != 0;
+    QWidget* section = Control(rule.section);
+    section->resize(section->width(), open ? PlaceOf(Sections, rule.section).openHeight : ClosedSectionHeight);
+    for (const char* control : rule.enables)
+        Control(control)->setEnabled(open);
     ScrollBox1->Realign();
 }
 
-void TFormCalc::EnableForTotal(const QCheckBox* box, QWidget* totalField,
-                               std::initializer_list<QWidget*> sizeControls)
+void TFormCalc::EnableForTotal(const calc::TotalAreaRule& rule)
 {
-    const bool total = box->isChecked();
-    totalField->setEnabled(total);
-    for (QWidget* control : sizeControls)
-        control->setEnabled(!total);
+    const bool total = qobject_cast<QCheckBox*>(Control(rule.box))->isChecked();
+    Control(rule.total)->setEnabled(total);
+    for (const char* control : rule.sizes)
+        Control(control)->setEnabled(!total);
 }

@@ -4,7 +4,6 @@
 
 #include <QWidget>
 
-#include <initializer_list>
 
 class EstimateFileActions;
 class QCheckBox;
@@ -18,9 +17,17 @@ class TLabel;
 class TRichEdit;
 class TScrollBox;
 
+namespace calc {
+struct CountRule;
+struct SizeList;
+struct TotalAreaRule;
+}
+
 // The calculator's one window: the inputs in the left column, the report
-// pane in the right one. Every control is a member named as in the layout;
-// the handlers are named after their control and event.
+// pane in the right one. The inputs, their texts and what a change of one
+// does come from the form's description (calc/FormDescription.h), their
+// places from ui/FormCalcLayout.h. Every control is a member named as in the
+// layout; the buttons' handlers are named after their control and event.
 class TFormCalc : public QWidget
 {
     Q_OBJECT
@@ -152,19 +159,12 @@ public:
 
     // Handlers. Each takes the sender of its event and ignores it.
     void ButtonCalcClick(QObject* Sender);
-    void ComboBox_WindowChange(QObject* Sender);
-    void ComboBox_DoorChange(QObject* Sender);
-    void ComboBox_BrickChange(QObject* Sender);
-    void CSpinEdit_FrontCountChange(QObject* Sender);
-    void CSpinEdit_WindowCountChange(QObject* Sender);
-    void CSpinEdit_DoorCountChange(QObject* Sender);
     void ButtonPrintClick(QObject* Sender);
     void LabelSiteClick(QObject* Sender);
-    void CheckBox_WindowSClick(QObject* Sender);
-    void CheckBox_DoorSClick(QObject* Sender);
-    void ComboBox_WallThicknessChange(QObject* Sender);
-    void CheckBox_FrontSClick(QObject* Sender);
-    void CheckBox_SClick(QObject* Sender);
+    // What a change of the named input control does, by the form's rules
+    // (calc/FormDescription.h): a size list fills its fields, a count opens
+    // or closes its section, a total-area box enables its fields.
+    void ApplyRulesOf(const char* control);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -180,7 +180,6 @@ private:
     void WireHandlers();
     void RebuildBlockList();
     void FormCreate();
-    void SetStartHints();
     void RunStartHandlers();
     void SelectPresetItemsShown();
 
@@ -188,9 +187,9 @@ private:
     void ShowCalcInput(const calc::CalcInput& input);
     calc::CalcInput ReadCalcInput();
 
-    // What the count handlers and the check-box handlers share.
-    void OpenSectionByCount(QGroupBox* section, TCSpinEdit* count, int openHeight,
-                            std::initializer_list<QWidget*> sectionControls);
-    static void EnableForTotal(const QCheckBox* box, QWidget* totalField,
-                               std::initializer_list<QWidget*> sizeControls);
+    // The form's rules, and the control they name.
+    void FillFromSizeItem(const calc::SizeList& sizes);
+    void OpenSectionByCount(const calc::CountRule& rule);
+    void EnableForTotal(const calc::TotalAreaRule& rule);
+    QWidget* Control(const char* name) const;
 };

@@ -1,11 +1,11 @@
 "use strict";
-// The page's side of the calculator: it fills the lists from the engine,
-// does what the window's field handlers do, and shows the engine's answer.
-// The figures themselves come only from the engine (blockcalc-engine.wasm),
-// which answers an input line as `blockcalc-report --jsonl --format json`.
+// The page's side of the calculator: it builds the form from the engine's
+// description of the window's form (sections, rows, lists and the rules of
+// the counts, check boxes and size lists), applies those rules, and shows
+// the engine's answer. The figures themselves come only from the engine
+// (blockcalc-engine.wasm), which answers an input line as
+// `blockcalc-report --jsonl --format json`.
 
-// Item 0 of the block, window and door lists: the user's own sizes.
-const OwnSizesItem = "Свои размеры";
 const CopiedText = "Отчет скопирован";
 // The width below which the page is one column (blockcalc.css).
 const OneColumn = "(max-width: 599.98px)";
@@ -86,6 +86,14 @@ class Engine {
         }
     }
 
+    // A count field's text read as the window reads it: the count, or null
+    // for a text that holds none.
+    readCount(text) {
+        const count = this.withBytes(new TextEncoder().encode(text),
+            (address, length) => this.module._blockcalc_read_count(address, length));
+        return count === "" ? null : Number(count);
+    }
+
     // Read after the call: memory may have grown, which replaces the view.
     lastAnswer(address) {
         const length = this.module._blockcalc_answer_length();
@@ -93,22 +101,11 @@ class Engine {
     }
 }
 
-// A count field reads as the window's does: the whole text as a signed
-// 32-bit integer (leading spaces, a sign, decimal digits or hexadecimal ones
-// after "$", "0x" or "x"); an unreadable text is replaced by "0" at once.
-function readInteger(text) {
-    const match = /^ *([+-]?)(\$|0x|x)?([0-9a-f]+)$/i.exec(text);
-    if (!match) return null;
-    const [, sign, hexPrefix, digits] = match;
-    if (!hexPrefix && !/^[0-9]+$/.test(digits)) return null;
-    const magnitude = parseInt(digits, hexPrefix ? 16 : 10);
-    const limit = sign === "-" ? 2 ** 31 : 2 ** 31 - 1;
-    if (!(magnitude <= limit)) return null;
-    return sign === "-" ? -magnitude : magnitude;
-}
-
+// A count field: read by the engine; an unreadable text is replaced by the
+// lowest count at once.
 class CountField {
-    constructor(input, min, max, onChange) {
+    constructor(engine, input, min, max, onChange) {
+        this.engine = engine;
         this.input = input;
         this.min = min;
         this.max = max;
@@ -126,7 +123,7 @@ class CountField {
     }
 
     value() {
-        const value = readInteger(this.input.value);
+        const value = this.engine.readCount(this.input.value);
         if (value !== null) return value;
         this.input.value = String(this.min);
         return this.min;
@@ -145,47 +142,90 @@ class CountField {
     }
 }
 
-// The form: its controls by the window's control names.
+// The form, built from the engine's description: its controls by the
+// window's control names.
 class FormCalc {
     constructor(engine) {
         this.engine = engine;
         this.choices = engine.choices;
+        this.form = engine.choices.form;
         this.fields = Object.keys(this.choices.start);
-        this.fillLists();
+        this.opened = {};
+        for (const section of this.form.sections)
+            byId("Panel1").before(this.section(section));
         this.counts = {};
-        for (const [name, handler] of [
-            ["CSpinEdit_FrontCount", () => this.frontCountChange()],
-            ["CSpinEdit_WindowCount", () => this.windowCountChange()],
-            ["CSpinEdit_DoorCount", () => this.doorCountChange()],
-        ])
-            this.counts[name] = new CountField(byId(name), this.choices.count_min, this.choices.count_max, handler);
+        for (const { count } of this.form.count_rules)
+            this.counts[count] = new CountField(engine, byId(count), this.form.count_min, this.form.count_max,
+                () => this.applyRulesOf(count));
         this.order = new OrderPane(engine, () => keepEstimate(this.estimateValues()));
         this.wireHandlers();
         this.showStartValues();
     }
 
-    fillLists() {
-        const fill = (id, captions) => {
-            const list = byId(id);
+    // A section's fieldset: its rows, those below a count in a part of their
+    // own that the count opens.
+    section({ name, caption, rows }) {
+        const fieldset = element("fieldset", { id: name });
+        fieldset.append(element("legend", { textContent: caption }));
+        const rule = this.form.count_rules.find((counted) => counted.section === name);
+        let parent = fieldset;
+        for (const row of rows) {
+            parent.append(this.row(row));
+            if (rule && row.field === rule.count) {
+                parent = element("div", { className: "opened", id: name.replace(/^GroupBox_/, "Opened_") });
+                this.opened[name] = parent;
+                fieldset.append(parent);
+            }
+        }
+        return fieldset;
+    }
+
+    // A row: its caption, its field and its unit. A total-area row is
+    // captioned by its check box, and its unit labels the total field.
+    row({ kind, field, caption, unit, hint, items, wide }) {
+        if (kind === "separator") return element("hr", { id: field });
+        const row = element("div", { className: wide ? "row wide" : "row" });
+        const captionId = kind === "total_area" ? caption.name.replace(/^CheckBox_/, "Caption_") : caption.name;
+        if (kind === "total_area") {
+            const check = element("span", { className: "check" });
+            if (hint) check.title = hint;
+            check.append(element("input", { id: caption.name, type: "checkbox" }),
+                element("label", { htmlFor: caption.name, id: captionId, textContent: caption.text }));
+            row.append(check);
+        } else {
+            row.append(element("label", { htmlFor: field, id: captionId, textContent: caption.text }));
+        }
+        const control = this.field(kind, field, items);
+        if (hint && kind !== "total_area") control.title = hint;
+        if (unit) control.setAttribute("aria-labelledby", `${captionId} ${unit.name}`);
+        row.append(control);
+        if (unit) {
+            const label = kind === "total_area"
+                ? element("label", { className: "unit", htmlFor: field, id: unit.name, textContent: unit.text })
+                : element("span", { className: "unit", id: unit.name, textContent: unit.text });
+            row.append(label);
+        }
+        return row;
+    }
+
+    field(kind, id, items) {
+        if (kind === "list" || kind === "size_list") {
+            const list = element("select", { id });
+            const sizes = this.form.size_lists.find((sizeList) => sizeList.list === id);
+            const captions = sizes ? [this.form.own_sizes_item, ...sizes.items.map((item) => item.caption)] : items;
             for (const caption of captions) list.add(new Option(caption));
-        };
-        fill("ComboBox_Brick", [OwnSizesItem, ...this.choices.blocks.map((block) => block.caption)]);
-        fill("ComboBox_Window", [OwnSizesItem, ...this.choices.windows.map((preset) => preset.caption)]);
-        fill("ComboBox_Door", [OwnSizesItem, ...this.choices.doors.map((preset) => preset.caption)]);
-        fill("ComboBox_WallThickness", this.choices.wall_thickness);
-        fill("ComboBox_SolutionThickness", this.choices.mortar_joint);
-        fill("ComboBox_Masonrymesh", this.choices.mesh);
+            return list;
+        }
+        const input = element("input", { id, type: "text", autocomplete: "off" });
+        input.inputMode = kind === "count" ? "numeric" : "decimal";
+        if (kind === "count") input.className = "count";
+        return input;
     }
 
     wireHandlers() {
         const on = (id, event, handler) => byId(id).addEventListener(event, handler);
-        on("ComboBox_Brick", "change", () => this.brickChange());
-        on("ComboBox_Window", "change", () => this.windowChange());
-        on("ComboBox_Door", "change", () => this.doorChange());
-        on("CheckBox_S", "change", () => this.enableForTotal("CheckBox_S", "Edit_S", ["Edit_b", "Edit_a", "Edit_h"]));
-        on("CheckBox_FrontS", "change", () => this.frontTotalClick());
-        on("CheckBox_WindowS", "change", () => this.windowTotalClick());
-        on("CheckBox_DoorS", "change", () => this.doorTotalClick());
+        for (const { list } of this.form.size_lists) on(list, "change", () => this.applyRulesOf(list));
+        for (const { box } of this.form.total_area_rules) on(box, "change", () => this.applyRulesOf(box));
         on("FormCalc", "submit", (event) => {
             event.preventDefault();
             this.calculate();
@@ -223,15 +263,7 @@ class FormCalc {
     showInputs(values) {
         this.showValues({ ...this.choices.start, ...values });
         this.selectPresetItemsShown();
-        // The window's start handlers, in its order.
-        this.windowTotalClick();
-        this.doorTotalClick();
-        this.frontTotalClick();
-        this.enableForTotal("CheckBox_S", "Edit_S", ["Edit_b", "Edit_a", "Edit_h"]);
-        this.brickChange();
-        this.frontCountChange();
-        this.windowCountChange();
-        this.doorCountChange();
+        for (const control of this.form.start_rules) this.applyRulesOf(control);
     }
 
     // An estimate file chosen by the user: shown and calculated, as the
@@ -273,20 +305,13 @@ class FormCalc {
         byId("Fault").hidden = false;
     }
 
-    // The size lists show the catalogue block and the presets whose texts
-    // the fields hold, or "Свои размеры".
+    // Each size list shows the first item whose sizes its fields hold, or
+    // its item 0, the user's own sizes.
     selectPresetItemsShown() {
-        const text = (id) => byId(id).value;
-        const shown = (id, table, matches) => {
-            byId(id).selectedIndex = table.findIndex(matches) + 1;
-        };
-        shown("ComboBox_Brick", this.choices.blocks, (block) => block.length === text("Edit_BrickLong") &&
-            block.width === text("Edit_BrickWidth") && block.height === text("Edit_BrickHeight") &&
-            block.weight === text("Edit_BrickWeight") && block.price === text("Edit_BrickPrice"));
-        shown("ComboBox_Window", this.choices.windows, (preset) =>
-            preset.width === text("Edit_WindowWidth") && preset.height === text("Edit_WindowHeight"));
-        shown("ComboBox_Door", this.choices.doors, (preset) =>
-            preset.width === text("Edit_DoorWidth") && preset.height === text("Edit_DoorHeight"));
+        for (const { list, fields, items } of this.form.size_lists) {
+            const shown = fields.map((field) => byId(field).value);
+            byId(list).selectedIndex = items.findIndex((item) => item.texts.every((text, i) => text === shown[i])) + 1;
+        }
     }
 
     // Shows each input's value; one of another kind than the input's start
@@ -310,7 +335,7 @@ class FormCalc {
 
     // The input line the engine takes: every field by its control name, as
     // the window reads its controls (counts as read, lists by their text,
-    // the mesh list by its index).
+    // a list whose start value is a number, the mesh list, by its index).
     inputLine() {
         return JSON.stringify(this.inputValues());
     }
@@ -326,7 +351,7 @@ class FormCalc {
             const control = byId(name);
             if (control.type === "checkbox") input[name] = control.checked;
             else if (name in this.counts) input[name] = this.counts[name].value();
-            else if (name === "ComboBox_Masonrymesh") input[name] = control.selectedIndex;
+            else if (typeof this.choices.start[name] === "number") input[name] = control.selectedIndex;
             else if (control.tagName === "SELECT") input[name] = control.value;
             else input[name] = control.value;
         }
@@ -365,72 +390,34 @@ class FormCalc {
         byId("CopyDone").textContent = CopiedText;
     }
 
-    brickChange() {
-        const block = this.choices.blocks[byId("ComboBox_Brick").selectedIndex - 1];
-        if (!block) return;
-        byId("Edit_BrickLong").value = block.length;
-        byId("Edit_BrickWidth").value = block.width;
-        byId("Edit_BrickHeight").value = block.height;
-        byId("Edit_BrickWeight").value = block.weight;
-        byId("Edit_BrickPrice").value = block.price;
+    // What a change of the named control does, by the form's rules: a size
+    // list fills its fields, a count opens or closes its section, a
+    // total-area box enables its fields.
+    applyRulesOf(control) {
+        const sizes = this.form.size_lists.find(({ list }) => list === control);
+        if (sizes) this.fillFromSizeItem(sizes);
+        for (const rule of this.form.count_rules) if (rule.count === control) this.openSectionByCount(rule);
+        for (const rule of this.form.total_area_rules) if (rule.box === control) this.enableForTotal(rule);
     }
 
-    windowChange() {
-        const preset = this.choices.windows[byId("ComboBox_Window").selectedIndex - 1];
-        if (!preset) return;
-        byId("Edit_WindowWidth").value = preset.width;
-        byId("Edit_WindowHeight").value = preset.height;
-    }
-
-    doorChange() {
-        const preset = this.choices.doors[byId("ComboBox_Door").selectedIndex - 1];
-        if (!preset) return;
-        byId("Edit_DoorHeight").value = preset.height;
-        byId("Edit_DoorWidth").value = preset.width;
+    fillFromSizeItem({ list, fields, items }) {
+        const item = items[byId(list).selectedIndex - 1];
+        if (!item) return;
+        fields.forEach((field, i) => { byId(field).value = item.texts[i]; });
     }
 
     // A counted section is open while its count is not 0.
-    openSectionByCount(count, opened, controls) {
+    openSectionByCount({ count, section, enables }) {
         const open = this.counts[count].value() !== 0;
-        byId(opened).hidden = !open;
-        for (const id of controls) byId(id).disabled = !open;
-    }
-
-    frontCountChange() {
-        this.openSectionByCount("CSpinEdit_FrontCount", "Opened_Front",
-            ["Edit_FrontWidth", "Edit_FrontLong", "CheckBox_FrontS"]);
-    }
-
-    windowCountChange() {
-        this.openSectionByCount("CSpinEdit_WindowCount", "Opened_Window",
-            ["ComboBox_Window", "Edit_WindowHeight", "Edit_WindowWidth", "CheckBox_WindowS"]);
-    }
-
-    doorCountChange() {
-        this.openSectionByCount("CSpinEdit_DoorCount", "Opened_Door",
-            ["ComboBox_Door", "Edit_DoorHeight", "Edit_DoorWidth", "CheckBox_DoorS"]);
+        this.opened[section].hidden = !open;
+        for (const id of enables) byId(id).disabled = !open;
     }
 
     // The total field is open while its box is checked, the sizes while not.
-    enableForTotal(box, total, sizes) {
+    enableForTotal({ box, total, sizes }) {
         const checked = byId(box).checked;
         byId(total).disabled = !checked;
         for (const id of sizes) byId(id).disabled = checked;
-    }
-
-    frontTotalClick() {
-        this.enableForTotal("CheckBox_FrontS", "Edit_FrontS",
-            ["CSpinEdit_FrontCount", "Edit_FrontWidth", "Edit_FrontLong"]);
-    }
-
-    windowTotalClick() {
-        this.enableForTotal("CheckBox_WindowS", "Edit_WindowS",
-            ["CSpinEdit_WindowCount", "ComboBox_Window", "Edit_WindowHeight", "Edit_WindowWidth"]);
-    }
-
-    doorTotalClick() {
-        this.enableForTotal("CheckBox_DoorS", "Edit_DoorS",
-            ["CSpinEdit_DoorCount", "ComboBox_Door", "Edit_DoorHeight", "Edit_DoorWidth"]);
     }
 }
 

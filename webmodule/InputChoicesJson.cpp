@@ -1,16 +1,15 @@
 #include "InputChoicesJson.h"
 
+#include "FormJson.h"
+
 #include <optional>
 #include <string>
 #include <variant>
 
 #include <nlohmann/json.hpp>
 
-#include "calc/BlockCatalogue.h"
 #include "calc/CalcInput.h"
 #include "calc/CalcInputFields.h"
-#include "calc/InputChoices.h"
-#include "calc/OpeningPresets.h"
 #include "calc/OrderSettingFields.h"
 #include "calc/OrderSettingLabels.h"
 #include "estimate/EstimateFile.h"
@@ -23,34 +22,6 @@ namespace webmodule {
 namespace {
 
 using nlohmann::json;
-
-json Blocks() {
-    json blocks = json::array();
-    for (const calc::BlockCatalogueEntry& block : calc::BlockCatalogue)
-        blocks.push_back({{"caption", calc::BlockCaption(block)},
-                          {"density", block.density},
-                          {"length", block.length},
-                          {"width", block.width},
-                          {"height", block.height},
-                          {"weight", block.weight},
-                          {"price", block.price}});
-    return blocks;
-}
-
-template <class Presets, class CaptionOf>
-json Openings(const Presets& presets, CaptionOf captionOf) {
-    json openings = json::array();
-    for (const calc::OpeningPreset& preset : presets)
-        openings.push_back({{"caption", captionOf(preset)}, {"width", preset.width}, {"height", preset.height}});
-    return openings;
-}
-
-template <class Items>
-json ListItems(const Items& items) {
-    json list = json::array();
-    for (const char* item : items) list.push_back(item);
-    return list;
-}
 
 json InputValues(const calc::CalcInput& input) {
     json values = json::object();
@@ -93,15 +64,8 @@ json OrderSettingControls() {
 
 std::string InputChoicesJson() {
     const json choices = {
-        {"blocks", Blocks()},
-        {"windows", Openings(calc::WindowPresets, calc::WindowPresetCaption)},
-        {"doors", Openings(calc::DoorPresets, calc::DoorPresetCaption)},
-        {"wall_thickness", ListItems(calc::WallThicknessItems)},
-        {"mortar_joint", ListItems(calc::SolutionThicknessItems)},
-        {"mesh", ListItems(calc::MasonrymeshItems)},
+        {"form", FormJson()},
         {"start", InputValues(calc::CalcInput{})},
-        {"count_min", calc::CountMin},
-        {"count_max", calc::CountMax},
         {"max_file_bytes", calc::EstimateFile::MaxFileBytes},
         {"order_settings", OrderSettingControls()},
         {"order_start", OrderSettingValues(calc::OrderSettings{})},

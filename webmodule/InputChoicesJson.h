@@ -5,13 +5,11 @@
 
 namespace webmodule {
 
-// What the page builds its lists and start values from, as one JSON object,
-// so that the page and the window show the same catalogue and presets:
-//   "blocks": [{"caption","density","length","width","height","weight","price"}...],
-//   "windows": [{"caption","width","height"}...], "doors": the same,
-//   "wall_thickness", "mortar_joint", "mesh": the fixed lists' items,
+// What the page builds its form and start values from, as one JSON object,
+// so that the page and the window show the same form:
+//   "form": the form's description (FormJson.h): sections, rows, lists and
+//   rules,
 //   "start": {control name: start value} for every input,
-//   "count_min", "count_max": the range of a count field,
 //   "max_file_bytes": the size of the largest estimate file read,
 //   "order_settings": [{"name","label","absent","flag","lowest","highest",
 //   "decimals","lintels"}...] as the window's order dialog shows them,

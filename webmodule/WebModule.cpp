@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,6 +18,7 @@
 #include "OrderListJson.h"
 #include "reporttool/EstimateCsv.h"
 #include "calc/ArithmeticMode.h"
+#include "calc/CountText.h"
 #include "reporttool/JsonLineAnswer.h"
 #include "reporttool/LineReader.h"
 
@@ -91,7 +94,16 @@ EMSCRIPTEN_KEEPALIVE const char* blockcalc_order(const char* line, std::size_t l
     return answer.data();
 }
 
-// The window's lists and start values as a JSON object, NUL-terminated.
+// A count field's text (UTF-8) read as the window reads it: the count in
+// decimal, or "" for a text that holds none, blockcalc_answer_length() bytes
+// long.
+EMSCRIPTEN_KEEPALIVE const char* blockcalc_read_count(const char* text, std::size_t length) {
+    const std::optional<std::int32_t> count = calc::ReadCountText(std::string_view(text, length));
+    answer = count ? std::to_string(*count) : std::string();
+    return answer.data();
+}
+
+// The window's form, lists and start values as a JSON object, NUL-terminated.
 EMSCRIPTEN_KEEPALIVE const char* blockcalc_choices() {
     static const std::string choices = webmodule::InputChoicesJson();
     return choices.c_str();

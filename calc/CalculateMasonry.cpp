@@ -1,18 +1,20 @@
 #include <vector>
 
+#include "ArithmeticModeGuard.h"
 #include "Calculation.h"
 #include "MeshIntervals.h"
 #include "NumberText.h"
 #include "ReportLine.h"
+#include "UnitScales.h"
 
 namespace calc {
 
 namespace {
 
-const Extended MillimetresToMetres = 0.001;  // the double nearest to 0.001
+const Extended MillimetresToMetres = MetresPerMillimetre;
 const Extended LayersPerBlockThickness = 2.0L;
 const Extended MortarDensity = 1900.0L;      // kg per m3
-const Extended MetresToMillimetres = 1000.0L;
+const Extended MetresToMillimetres = MillimetresPerMetre;
 const Extended MillimetreMetresToSquareCentimetres = 10.0L;
 
 // Every quantity of the masonry section, each held as a double.
@@ -183,6 +185,7 @@ void CalculateMasonry(const CalcInput& input, const AreaSummary& areas, CalcRepo
 }
 
 void CalculateReport(const CalcInput& input, CalcReport& report) {
+    const ArithmeticModeGuard guard;
     AreaSummary areas = CalculateAreas(input, report);
     CalculateMasonry(input, areas, report);
 }

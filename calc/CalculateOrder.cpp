@@ -1,41 +1,38 @@
 #include "CalculateOrder.h"
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
-#include "ArithmeticMode.h"
+#include "AnswerFromReport.h"
 #include "LintelOrder.h"
-#include "MathErrors.h"
+#include "NamedFigures.h"
 #include "NumberText.h"
 #include "OrderArithmetic.h"
-#include "ReportFigures.h"
+#include "OrderWords.h"
+#include "SettingRule.h"
+#include "UnitScales.h"
 
 namespace calc {
 
 namespace {
 
-// A refusal names its reason after this.
-constexpr std::string_view RefusalStart = "Заказ не составлен: ";
-
-constexpr std::string_view NoCompleteReport = "отчет прерван ошибкой расчета";
 constexpr std::string_view NegativeBlockCount = "проемы больше стен, количество блоков отрицательно";
 constexpr std::string_view BlockLargerThanPallet = "блок не помещается на поддон";
 constexpr std::string_view BlockWithoutVolume = "у блока нет объема, поддон из него не сложить";
 constexpr std::string_view NegativeBlockSize = "размеры блока не могут быть отрицательными";
 constexpr std::string_view NegativeMortarWeight = "вес раствора в отчете отрицателен";
 constexpr std::string_view NegativeBlockData = "вес и цена блока не могут быть отрицательными";
-constexpr std::string_view PalletOfTooManyBlocks = "на поддон помещается больше 10000 блоков";
+constexpr std::string_view PalletOfTooManyBlocks = "на поддон помещается больше {} блоков";
 // Holds for blocks per pallet formed from the pallet volume as for a typed
 // number: beyond it a wall's share of one pallet could be lost in the
 // millionths and no blocks bought.
 const Extended MostBlocksPerPallet = MostBlocksOnPallet;
 
 const Extended Hundred = 100.0;
-const Extended KilogramsPerTonne = 1000.0;
-const Extended MillimetresPerMetre = 1000.0;
 
 // The report's quantities the order is formed from, as the report prints them.
 struct ReportQuantities {
@@ -46,40 +43,24 @@ struct ReportQuantities {
     Extended wallThickness;                         // m
 };
 
-std::optional<Extended> FigureValue(std::span<const Figure> figures, std::string_view name) {
-    for (const Figure& figure : figures)
-        if (figure.name == name && figure.number.finite) return figure.number.value;
-    return std::nullopt;
-}
-
-// Absent when the report lacks one of them: a fault ended it early.
-std::optional<ReportQuantities> ReadReport(std::span<const ReportLine> report) {
-    const std::vector<Figure> figures = Figures(report);
-    const auto count = FigureValue(figures, "block_count");
-    const auto length = FigureValue(figures, "block_length_m");
-    const auto width = FigureValue(figures, "block_width_m");
-    const auto height = FigureValue(figures, "block_height_m");
-    const auto mortar = FigureValue(figures, "mortar_weight_kg");
-    const auto perimeter = FigureValue(figures, "perimeter_m");
-    const auto thickness = FigureValue(figures, "wall_thickness_mm");
-    if (!count || !length || !width || !height || !mortar || !perimeter || !thickness) return std::nullopt;
-    return ReportQuantities{*count, *length, *width, *height, *mortar, *perimeter, *thickness / MillimetresPerMetre};
-}
-
-// A setting that makes no order, and why.
-struct SettingRule {
-    bool (*breaks)(const OrderSettings&);
-    std::string_view reason;
+const NamedFigure<ReportQuantities> ReportFiguresRead[] = {
+    {"block_count", &ReportQuantities::blockCount},
+    {"block_length_m", &ReportQuantities::blockLength},
+    {"block_width_m", &ReportQuantities::blockWidth},
+    {"block_height_m", &ReportQuantities::blockHeight},
+    {"mortar_weight_kg", &ReportQuantities::mortarWeight},
+    {"perimeter_m", &ReportQuantities::perimeter},
+    {"wall_thickness_mm", &ReportQuantities::wallThickness, MillimetresPerMetre},
 };
 
 bool IsWholeInPalletRange(double value) {
     return value >= 1.0 && value <= MostBlocksOnPallet && std::trunc(value) == value;
 }
 
-const SettingRule SettingRules[] = {
+const SettingRule<OrderSettings> SettingRules[] = {
     {[](const OrderSettings& s) { return !(s.reservePercent >= 0.0); }, "запас не может быть отрицательным"},
     {[](const OrderSettings& s) { return s.blocksPerPallet && !IsWholeInPalletRange(*s.blocksPerPallet); },
-     "число блоков на поддоне должно быть целым, от 1 до 10000"},
+     "число блоков на поддоне должно быть целым, от {} до {}", {1.0, MostBlocksOnPallet}},
     {[](const OrderSettings& s) { return !s.blocksPerPallet && !(s.palletVolume > 0.0); },
      "объем поддона должен быть больше нуля"},
     {[](const OrderSettings& s) { return !(s.bagMass > 0.0); }, "масса мешка должна быть больше нуля"},
@@ -140,7 +121,7 @@ void AddLintelsAndRingBeam(OrderQuantities& q, const LintelOrder& lintels, const
     q.notes = lintels.notes;
     q.uBlocksCost = Roubles((q.lintelUBlocks + q.ringBeamUBlocks) * Extended(settings.uBlockPrice));
     q.concreteCost = Roubles(q.concrete * Extended(settings.concretePrice));
-    q.rebarCost = Roubles(q.rebarMass * Extended(settings.rebarPrice) / KilogramsPerTonne);
+    q.rebarCost = Roubles(q.rebarMass * Extended(settings.rebarPrice) / Extended(KilogramsPerTonne));
 }
 
 OrderQuantities FormOrder(const ReportQuantities& report, Extended blocksPerPallet, Extended blockWeight,
@@ -155,7 +136,7 @@ OrderQuantities FormOrder(const ReportQuantities& report, Extended blocksPerPall
     q.bags = WholeUp(WithReserve(report.mortarWeight, settings) / bagMass);
     const Extended blocksCargo = q.blocksToBuy * blockWeight;
     const Extended cargo = blocksCargo + q.bags * bagMass;
-    q.trips = WholeUp(cargo / (Extended(settings.truckCapacity) * KilogramsPerTonne));
+    q.trips = WholeUp(cargo / (Extended(settings.truckCapacity) * Extended(KilogramsPerTonne)));
 
     q.blocksCost = Roubles(q.blocksToBuy * blockPrice);
     q.depositCost = Roubles(q.pallets * Extended(settings.palletDeposit));
@@ -197,12 +178,11 @@ const OrderRow OrderRows[] = {
     {{"Стоимость арматуры: ", {"order_rebar_cost_rub"}, " р"}, &OrderQuantities::rebarCost},
 };
 
-MaterialOrder Refusal(std::string_view reason) { return {{}, std::string(RefusalStart) + std::string(reason)}; }
+[[noreturn]] void Refuse(std::string_view reason) { throw OrderWords.Refusal(reason); }
 
-std::optional<std::string_view> SettingsFault(const OrderSettings& settings) {
-    for (const SettingRule& rule : SettingRules)
-        if (rule.breaks(settings)) return rule.reason;
-    return LintelSettingsFault(settings);
+void CheckSettings(const OrderSettings& settings) {
+    if (auto reason = BrokenRuleReason(SettingRules, settings)) Refuse(*reason);
+    if (auto reason = LintelSettingsFault(settings)) Refuse(*reason);
 }
 
 MaterialOrder OrderLines(const OrderQuantities& q) {
@@ -217,22 +197,27 @@ MaterialOrder OrderLines(const OrderQuantities& q) {
 
 // The report's mortar and block sizes, which an order cannot be formed
 // from when negative (a size or joint typed below zero).
-std::optional<std::string_view> ReportFault(const ReportQuantities& report) {
-    if (report.blockCount.IsBelowZero()) return NegativeBlockCount;
+void CheckReport(const ReportQuantities& report) {
+    if (report.blockCount.IsBelowZero()) Refuse(NegativeBlockCount);
     if (report.blockLength.IsBelowZero() || report.blockWidth.IsBelowZero() || report.blockHeight.IsBelowZero())
-        return NegativeBlockSize;
-    if (report.mortarWeight.IsBelowZero()) return NegativeMortarWeight;
-    return std::nullopt;
+        Refuse(NegativeBlockSize);
+    if (report.mortarWeight.IsBelowZero()) Refuse(NegativeMortarWeight);
+}
+
+Extended CheckedBlocksPerPallet(const ReportQuantities& report, const OrderSettings& settings) {
+    if (!settings.blocksPerPallet && !(BlockVolume(report) > Extended(0.0))) Refuse(BlockWithoutVolume);
+    const Extended blocksPerPallet = BlocksPerPallet(report, settings);
+    if (blocksPerPallet < Extended(1.0)) Refuse(BlockLargerThanPallet);
+    if (blocksPerPallet > MostBlocksPerPallet)
+        Refuse(WithLimits(PalletOfTooManyBlocks, std::array{MostBlocksOnPallet}));
+    return blocksPerPallet;
 }
 
 MaterialOrder FormCheckedOrder(const ReportQuantities& report, const CalcInput& input, const OrderSettings& settings) {
     const Extended blockWeight = ParseNumber(input.Edit_BrickWeight);
     const Extended blockPrice = ParseNumber(input.Edit_BrickPrice);
-    if (blockWeight.IsBelowZero() || blockPrice.IsBelowZero()) return Refusal(NegativeBlockData);
-    if (!settings.blocksPerPallet && !(BlockVolume(report) > Extended(0.0))) return Refusal(BlockWithoutVolume);
-    const Extended blocksPerPallet = BlocksPerPallet(report, settings);
-    if (blocksPerPallet < Extended(1.0)) return Refusal(BlockLargerThanPallet);
-    if (blocksPerPallet > MostBlocksPerPallet) return Refusal(PalletOfTooManyBlocks);
+    if (blockWeight.IsBelowZero() || blockPrice.IsBelowZero()) Refuse(NegativeBlockData);
+    const Extended blocksPerPallet = CheckedBlocksPerPallet(report, settings);
     const LintelOrder lintels = FormLintelOrder(WallsOf(report), input, settings);
     return OrderLines(FormOrder(report, blocksPerPallet, blockWeight, blockPrice, lintels, settings));
 }
@@ -241,18 +226,12 @@ MaterialOrder FormCheckedOrder(const ReportQuantities& report, const CalcInput& 
 
 MaterialOrder CalculateOrder(std::span<const ReportLine> report, const CalcInput& input,
                              const OrderSettings& settings) {
-    const std::optional<ReportQuantities> quantities = ReadReport(report);
-    if (!quantities) return Refusal(NoCompleteReport);
-    if (const auto fault = ReportFault(*quantities)) return Refusal(*fault);
-    if (const auto fault = SettingsFault(settings)) return Refusal(*fault);
-    try {
-        return FormCheckedOrder(*quantities, input, settings);
-    } catch (const OrderRefusal& refusal) {
-        return Refusal(refusal.reason);
-    } catch (const EMathError&) {
-        SetArithmeticMode();
-        return Refusal(OrderTooLarge);
-    }
+    return AnswerFromReport<MaterialOrder>(report, OrderWords, ReportFiguresRead,
+                                           [&](const ReportQuantities& quantities) {
+                                               CheckReport(quantities);
+                                               CheckSettings(settings);
+                                               return FormCheckedOrder(quantities, input, settings);
+                                           });
 }
 
 std::span<const LineForm* const> OrderLineForms() {

@@ -10,8 +10,9 @@
 namespace calc {
 
 // The whole calculation: the area section, then the masonry section.
-// A floating-point fault (an EMathError) propagates to the caller; the lines
-// appended before it stay in the report.
+// A floating-point fault (an EMathError) propagates to the caller, with the
+// arithmetic mode set again for the next calculation; the lines appended
+// before it stay in the report.
 void CalculateReport(const CalcInput& input, CalcReport& report);
 
 // First stage: perimeter, wall, gable, window and door areas.

@@ -1,12 +1,16 @@
 #include "LintelOrder.h"
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <string>
 
 #include "NumberText.h"
 #include "OrderArithmetic.h"
+#include "OrderWords.h"
 #include "ReportLine.h"
+#include "SettingRule.h"
+#include "UnitScales.h"
 
 namespace calc {
 
@@ -14,7 +18,7 @@ namespace {
 
 constexpr std::string_view NegativeOpeningSize = "размеры проемов не могут быть отрицательными";
 constexpr std::string_view OpeningsWiderThanWalls = "проемы шире стен";
-constexpr std::string_view UBlockLengthOutOfRange = "длина U-блока должна быть больше нуля и не больше 2 м";
+constexpr std::string_view UBlockLengthOutOfRange = "длина U-блока должна быть больше нуля и не больше {} м";
 
 // Lines for the parts not counted; they print as they are, with no figure.
 const LineForm WindowsByArea{
@@ -30,32 +34,28 @@ const LineForm NarrowChannel{
 const LineForm ShallowChannel{
     "Перемычки и армопояс не посчитаны: блок слишком низкий, канал U-блока мельче 0.05 м", {}, ""};
 
-// A setting that makes no order, and why.
-struct SettingRule {
-    bool (*breaks)(const OrderSettings&);
-    std::string_view reason;
-};
-
 bool IsWholeBarCount(double value) { return value >= 0.0 && value <= MostBars && std::trunc(value) == value; }
 
-const SettingRule SettingRules[] = {
+const SettingRule<OrderSettings> SettingRules[] = {
     {[](const OrderSettings& s) { return !(s.lintelBearing >= 0.0 && s.lintelBearing <= LongestLintelBearing); },
-     "опирание перемычки должно быть от 0 до 1 м"},
+     "опирание перемычки должно быть от {} до {} м", {0.0, LongestLintelBearing}},
     {[](const OrderSettings& s) {
          return s.uBlockLength && !(*s.uBlockLength > 0.0 && *s.uBlockLength <= LongestUBlock);
      },
-     UBlockLengthOutOfRange},
+     UBlockLengthOutOfRange, {LongestUBlock}},
     {[](const OrderSettings& s) { return !(s.uBlockShell > 0.0 && s.uBlockShell <= ThickestUBlockShell); },
-     "стенка U-блока должна быть больше нуля и не больше 0.5 м"},
+     "стенка U-блока должна быть больше нуля и не больше {} м", {ThickestUBlockShell}},
     {[](const OrderSettings& s) { return !IsWholeBarCount(s.lintelBars) || !IsWholeBarCount(s.ringBeamBars); },
-     "число стержней арматуры должно быть целым, от 0 до 20"},
+     "число стержней арматуры должно быть целым, от {} до {}", {0.0, MostBars}},
     {[](const OrderSettings& s) { return !(s.rebarStock >= ShortestRebarStock && s.rebarStock <= LongestRebarStock); },
-     "длина прутка арматуры должна быть от 2 до 30 м"},
+     "длина прутка арматуры должна быть от {} до {} м", {ShortestRebarStock, LongestRebarStock}},
     {[](const OrderSettings& s) { return !(s.rebarDiameter >= ThinnestRebar && s.rebarDiameter <= ThickestRebar); },
-     "диаметр арматуры должен быть от 6 до 40 мм"},
+     "диаметр арматуры должен быть от {} до {} мм", {ThinnestRebar, ThickestRebar}},
     {[](const OrderSettings& s) { return !(s.uBlockPrice >= 0.0 && s.concretePrice >= 0.0 && s.rebarPrice >= 0.0); },
      "цены не могут быть отрицательными"},
 };
+
+[[noreturn]] void Refuse(std::string_view reason) { throw OrderWords.Refusal(reason); }
 
 // Windows and doors: a count and the sizes of one, or a typed total area.
 struct OpeningSection {
@@ -87,7 +87,7 @@ struct OpeningsRead {
 std::optional<Openings> SectionOpenings(const CalcInput& input, const OpeningSection& section) {
     const Extended width = ParseNumber(input.*section.width);
     const Extended height = ParseNumber(input.*section.height);
-    if (width.IsBelowZero() || height.IsBelowZero()) throw OrderRefusal{NegativeOpeningSize};
+    if (width.IsBelowZero() || height.IsBelowZero()) Refuse(NegativeOpeningSize);
     if (!(width > Extended(0.0)) || !(height > Extended(0.0))) return std::nullopt;
     return Openings{Extended::FromInteger(input.*section.count), width};
 }
@@ -120,15 +120,16 @@ void CheckOpeningsFitWalls(const std::vector<Openings>& openings, const WallFigu
     const Extended longestWall = length > width ? length : width;
     Extended allWidths = 0.0;
     for (const Openings& each : openings) {
-        if (each.width > longestWall) throw OrderRefusal{OpeningsWiderThanWalls};
+        if (each.width > longestWall) Refuse(OpeningsWiderThanWalls);
         allWidths = allWidths + each.count * each.width;
     }
-    if (allWidths > walls.perimeter) throw OrderRefusal{OpeningsWiderThanWalls};
+    if (allWidths > walls.perimeter) Refuse(OpeningsWiderThanWalls);
 }
 
 Extended UBlockLength(const WallFigures& walls, const OrderSettings& settings) {
     const Extended length = settings.uBlockLength ? Extended(*settings.uBlockLength) : walls.blockLength;
-    if (!(length > Extended(0.0)) || length > Extended(LongestUBlock)) throw OrderRefusal{UBlockLengthOutOfRange};
+    if (!(length > Extended(0.0)) || length > Extended(LongestUBlock))
+        Refuse(WithLimits(UBlockLengthOutOfRange, std::array{LongestUBlock}));
     return length;
 }
 
@@ -182,13 +183,12 @@ PartNeeds LintelNeeds(const std::vector<Openings>& openings, Extended uBlock, Ex
 
 // Bars are lapped 40 diameters at every joint of stock bars.
 const Extended LapDiameters = 40.0;
-const Extended MillimetresPerMetre = 1000.0;
 
 // One course of U-blocks along the perimeter P; the bars run all around it,
 // joined from stock bars at up(P / stock) joints.
 PartNeeds RingBeamNeeds(Extended perimeter, Extended uBlock, Extended channelArea, const OrderSettings& settings) {
     const Extended joints = WholeUp(perimeter / Extended(settings.rebarStock));
-    const Extended lap = LapDiameters * Extended(settings.rebarDiameter) / MillimetresPerMetre;
+    const Extended lap = LapDiameters * Extended(settings.rebarDiameter) / Extended(MillimetresPerMetre);
     PartNeeds needs;
     needs.uBlocks = WholeUp(perimeter / uBlock);
     needs.concrete = perimeter * channelArea;
@@ -212,10 +212,8 @@ void AddNeeds(LintelOrder& order, const PartNeeds& lintels, const PartNeeds& rin
 
 }  // namespace
 
-std::optional<std::string_view> LintelSettingsFault(const OrderSettings& settings) {
-    for (const SettingRule& rule : SettingRules)
-        if (rule.breaks(settings)) return rule.reason;
-    return std::nullopt;
+std::optional<std::string> LintelSettingsFault(const OrderSettings& settings) {
+    return BrokenRuleReason(SettingRules, settings);
 }
 
 LintelOrder FormLintelOrder(const WallFigures& walls, const CalcInput& input, const OrderSettings& settings) {

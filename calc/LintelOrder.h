@@ -1,7 +1,7 @@
 #pragma once
 
 #include <optional>
-#include <string_view>
+#include <string>
 #include <vector>
 
 #include "CalcInput.h"
@@ -35,10 +35,10 @@ struct LintelOrder {
 
 // The reason the settings of the lintels and ring beam make no order, if
 // they make none.
-std::optional<std::string_view> LintelSettingsFault(const OrderSettings& settings);
+std::optional<std::string> LintelSettingsFault(const OrderSettings& settings);
 
-// Throws OrderRefusal for openings or a U-block that make no order, or a
-// figure outside the order's range. The input gives the openings and the
+// Throws AnswerRefusal for openings or a U-block that make no order, or
+// FigureOutOfRange for a figure outside the order's range. The input gives the openings and the
 // walls' outline, read as the report reads them.
 LintelOrder FormLintelOrder(const WallFigures& walls, const CalcInput& input, const OrderSettings& settings);
 

@@ -19,8 +19,8 @@ std::int64_t PowerOfTen(int exponent) {
 }  // namespace
 
 void CheckInRange(Extended value) {
-    if (value.IsBelowZero()) throw OrderRefusal{NegativeFigure};
-    if (value > LargestFigure) throw OrderRefusal{OrderTooLarge};
+    if (value.IsBelowZero()) throw FigureOutOfRange{.belowZero = true};
+    if (value > LargestFigure) throw FigureOutOfRange{.belowZero = false};
 }
 
 std::int64_t InMillionths(Extended value) {

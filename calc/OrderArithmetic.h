@@ -1,28 +1,25 @@
 #pragma once
 
 #include <cstdint>
-#include <string_view>
 
 #include "Extended.h"
 
 namespace calc {
 
-// The arithmetic every quantity of the order is formed with, so that blocks
-// and U-blocks, pallets and rebar round alike.
+// The arithmetic every quantity of an answer formed from a report is formed
+// with, so that blocks and U-blocks, pallets, rebar and the heat-protection
+// check's thickness round alike.
 
-constexpr std::string_view OrderTooLarge = "числа заказа слишком велики";
-constexpr std::string_view NegativeFigure = "числа заказа не могут быть отрицательными";
-
-// A reason the order cannot be formed, found by a step on the way; the
-// order is refused with it.
-struct OrderRefusal {
-    std::string_view reason;
+// A figure formed on the way that left the range below (CheckInRange): the
+// answer it was for is refused with its words for the side it left by.
+struct FigureOutOfRange {
+    bool belowZero;
 };
 
 // Every figure of the order lies in [0, 10^12]: whole pieces and roubles
 // with kopecks both print exactly there (at most 15 significant digits),
 // and the millionths the rounding steps count in stay far inside the
-// 64-bit range, so that no step can wrap. Throws OrderRefusal outside it.
+// 64-bit range, so that no step can wrap. Throws FigureOutOfRange outside it.
 void CheckInRange(Extended value);
 
 // The value in whole millionths, rounded half away from zero, so that a

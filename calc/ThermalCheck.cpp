@@ -5,21 +5,23 @@
 #include <string_view>
 #include <vector>
 
-#include "ArithmeticMode.h"
+#include "AnswerFromReport.h"
 #include "DensityGrade.h"
-#include "MathErrors.h"
+#include "NamedFigures.h"
 #include "OrderArithmetic.h"
-#include "ReportFigures.h"
+#include "SettingRule.h"
 #include "ThermalTowns.h"
+#include "UnitScales.h"
 
 namespace calc {
 
 namespace {
 
-// A refusal names its reason after this.
-constexpr std::string_view RefusalStart = "Теплозащита не рассчитана: ";
+// Every figure beyond the range reads as too large: none of the check's can
+// fall below zero once its settings have passed their rules.
+constexpr std::string_view TooLarge = "числа теплозащиты слишком велики";
+constexpr AnswerWords ThermalWords{"Теплозащита не рассчитана: ", TooLarge, TooLarge};
 
-constexpr std::string_view NoCompleteReport = "отчет прерван ошибкой расчета";
 constexpr std::string_view NoPlace = "задайте город или среднюю температуру и продолжительность отопительного периода";
 constexpr std::string_view TownAndClimate = "задайте город или климат, но не оба";
 constexpr std::string_view NoHeatingDays = "продолжительность отопительного периода должна быть больше нуля";
@@ -27,7 +29,6 @@ constexpr std::string_view NoHeatingNeed = "температура внутри 
 constexpr std::string_view NoWall = "толщина стены должна быть больше нуля";
 constexpr std::string_view NoConductivity = "теплопроводность блока не задана";
 constexpr std::string_view NoConductance = "теплопроводность блока должна быть больше нуля";
-constexpr std::string_view TooLarge = "числа теплозащиты слишком велики";
 
 // СП 50.13330.2012: table 3 (walls of dwellings), 5.2 (m_р for walls),
 // tables 4 and 6 (heat-transfer coefficients of the surfaces).
@@ -36,7 +37,6 @@ const Extended RequiredBase = 1.4;
 const Extended WallReduction = 0.63;
 const Extended InnerSurface = 8.7;   // α_в, W/(m2·°C)
 const Extended OuterSurface = 23.0;  // α_н, W/(m2·°C)
-const Extended MillimetresPerMetre = 1000.0;
 
 // The heating period the check uses: the town's or the one typed.
 struct Climate {
@@ -84,58 +84,51 @@ const LineForm WarmLine{WarmEnough, {}, ""};
 const LineForm ColdLine{"стена холоднее нормы на ", {"thermal_shortfall_r"}, " м2·°С/Вт"};
 const LineForm ThicknessLine{"Толщина стены из этого блока для нормы: ", {"thermal_needed_thickness_mm"}, " мм"};
 
-ThermalAnswer Refusal(std::string_view reason) { return {{}, std::string(RefusalStart) + std::string(reason)}; }
-
-std::optional<Extended> FigureValue(std::span<const Figure> figures, std::string_view name) {
-    for (const Figure& figure : figures)
-        if (figure.name == name && figure.number.finite) return figure.number.value;
-    return std::nullopt;
-}
-
-// The report's wall thickness in m and its block's volume in m3; absent
-// when a fault ended the report before them.
+// The report's wall thickness and its block's sizes, in m.
 struct ReportWall {
     Extended thickness;
-    Extended blockVolume;
+    Extended blockLength, blockWidth, blockHeight;
 };
 
-std::optional<ReportWall> ReadReport(std::span<const ReportLine> report) {
-    const std::vector<Figure> figures = Figures(report);
-    const auto thickness = FigureValue(figures, "wall_thickness_mm");
-    const auto length = FigureValue(figures, "block_length_m");
-    const auto width = FigureValue(figures, "block_width_m");
-    const auto height = FigureValue(figures, "block_height_m");
-    if (!thickness || !length || !width || !height) return std::nullopt;
-    return ReportWall{*thickness / MillimetresPerMetre, (*length * *width) * *height};
-}
-
-// The heating period, or why there is none.
-struct ClimateOrReason {
-    std::optional<Climate> climate;
-    std::string reason;
+const NamedFigure<ReportWall> ReportFiguresRead[] = {
+    {"wall_thickness_mm", &ReportWall::thickness, MillimetresPerMetre},
+    {"block_length_m", &ReportWall::blockLength},
+    {"block_width_m", &ReportWall::blockWidth},
+    {"block_height_m", &ReportWall::blockHeight},
 };
 
-ClimateOrReason ClimateOf(const ThermalSettings& settings) {
+Extended BlockVolume(const ReportWall& wall) { return (wall.blockLength * wall.blockWidth) * wall.blockHeight; }
+
+[[noreturn]] void Refuse(std::string_view reason) { throw ThermalWords.Refusal(reason); }
+
+Climate ClimateOf(const ThermalSettings& settings) {
     const bool typed = settings.heatingMeanTemp || settings.heatingDays;
-    if (!settings.town.empty() && typed) return {std::nullopt, std::string(TownAndClimate)};
+    if (!settings.town.empty() && typed) Refuse(TownAndClimate);
     if (!settings.town.empty()) {
         const ThermalTown* town = ThermalTownNamed(settings.town);
-        if (!town) return {std::nullopt, "города «" + settings.town + "» нет в таблице"};
-        return {Climate{Extended(double(town->heatingDays)), Extended(town->heatingMeanTemp)}, {}};
+        if (!town) Refuse("города «" + settings.town + "» нет в таблице");
+        return Climate{Extended(double(town->heatingDays)), Extended(town->heatingMeanTemp)};
     }
-    if (!settings.heatingMeanTemp || !settings.heatingDays) return {std::nullopt, std::string(NoPlace)};
-    return {Climate{Extended(*settings.heatingDays), Extended(*settings.heatingMeanTemp)}, {}};
+    if (!settings.heatingMeanTemp || !settings.heatingDays) Refuse(NoPlace);
+    return Climate{Extended(*settings.heatingDays), Extended(*settings.heatingMeanTemp)};
 }
 
-// A setting or report figure that makes no answer, and why.
-std::optional<std::string_view> Fault(const Climate& climate, const ThermalSettings& settings, Extended thickness) {
-    if (!(climate.heatingDays > Extended(0.0))) return NoHeatingDays;
-    if (!(Extended(settings.indoorTemp) > climate.heatingMeanTemp)) return NoHeatingNeed;
-    if (!(thickness > Extended(0.0))) return NoWall;
-    if (!settings.conductivity) return NoConductivity;
-    if (!(Extended(*settings.conductivity) > Extended(0.0))) return NoConductance;
-    return std::nullopt;
-}
+// What the check's rules look at: the heating period, the settings and the
+// report's wall thickness.
+struct CheckedCase {
+    const Climate& climate;
+    const ThermalSettings& settings;
+    Extended thickness;
+};
+
+const SettingRule<CheckedCase> CaseRules[] = {
+    {[](const CheckedCase& c) { return !(c.climate.heatingDays > Extended(0.0)); }, NoHeatingDays},
+    {[](const CheckedCase& c) { return !(Extended(c.settings.indoorTemp) > c.climate.heatingMeanTemp); },
+     NoHeatingNeed},
+    {[](const CheckedCase& c) { return !(c.thickness > Extended(0.0)); }, NoWall},
+    {[](const CheckedCase& c) { return !c.settings.conductivity; }, NoConductivity},
+    {[](const CheckedCase& c) { return !(Extended(*c.settings.conductivity) > Extended(0.0)); }, NoConductance},
+};
 
 Extended SurfacesR() { return Extended(1.0) / InnerSurface + Extended(1.0) / OuterSurface; }
 
@@ -150,7 +143,7 @@ ThermalQuantities FormQuantities(const Climate& climate, const ThermalSettings& 
     q.minimumR = WallReduction * q.requiredR;
     q.wallR = (Extended(1.0) / InnerSurface + thickness / q.conductivity) + Extended(1.0) / OuterSurface;
     q.shortfall = q.requiredR - q.wallR;
-    q.neededThickness = WholeUp(q.conductivity * (q.requiredR - SurfacesR()) * MillimetresPerMetre);
+    q.neededThickness = WholeUp(q.conductivity * (q.requiredR - SurfacesR()) * Extended(MillimetresPerMetre));
     return q;
 }
 
@@ -176,27 +169,19 @@ ThermalAnswer AnswerLines(const ThermalQuantities& q, OperatingConditions condit
 }
 
 ThermalAnswer FormAnswer(const ReportWall& wall, const CalcInput& input, const ThermalSettings& settings) {
-    const ClimateOrReason place = ClimateOf(settings);
-    if (!place.climate) return Refusal(place.reason);
-    if (const auto fault = Fault(*place.climate, settings, wall.thickness)) return Refusal(*fault);
-    const ThermalQuantities quantities = FormQuantities(*place.climate, settings, wall.thickness);
-    return AnswerLines(quantities, settings.conditions, DensityGrade(input, wall.blockVolume));
+    const Climate climate = ClimateOf(settings);
+    if (auto reason = BrokenRuleReason(CaseRules, CheckedCase{climate, settings, wall.thickness})) Refuse(*reason);
+    const ThermalQuantities quantities = FormQuantities(climate, settings, wall.thickness);
+    return AnswerLines(quantities, settings.conditions, DensityGrade(input, BlockVolume(wall)));
 }
 
 }  // namespace
 
 ThermalAnswer CalculateThermal(std::span<const ReportLine> report, const CalcInput& input,
                                const ThermalSettings& settings) {
-    const std::optional<ReportWall> wall = ReadReport(report);
-    if (!wall) return Refusal(NoCompleteReport);
-    try {
-        return FormAnswer(*wall, input, settings);
-    } catch (const OrderRefusal&) {
-        return Refusal(TooLarge);
-    } catch (const EMathError&) {
-        SetArithmeticMode();
-        return Refusal(TooLarge);
-    }
+    return AnswerFromReport<ThermalAnswer>(report, ThermalWords, ReportFiguresRead, [&](const ReportWall& wall) {
+        return FormAnswer(wall, input, settings);
+    });
 }
 
 std::span<const LineForm* const> ThermalLineForms() {

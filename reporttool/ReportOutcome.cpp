@@ -1,6 +1,5 @@
 #include "ReportOutcome.h"
 
-#include "calc/ArithmeticMode.h"
 #include "calc/CalculateOrder.h"
 #include "calc/Calculation.h"
 #include "calc/FullStop.h"
@@ -18,7 +17,6 @@ ReportOutcome CalculateReportOutcome(const calc::CalcInput& input) {
         calc::CalculateReport(input, report);
         return {.lines = std::move(report.lines)};
     } catch (const calc::EMathError& error) {
-        calc::SetArithmeticMode();
         return {.lines = std::move(report.lines), .fault = calc::WithFullStop(error.what())};
     }
 }

@@ -1,8 +1,6 @@
 #include "ExceptionDisplay.h"
 
-#include "calc/ArithmeticMode.h"
 #include "calc/FullStop.h"
-#include "calc/MathErrors.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -18,9 +16,6 @@ void ExceptionDisplay::Show(std::exception_ptr error)
     QString message;
     try {
         std::rethrow_exception(error);
-    } catch (const calc::EMathError& fault) {
-        message = QString::fromUtf8(fault.what());
-        calc::SetArithmeticMode();
     } catch (const std::exception& failure) {
         message = QString::fromUtf8(failure.what());
     } catch (...) {

@@ -10,9 +10,9 @@
 class ExceptionDisplay
 {
 public:
-    // Shows the box for the error. After an arithmetic fault the
-    // floating-point unit is put back into the calculation's mode, since a
-    // fault may leave it changed.
+    // Shows the box for the error. An arithmetic fault has left the
+    // floating-point unit in the calculation's mode already: the engine sets
+    // it again on the fault's way out.
     static void Show(std::exception_ptr error);
 
     // Runs the action; an error escaping it is shown and goes no further.

@@ -6,7 +6,6 @@
 
 #include <QTest>
 
-#include <cfenv>
 #include <stdexcept>
 
 class ExceptionDisplayTest : public QObject
@@ -15,14 +14,12 @@ class ExceptionDisplayTest : public QObject
 
 private slots:
     void init();
-    void cleanupTestCase();
     void boxText_data();
     void boxText();
     void title_data();
     void title();
     void shownMessage_data();
     void shownMessage();
-    void mathFaultRestoresArithmeticMode();
     void guardStopsTheError();
     void errorInEventReachesTheBox();
 
@@ -39,11 +36,6 @@ void ExceptionDisplayTest::init()
         titles << title;
         texts << text;
     };
-}
-
-void ExceptionDisplayTest::cleanupTestCase()
-{
-    std::fesetround(FE_TONEAREST);
 }
 
 void ExceptionDisplayTest::boxText_data()
@@ -114,13 +106,6 @@ void ExceptionDisplayTest::shownMessage()
     QCOMPARE(texts, QStringList{text});
     QCOMPARE(titles, QStringList{ExceptionDisplay::ApplicationTitle()});
     QCOMPARE(titles[0], QStringLiteral("exceptiondisplay_tests"));
-}
-
-void ExceptionDisplayTest::mathFaultRestoresArithmeticMode()
-{
-    std::fesetround(FE_UPWARD);
-    ExceptionDisplay::Show(std::make_exception_ptr(calc::EOverflow()));
-    QCOMPARE(std::fegetround(), FE_TONEAREST);
 }
 
 void ExceptionDisplayTest::guardStopsTheError()

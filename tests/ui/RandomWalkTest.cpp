@@ -9,7 +9,6 @@
 //   BLOCKCALC_WALK_SEED (default 1), BLOCKCALC_WALK_ACTIONS (default 3000).
 // A failure names the seed and the action, so the walk can be replayed.
 
-#include "calc/ArithmeticMode.h"
 #include "calc/CalcInputFields.h"
 #include "calc/Calculation.h"
 #include "calc/MathErrors.h"
@@ -315,7 +314,6 @@ void RandomWalkTest::CalculateAndCompare()
     } catch (const calc::EMathError& error) {
         fault = QString::fromUtf8(error.what()) + u'.';
     }
-    calc::SetArithmeticMode();
     QStringList expected;
     for (const std::string& line : report.Texts())
         expected << QString::fromStdString(line);

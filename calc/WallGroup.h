@@ -13,7 +13,7 @@ namespace calc {
 // calculated). A file keeps the inputs only.
 struct WallGroup {
     CalcInput input;
-    std::optional<CompleteReport> lastReport;
+    std::optional<CompleteReport> lastReport{};
 };
 
 }  // namespace calc

@@ -4,7 +4,7 @@
 #include "EstimateFileActions.h"
 #include "ExceptionDisplay.h"
 #include "FormCalcLayout.h"
-#include "ReportSaver.h"
+#include "ReportPaneMenu.h"
 #include "RichEditLines.h"
 #include "ScreenPlacement.h"
 #include "TCSpinEdit.h"
@@ -169,7 +169,7 @@ void TFormCalc::LoadLayout()
     CreateResultPane();
     SetTabOrder();
     WireHandlers();
-    EstimateFiles = new EstimateFileActions(*this);
+    EstimateFiles = new EstimateFileActions(*this, Estimate);
     resize(ClientWidth, ClientHeight);
     move(WindowLeft, WindowTop);
     ScreenPlacement::FitWhenShown(this);
@@ -301,7 +301,7 @@ void TFormCalc::CreateResultPane()
     RichEdit->setObjectName(QStringLiteral("RichEdit"));
     RichEdit->setFont(TahomaFont(PaneFontPixels));
     ScrollBox2->AlignClient(RichEdit);
-    new ReportSaver(*RichEdit);
+    new ReportPaneMenu(*RichEdit, Estimate);
 }
 
 void TFormCalc::SetTabOrder()
@@ -393,6 +393,7 @@ void TFormCalc::ShowStartValues()
     ShowCalcInput(calc::CalcInput{});
     RunStartHandlers();
     RichEdit->Clear();
+    Estimate.KeepReport(std::nullopt);
 }
 
 void TFormCalc::ShowEstimate(const calc::CalcInput& input)
@@ -432,11 +433,13 @@ calc::CalcInput TFormCalc::ReadEstimate()
 void TFormCalc::ButtonCalcClick(QObject* /*Sender*/)
 {
     const calc::CalcInput input = ReadCalcInput();
+    Estimate.KeepInput(input);
     RichEdit->Clear();
+    Estimate.KeepReport(std::nullopt);
     RichEditLines pane(*RichEdit);
     calc::CalculateReport(input, pane);
     // Reached only when no fault ended the report.
-    RichEdit->KeepCompleteReport({pane.Lines(), input});
+    Estimate.KeepReport(calc::CompleteReport{pane.Lines(), input});
 }
 
 void TFormCalc::ShowCalcInput(const calc::CalcInput& input)

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "EstimateView.h"
+
 #include "calc/CalcInput.h"
+#include "calc/EstimateDocument.h"
 
 #include <QWidget>
 
@@ -20,8 +23,9 @@ class TScrollBox;
 
 // The calculator's one window: the inputs in the left column, the report
 // pane in the right one. Every control is a member named as in the layout;
-// the handlers are named after their control and event.
-class TFormCalc : public QWidget
+// the handlers are named after their control and event. The window owns
+// the estimate it shows, which its dialogs and file actions are given.
+class TFormCalc : public QWidget, public EstimateView
 {
     Q_OBJECT
 
@@ -136,19 +140,25 @@ public:
     // The result pane
     TRichEdit* RichEdit;
 
+    // The estimate: the controls are what "Расчитать" reads, the estimate
+    // what files, the order and the heat-protection check are formed from.
+    calc::EstimateDocument Estimate;
+
     // Opening and saving estimate files
     EstimateFileActions* EstimateFiles;
 
+    QWidget& Window() override { return *this; }
+    TScrollBox& InputColumn() override { return *ScrollBox1; }
     // The inputs, sections, lists and empty pane the window opens with.
-    void ShowStartValues();
+    void ShowStartValues() override;
     // From the start values, the input's values put into their controls in
     // the window's order, each running its handler as if typed; the block,
     // window and door lists then show the item whose sizes the fields hold,
     // if any; then the calculation fills the pane.
-    void ShowEstimate(const calc::CalcInput& input);
+    void ShowEstimate(const calc::CalcInput& input) override;
     // The inputs to keep in a file: read as "Расчитать" reads them, a count
     // outside its range first brought into it as leaving its field does.
-    calc::CalcInput ReadEstimate();
+    calc::CalcInput ReadEstimate() override;
 
     // Handlers. Each takes the sender of its event and ignores it.
     void ButtonCalcClick(QObject* Sender);

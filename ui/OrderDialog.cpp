@@ -107,10 +107,10 @@ void ReadShown(const QWidget& dialog, const QString& name, bool& value)
 
 } // namespace
 
-OrderDialog::OrderDialog(calc::EstimateDocument& estimate, FileChooser chooseFile, QWidget* parent)
+OrderDialog::OrderDialog(calc::EstimateDocument& estimate, const FileChooser& chooseFile, QWidget* parent)
     : AnswerDialog(QStringLiteral("Заказ материалов"), QString::fromUtf8(OrderJobName), parent),
       estimate_(estimate), report_(estimate.Contents().wallGroup.lastReport.value()),
-      chooseFile_(std::move(chooseFile))
+      chooseFile_(chooseFile)
 {
     Build(QStringLiteral("OrderList"), QSize(360, 200));
 }

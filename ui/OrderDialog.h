@@ -28,9 +28,9 @@ class OrderDialog : public AnswerDialog
     Q_OBJECT
 
 public:
-    // The order of the estimate's last complete report; chooseFile asks
-    // where to save the list.
-    OrderDialog(calc::EstimateDocument& estimate, FileChooser chooseFile, QWidget* parent = nullptr);
+    // The order of the estimate's last complete report; chooseFile, as it
+    // is when a save button is pressed, asks where to save the list.
+    OrderDialog(calc::EstimateDocument& estimate, const FileChooser& chooseFile, QWidget* parent = nullptr);
 
     // The order list as shown: its lines, or the one line of its refusal.
     QString AnswerText() const override;
@@ -52,6 +52,6 @@ private:
 
     calc::EstimateDocument& estimate_;
     calc::CompleteReport report_;
-    FileChooser chooseFile_;
+    const FileChooser& chooseFile_;
     calc::MaterialOrder order_;
 };

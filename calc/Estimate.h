@@ -1,15 +1,15 @@
 #pragma once
 
-#include "CalcInput.h"
 #include "OrderSettings.h"
 #include "ThermalSettings.h"
+#include "WallGroup.h"
 
 namespace calc {
 
-// One estimate as a file keeps it: the window's inputs, the settings of
-// its order and of the wall's heat-protection check.
+// One estimate: its walls, the settings of its order and of the wall's
+// heat-protection check. A file keeps all of it but the walls' last report.
 struct Estimate {
-    CalcInput input;
+    WallGroup wallGroup;
     OrderSettings order;
     ThermalSettings thermal{};
 };

@@ -14,11 +14,13 @@
 
 #include "calc/ArithmeticMode.h"
 #include "FuzzCheck.h"
+#include "reporttool/ExitStatus.h"
 #include "reporttool/ReportTool.h"
 
 namespace {
 
 using nlohmann::json;
+using reporttool::ExitStatus;
 using reporttool::ReportTool;
 
 std::size_t LineCount(std::string_view input) {
@@ -73,7 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::string line; std::getline(answers, line);) anyInputError |= CheckAnswer(line, ++lineNumber);
     Require(lineNumber == LineCount(input), "one answer per input line");
     Require(out.str().empty() || out.str().back() == '\n', "every answer ends with a line feed");
-    Require(status == (anyInputError ? ReportTool::ExitInputError : ReportTool::ExitSuccess),
+    Require(status == (anyInputError ? ExitStatus::InputError : ExitStatus::Success),
             "status 2 exactly when a line had an input error");
     Require(err.str().empty(), "nothing on standard error");
     return 0;

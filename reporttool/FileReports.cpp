@@ -9,7 +9,8 @@
 #include "CheckedWrite.h"
 #include "EstimateCsv.h"
 #include "EstimateJson.h"
-#include "ReportTool.h"
+#include "ExitStatus.h"
+#include "ProgramName.h"
 
 namespace reporttool {
 
@@ -76,8 +77,8 @@ int FileReports::Run(std::span<const std::string_view> files) {
         anyFault = !ReportOne(file) || anyFault;
         first = false;
     }
-    if (anyRefused_) return ReportTool::ExitInputError;
-    return anyFault ? ReportTool::ExitFault : ReportTool::ExitSuccess;
+    if (anyRefused_) return ExitStatus::InputError;
+    return anyFault ? ExitStatus::Fault : ExitStatus::Success;
 }
 
 bool FileReports::ReportOne(std::string_view file) {
@@ -88,7 +89,7 @@ bool FileReports::ReportOne(std::string_view file) {
         Refuse(file, error.what());
         return true;
     }
-    const ReportOutcome outcome = CalculateOutcome(estimate.input, withOrder_ ? &estimate.order : nullptr,
+    const ReportOutcome outcome = CalculateOutcome(estimate.wallGroup.input, withOrder_ ? &estimate.order : nullptr,
                                                    withThermal_ ? &estimate.thermal : nullptr);
     WriteAndFlush(out_, Answer(outcome, format_));
     if (!outcome.fault) return true;
@@ -99,7 +100,7 @@ bool FileReports::ReportOne(std::string_view file) {
 void FileReports::Refuse(std::string_view file, const std::string& reason) {
     anyRefused_ = true;
     const std::string message = std::string(file) + ": " + reason;
-    err_ << ReportTool::ProgramName << ": " << message << std::endl;
+    err_ << ProgramName << ": " << message << std::endl;
     if (format_ == OutputFormat::Json) WriteAndFlush(out_, InputErrorJson(message) + '\n');
     if (format_ == OutputFormat::Csv) WriteAndFlush(out_, CsvErrorRow(message, withOrder_, withThermal_));
 }

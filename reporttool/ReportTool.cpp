@@ -10,10 +10,12 @@
 #include "ArgumentInput.h"
 #include "CheckedWrite.h"
 #include "EstimateCsv.h"
+#include "ExitStatus.h"
 #include "FileReports.h"
 #include "InputError.h"
 #include "JsonLineAnswer.h"
 #include "LineReader.h"
+#include "ProgramName.h"
 #include "ReportOutcome.h"
 #include "StreamError.h"
 #include "UsageText.h"
@@ -22,7 +24,6 @@ namespace reporttool {
 
 namespace {
 
-constexpr std::string_view ProgramName = "blockcalc-report";
 constexpr std::string_view OrderOption = "--order";
 constexpr std::string_view ThermalOption = "--thermal";
 
@@ -54,7 +55,7 @@ int ReportTool::Run(std::span<const std::string_view> arguments) {
         return RunMode(arguments);
     } catch (const StreamError& error) {
         err_ << ProgramName << ": " << error.what() << std::endl;
-        return ExitStreamError;
+        return ExitStatus::StreamError;
     }
 }
 
@@ -94,9 +95,9 @@ int ReportTool::ReportFromArguments(std::span<const std::string_view> arguments)
     WriteAndFlush(out_, ArgumentModeAnswer(outcome, format_));
     // The fault goes to standard error in every format, so that the exit
     // status and standard error mean the same whatever the format.
-    if (!outcome.fault) return ExitSuccess;
+    if (!outcome.fault) return ExitStatus::Success;
     err_ << *outcome.fault << std::endl;
-    return ExitFault;
+    return ExitStatus::Fault;
 }
 
 int ReportTool::ReportFromFiles(std::span<const std::string_view> arguments) {
@@ -124,18 +125,18 @@ int ReportTool::ReportEachJsonLine() {
         answers.Add(reply);
     }
     answers.Deliver();
-    return anyInputError ? ExitInputError : ExitSuccess;
+    return anyInputError ? ExitStatus::InputError : ExitStatus::Success;
 }
 
 int ReportTool::PrintUsage() {
     WriteAndFlush(out_, UsageText + InputsUsageText() + FiguresUsageText() + OrderUsageText() +
                             OrderFiguresUsageText() + ThermalUsageText() + ThermalFiguresUsageText());
-    return ExitSuccess;
+    return ExitStatus::Success;
 }
 
 int ReportTool::RejectInput(std::string_view message) {
     err_ << ProgramName << ": " << message << std::endl;
-    return ExitInputError;
+    return ExitStatus::InputError;
 }
 
 }  // namespace reporttool

@@ -9,15 +9,10 @@
 namespace reporttool {
 
 // The command-line front end to the calculation: picks the mode from the
-// arguments, runs it on the given streams and returns the exit status.
+// arguments, runs it on the given streams and returns the exit status
+// (ExitStatus).
 class ReportTool {
 public:
-    static constexpr int ExitSuccess = 0;
-    static constexpr int ExitFault = 1;
-    static constexpr int ExitInputError = 2;
-    static constexpr int ExitStreamError = 3;
-    static constexpr std::string_view ProgramName = "blockcalc-report";
-
     ReportTool(std::istream& in, std::ostream& out, std::ostream& err);
 
     // arguments: the command line without the program's name.

@@ -1,17 +1,20 @@
 #include "EstimateFileActions.h"
 
+#include "EstimateView.h"
 #include "ExceptionDisplay.h"
-#include "OrderDialog.h"
-#include "TFormCalc.h"
+#include "TCSpinEdit.h"
 #include "TScrollBox.h"
-#include "ThermalSession.h"
 
+#include "calc/CalcInputFields.h"
+#include "calc/EstimateDocument.h"
 #include "estimate/EstimateFile.h"
 #include "estimate/EstimateFileError.h"
 #include "services/ReportFile.h"
 #include "services/ReportPrinting.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QDropEvent>
@@ -20,6 +23,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QScopedValueRollback>
 #include <QUrl>
 
 #include <filesystem>
@@ -47,11 +51,11 @@ std::runtime_error OpenError(const QString& path, const QString& reason)
 
 } // namespace
 
-ReportSaver::FileChooser EstimateFileActions::chooseFileToOpen = &EstimateFileActions::AskForFileToOpen;
-ReportSaver::FileChooser EstimateFileActions::chooseFileToSave = &EstimateFileActions::AskForFileToSave;
+FileChooser EstimateFileActions::chooseFileToOpen = &EstimateFileActions::AskForFileToOpen;
+FileChooser EstimateFileActions::chooseFileToSave = &EstimateFileActions::AskForFileToSave;
 
-EstimateFileActions::EstimateFileActions(TFormCalc& form)
-    : QObject(&form), form_(form)
+EstimateFileActions::EstimateFileActions(EstimateView& view, calc::EstimateDocument& estimate)
+    : QObject(&view.Window()), window_(view.Window()), view_(view), estimate_(estimate)
 {
     AddAction("OpenEstimate", "Открыть расчёт…", QKeySequence(Qt::CTRL | Qt::Key_O), &EstimateFileActions::OpenChosen);
     AddAction("SaveEstimate", "Сохранить расчёт", QKeySequence(Qt::CTRL | Qt::Key_S), &EstimateFileActions::Save);
@@ -59,20 +63,21 @@ EstimateFileActions::EstimateFileActions(TFormCalc& form)
               &EstimateFileActions::SaveAs);
     AddAction("NewEstimate", "Новый расчёт", QKeySequence(Qt::CTRL | Qt::Key_N), &EstimateFileActions::New);
     WatchInputColumn();
-    form_.setAcceptDrops(true);
-    form_.installEventFilter(this);
+    WatchInputChanges();
+    window_.setAcceptDrops(true);
+    window_.installEventFilter(this);
 }
 
 void EstimateFileActions::AddAction(const char* name, const char* text, const QKeySequence& shortcut,
                                         void (EstimateFileActions::*handler)())
 {
-    auto* action = new QAction(QString::fromUtf8(text), &form_);
+    auto* action = new QAction(QString::fromUtf8(text), &window_);
     action->setObjectName(QString::fromLatin1(name));
     action->setShortcut(shortcut);
     action->setShortcutContext(Qt::WindowShortcut);
     connect(action, &QAction::triggered, this,
             [this, handler] { ExceptionDisplay::Guard([this, handler] { (this->*handler)(); }); });
-    form_.addAction(action);
+    window_.addAction(action);
     actions_.append(action);
 }
 
@@ -82,12 +87,33 @@ void EstimateFileActions::AddAction(const char* name, const char* text, const QK
 void EstimateFileActions::WatchInputColumn()
 {
     // The request comes from the scroll box, placed in its viewport.
-    TScrollBox* column = form_.ScrollBox1;
+    TScrollBox* column = &view_.InputColumn();
     column->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(column, &QWidget::customContextMenuRequested, this,
             [this, column](const QPoint& position) { ShowColumnMenu(column->viewport(), position); });
-    for (QLineEdit* field : form_.findChildren<QLineEdit*>())
+    for (QLineEdit* field : window_.findChildren<QLineEdit*>())
         field->installEventFilter(this);
+}
+
+// Any change of an input control, typed or formed by a handler, except
+// while an estimate is being shown.
+void EstimateFileActions::WatchInputChanges()
+{
+    const auto changed = [this] {
+        if (!showingEstimate_)
+            estimate_.MarkChanged();
+    };
+    for (const calc::CalcInputField& field : calc::CalcInputFields) {
+        QWidget* control = window_.findChild<QWidget*>(QString::fromLatin1(field.controlName));
+        if (auto* edit = qobject_cast<QLineEdit*>(control))
+            connect(edit, &QLineEdit::textChanged, this, changed);
+        else if (auto* box = qobject_cast<QCheckBox*>(control))
+            connect(box, &QCheckBox::toggled, this, changed);
+        else if (auto* list = qobject_cast<QComboBox*>(control))
+            connect(list, &QComboBox::currentIndexChanged, this, changed);
+        else
+            connect(qobject_cast<TCSpinEdit*>(control), &TCSpinEdit::Change, this, changed);
+    }
 }
 
 QMenu* EstimateFileActions::CreateContextMenu(QWidget* parent)
@@ -99,10 +125,11 @@ QMenu* EstimateFileActions::CreateContextMenu(QWidget* parent)
 
 void EstimateFileActions::AddFileItems(QMenu& menu)
 {
-    if (!file_.isEmpty()) {
-        QAction* name = menu.addAction(QFileInfo(file_).fileName());
+    const QString file = CurrentFile();
+    if (!file.isEmpty()) {
+        QAction* name = menu.addAction(QFileInfo(file).fileName());
         name->setObjectName(QString::fromLatin1(FileItemName));
-        name->setToolTip(QDir::toNativeSeparators(file_));
+        name->setToolTip(QDir::toNativeSeparators(file));
         name->setEnabled(false);
         menu.addSeparator();
     }
@@ -130,7 +157,7 @@ bool EstimateFileActions::eventFilter(QObject* watched, QEvent* event)
     switch (event->type()) {
     case QEvent::ContextMenu:
         // A disabled field passes the click on to the column.
-        if (watched == &form_ || !static_cast<QWidget*>(watched)->isEnabled())
+        if (watched == &window_ || !static_cast<QWidget*>(watched)->isEnabled())
             return false;
         ShowFieldMenu(watched, static_cast<QContextMenuEvent*>(event)->globalPos());
         return true;
@@ -178,61 +205,64 @@ void EstimateFileActions::OpenFile(const QString& path)
     } catch (const calc::EstimateFileError& error) {
         throw OpenError(path, QString::fromUtf8(error.what()));
     }
-    file_ = path;
-    OrderDialog::sessionSettings = estimate.order;
-    ThermalSession::settings = estimate.thermal;
-    form_.ShowEstimate(estimate.input);
+    const calc::CalcInput input = estimate.wallGroup.input;
+    estimate_.Open(std::move(estimate), std::filesystem::path(path.toStdU16String()));
+    const QScopedValueRollback showing(showingEstimate_, true);
+    view_.ShowEstimate(input);
 }
 
 QString EstimateFileActions::CurrentFile() const
 {
-    return file_;
+    return QString::fromStdU16String(estimate_.File().u16string());
 }
 
 void EstimateFileActions::OpenChosen()
 {
-    const QString folder = file_.isEmpty() ? QDir::homePath() : QFileInfo(file_).absolutePath();
-    const QString path = chooseFileToOpen(&form_, QString::fromUtf8(OpenCaption), folder, QString::fromUtf8(FileFilter));
+    const QString file = CurrentFile();
+    const QString folder = file.isEmpty() ? QDir::homePath() : QFileInfo(file).absolutePath();
+    const QString path = chooseFileToOpen(&window_, QString::fromUtf8(OpenCaption), folder, QString::fromUtf8(FileFilter));
     if (!path.isEmpty())
         OpenFile(path);
 }
 
 void EstimateFileActions::Save()
 {
-    if (file_.isEmpty())
+    const QString file = CurrentFile();
+    if (file.isEmpty())
         SaveAs();
     else
-        SaveTo(file_);
+        SaveTo(file);
 }
 
 void EstimateFileActions::SaveAs()
 {
-    const QString suggested = file_.isEmpty()
+    const QString file = CurrentFile();
+    const QString suggested = file.isEmpty()
         ? QDir::home().filePath(QString::fromUtf8(services::ReportDocumentName) + Extension())
-        : file_;
-    const QString path = chooseFileToSave(&form_, QString::fromUtf8(SaveCaption), suggested, QString::fromUtf8(FileFilter));
+        : file;
+    const QString path = chooseFileToSave(&window_, QString::fromUtf8(SaveCaption), suggested, QString::fromUtf8(FileFilter));
     if (!path.isEmpty())
         SaveTo(path);
 }
 
 void EstimateFileActions::SaveTo(const QString& path)
 {
+    estimate_.KeepInput(view_.ReadEstimate());
     std::string text;
     try {
-        text = calc::EstimateFile::Write({form_.ReadEstimate(), OrderDialog::sessionSettings, ThermalSession::settings});
+        text = calc::EstimateFile::Write(estimate_.Contents());
     } catch (const calc::EstimateFileError& error) {
         throw services::SaveError(services::SaveFailureText(path, QString::fromUtf8(error.what())).toStdString());
     }
     services::SaveFileBytes(QByteArray::fromStdString(text), path);
-    file_ = path;
+    estimate_.MarkSaved(std::filesystem::path(path.toStdU16String()));
 }
 
 void EstimateFileActions::New()
 {
-    file_.clear();
-    OrderDialog::sessionSettings = {};
-    ThermalSession::settings = {};
-    form_.ShowStartValues();
+    estimate_.StartNew();
+    const QScopedValueRollback showing(showingEstimate_, true);
+    view_.ShowStartValues();
 }
 
 QString EstimateFileActions::AskForFileToOpen(QWidget* parent, const QString& caption, const QString& suggestedName,

@@ -1,34 +1,38 @@
 #pragma once
 
-#include "ReportSaver.h"
+#include "FileChooser.h"
 
 #include <QObject>
 #include <QString>
 
-#include <functional>
-
+class EstimateView;
 class QAction;
 class QMenu;
 class QMimeData;
-class TFormCalc;
+
+namespace calc {
+class EstimateDocument;
+}
 
 // Estimates kept as files, from the window: "Открыть расчёт…" (Ctrl+O),
 // "Сохранить расчёт" (Ctrl+S), "Сохранить расчёт как…" (Ctrl+Shift+S) and
 // "Новый расчёт" (Ctrl+N). Their shortcuts work anywhere in the window; the
 // input column's context menu holds them (a field's own menu gets them after
 // its editing items), topped by the open file's name. A file dropped on the
-// window opens. An estimate is the inputs and the order dialog's settings:
-// saving writes both, opening and "Новый расчёт" replace both (a file
-// without order settings, and a new estimate, have their start values).
-// A refused file shows the error box and changes nothing; a failed save
-// shows the error box and leaves the older file as it was.
+// window opens. Saving writes the estimate: the inputs as the window shows
+// them and the settings of its order and heat-protection check; opening and
+// "Новый расчёт" replace all of it (a file without settings, and a new
+// estimate, have their start values). A refused file shows the error box
+// and changes nothing; a failed save shows the error box and leaves the
+// older file as it was. An input typed marks the estimate changed; opening,
+// saving and starting anew mark it unchanged.
 class EstimateFileActions : public QObject
 {
     Q_OBJECT
 
 public:
-    // Adds the actions to the form, which owns them.
-    explicit EstimateFileActions(TFormCalc& form);
+    // Adds the actions to the view's window, which owns them.
+    EstimateFileActions(EstimateView& view, calc::EstimateDocument& estimate);
 
     // The input column's menu; the caller owns it. The items are named
     // "OpenEstimate", "SaveEstimate", "SaveEstimateAs" and "NewEstimate".
@@ -41,10 +45,9 @@ public:
     // The file last opened or saved; empty for a new estimate.
     QString CurrentFile() const;
 
-    // What asks the user for a file to open or to save to: an empty name
-    // means cancelled. Tests replace them so that no dialog waits for them.
-    static ReportSaver::FileChooser chooseFileToOpen;
-    static ReportSaver::FileChooser chooseFileToSave;
+    // What asks for the estimate file to open and to save to.
+    static FileChooser chooseFileToOpen;
+    static FileChooser chooseFileToSave;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -53,6 +56,7 @@ private:
     void AddAction(const char* name, const char* text, const QKeySequence& shortcut,
                        void (EstimateFileActions::*handler)());
     void WatchInputColumn();
+    void WatchInputChanges();
     void ShowColumnMenu(QWidget* column, const QPoint& position);
     void ShowFieldMenu(QObject* field, const QPoint& globalPosition);
     void AddFileItems(QMenu& menu);
@@ -70,7 +74,10 @@ private:
     static QString AskForFileToSave(QWidget* parent, const QString& caption, const QString& suggestedName,
                                     const QString& filter);
 
-    TFormCalc& form_;
-    QString file_;
+    QWidget& window_;
+    EstimateView& view_;
+    calc::EstimateDocument& estimate_;
     QList<QAction*> actions_;
+    // While an estimate is put into the window, its inputs change unasked.
+    bool showingEstimate_ = false;
 };

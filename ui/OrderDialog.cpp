@@ -1,8 +1,7 @@
 #include "OrderDialog.h"
 
-#include "ReportSaver.h"
-
 #include "calc/CalculateOrder.h"
+#include "calc/EstimateDocument.h"
 #include "calc/OrderSettingFields.h"
 #include "calc/OrderSettingLabels.h"
 #include "estimate/OrderListCsv.h"
@@ -108,11 +107,10 @@ void ReadShown(const QWidget& dialog, const QString& name, bool& value)
 
 } // namespace
 
-calc::OrderSettings OrderDialog::sessionSettings;
-
-OrderDialog::OrderDialog(std::vector<calc::ReportLine> report, calc::CalcInput input, QWidget* parent)
+OrderDialog::OrderDialog(calc::EstimateDocument& estimate, const FileChooser& chooseFile, QWidget* parent)
     : AnswerDialog(QStringLiteral("Заказ материалов"), QString::fromUtf8(OrderJobName), parent),
-      report_(std::move(report)), input_(std::move(input))
+      estimate_(estimate), report_(estimate.Contents().wallGroup.lastReport.value()),
+      chooseFile_(chooseFile)
 {
     Build(QStringLiteral("OrderList"), QSize(360, 200));
 }
@@ -134,7 +132,7 @@ void OrderDialog::CreateSettingControls()
     for (const calc::OrderSettingField& field : calc::OrderSettingFields) {
         QFormLayout* form = field.group == calc::OrderSettingGroup::LintelsAndRingBeam ? lintelsForm : blocksForm;
         QWidget* control = std::visit(
-            [&](auto member) { return SettingControl(this, field, sessionSettings.*member, changed); }, field.member);
+            [&](auto member) { return SettingControl(this, field, Settings().*member, changed); }, field.member);
         control->setObjectName(ControlName(field));
         // A check box carries its own text.
         form->addRow(calc::IsFlag(field) ? QString() : LabelOf(field), control);
@@ -156,16 +154,23 @@ void OrderDialog::CreateOwnButtons()
     });
 }
 
+const calc::OrderSettings& OrderDialog::Settings() const
+{
+    return estimate_.Contents().order;
+}
+
 void OrderDialog::ReadSettings()
 {
+    calc::OrderSettings settings = Settings();
     for (const calc::OrderSettingField& field : calc::OrderSettingFields)
-        std::visit([&](auto member) { ReadShown(*this, ControlName(field), sessionSettings.*member); }, field.member);
+        std::visit([&](auto member) { ReadShown(*this, ControlName(field), settings.*member); }, field.member);
+    estimate_.SetOrder(settings);
 }
 
 void OrderDialog::Recalculate()
 {
     ReadSettings();
-    order_ = calc::CalculateOrder(report_, input_, sessionSettings);
+    order_ = calc::CalculateOrder(report_.lines, report_.input, Settings());
     ShowAnswer();
 }
 
@@ -183,7 +188,7 @@ void OrderDialog::SaveAs(const char* caption, const char* extension, const char*
                          const std::function<void(const QString&)>& save)
 {
     const QString suggested = QDir::home().filePath(QString::fromUtf8(OrderJobName) + extension);
-    const QString path = ReportSaver::chooseFile(this, QString::fromUtf8(caption), suggested, QString::fromUtf8(filter));
+    const QString path = chooseFile_(this, QString::fromUtf8(caption), suggested, QString::fromUtf8(filter));
     if (path.isEmpty())
         return;
     save(path);

@@ -4,7 +4,7 @@
 #include "EstimateFileActions.h"
 #include "ExceptionDisplay.h"
 #include "FormCalcLayout.h"
-#include "ReportSaver.h"
+#include "ReportPaneMenu.h"
 #include "RichEditLines.h"
 #include "ScreenPlacement.h"
 #include "TCSpinEdit.h"
@@ -41,6 +41,12 @@
 namespace {
 
 using namespace FormCalcLayout;
+using Layout = Places<TFormCalc>;
+template <class Control>
+using Place = Layout::Place<Control>;
+template <class Control>
+using Box = Layout::Box<Control>;
+using SectionPlace = Layout::SectionPlace;
 
 constexpr const char* LayoutCaption = "Калькулятор газобетонных блоков";
 constexpr const char* VersionSeparator = ". Версия ";
@@ -73,7 +79,7 @@ void FillSizeList(QComboBox* list, const calc::SizeList& sizes)
 // layout places it and kept in its member.
 QWidget* SectionOf(TFormCalc& form, const calc::FormRow& row)
 {
-    return form.*PlaceOf(Sections, row.section).member;
+    return form.*PlaceOf(Layout::Sections, row.section).member;
 }
 
 void SetHint(QWidget* control, const calc::FormRow& row)
@@ -86,7 +92,7 @@ void CreateCaption(TFormCalc& form, const calc::FormRow& row)
 {
     if (row.kind == calc::FormFieldKind::TotalArea || row.kind == calc::FormFieldKind::Separator)
         return;
-    const Place<TLabel>& place = PlaceOf(Captions, row.caption.name);
+    const Place<TLabel>& place = PlaceOf(Layout::Captions, row.caption.name);
     auto* label = new TLabel(SectionOf(form, row));
     label->setObjectName(QString::fromLatin1(place.name));
     label->setText(QString::fromUtf8(row.caption.text));
@@ -99,7 +105,7 @@ void CreateUnit(TFormCalc& form, const calc::FormRow& row)
 {
     if (row.unit.name == nullptr)
         return;
-    const Place<TLabel>& place = PlaceOf(Units, row.unit.name);
+    const Place<TLabel>& place = PlaceOf(Layout::Units, row.unit.name);
     auto* label = new TLabel(SectionOf(form, row));
     label->setObjectName(QString::fromLatin1(place.name));
     label->setText(QString::fromUtf8(row.unit.text));
@@ -111,7 +117,7 @@ void CreateEdit(TFormCalc& form, const calc::FormRow& row)
 {
     if (row.kind != calc::FormFieldKind::Number && row.kind != calc::FormFieldKind::TotalArea)
         return;
-    const Place<QLineEdit>& place = PlaceOf(Edits, row.field);
+    const Place<QLineEdit>& place = PlaceOf(Layout::Edits, row.field);
     auto* edit = new QLineEdit(SectionOf(form, row));
     edit->setObjectName(QString::fromLatin1(place.name));
     edit->setGeometry(FieldLeft, place.top, FieldWidth, EditHeight);
@@ -124,7 +130,7 @@ void CreateCheckBox(TFormCalc& form, const calc::FormRow& row)
 {
     if (row.kind != calc::FormFieldKind::TotalArea)
         return;
-    const Place<QCheckBox>& place = PlaceOf(CheckBoxes, row.caption.name);
+    const Place<QCheckBox>& place = PlaceOf(Layout::CheckBoxes, row.caption.name);
     auto* box = new QCheckBox(QString::fromUtf8(row.caption.text), SectionOf(form, row));
     box->setObjectName(QString::fromLatin1(place.name));
     box->setGeometry(CaptionLeft, place.top, CheckBoxWidth, CheckBoxHeight);
@@ -136,7 +142,7 @@ void CreateCount(TFormCalc& form, const calc::FormRow& row)
 {
     if (row.kind != calc::FormFieldKind::Count)
         return;
-    const Place<TCSpinEdit>& place = PlaceOf(Counts, row.field);
+    const Place<TCSpinEdit>& place = PlaceOf(Layout::Counts, row.field);
     auto* count = new TCSpinEdit(SectionOf(form, row));
     count->setObjectName(QString::fromLatin1(place.name));
     count->setGeometry(FieldLeft, place.top, FieldWidth, CountHeight);
@@ -151,7 +157,7 @@ void CreateList(TFormCalc& form, const calc::FormRow& row)
 {
     if (row.kind != calc::FormFieldKind::List && row.kind != calc::FormFieldKind::SizeList)
         return;
-    const Box<QComboBox>& place = PlaceOf(Lists, row.field);
+    const Box<QComboBox>& place = PlaceOf(Layout::Lists, row.field);
     auto* list = new QComboBox(SectionOf(form, row));
     list->setObjectName(QString::fromLatin1(place.name));
     list->setGeometry(place.left, place.top, place.width, place.height);
@@ -168,7 +174,7 @@ void CreateSeparator(TFormCalc& form, const calc::FormRow& row)
 {
     if (row.kind != calc::FormFieldKind::Separator)
         return;
-    const Box<QFrame>& place = PlaceOf(Separators, row.field);
+    const Box<QFrame>& place = PlaceOf(Layout::Separators, row.field);
     auto* line = new QFrame(SectionOf(form, row));
     line->setObjectName(QString::fromLatin1(place.name));
     line->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -265,7 +271,7 @@ void TFormCalc::LoadLayout()
     CreateResultPane();
     SetTabOrder();
     WireHandlers();
-    EstimateFiles = new EstimateFileActions(*this);
+    EstimateFiles = new EstimateFileActions(*this, Estimate);
     resize(ClientWidth, ClientHeight);
     move(WindowLeft, WindowTop);
     ScreenPlacement::FitWhenShown(this);
@@ -295,7 +301,7 @@ void TFormCalc::CreateColumns()
 void TFormCalc::CreateSections()
 {
     for (const calc::FormSection& described : calc::FormSections) {
-        const SectionPlace& place = PlaceOf(Sections, described.name);
+        const SectionPlace& place = PlaceOf(Layout::Sections, described.name);
         auto* section = new QGroupBox(QString::fromUtf8(described.caption), ScrollBox1->Content());
         section->setObjectName(QString::fromLatin1(place.name));
         section->resize(section->width(), place.height);
@@ -350,7 +356,7 @@ void TFormCalc::CreateResultPane()
     RichEdit->setObjectName(QStringLiteral("RichEdit"));
     RichEdit->setFont(TahomaFont(PaneFontPixels));
     ScrollBox2->AlignClient(RichEdit);
-    new ReportSaver(*RichEdit);
+    new ReportPaneMenu(*RichEdit, Estimate);
 }
 
 void TFormCalc::SetTabOrder()
@@ -425,6 +431,7 @@ void TFormCalc::ShowStartValues()
     ShowCalcInput(calc::CalcInput{});
     RunStartHandlers();
     RichEdit->Clear();
+    Estimate.KeepReport(std::nullopt);
 }
 
 void TFormCalc::ShowEstimate(const calc::CalcInput& input)
@@ -458,11 +465,13 @@ calc::CalcInput TFormCalc::ReadEstimate()
 void TFormCalc::ButtonCalcClick(QObject* /*Sender*/)
 {
     const calc::CalcInput input = ReadCalcInput();
+    Estimate.KeepInput(input);
     RichEdit->Clear();
+    Estimate.KeepReport(std::nullopt);
     RichEditLines pane(*RichEdit);
     calc::CalculateReport(input, pane);
     // Reached only when no fault ended the report.
-    RichEdit->KeepCompleteReport({pane.Lines(), input});
+    Estimate.KeepReport(calc::CompleteReport{pane.Lines(), input});
 }
 
 void TFormCalc::ShowCalcInput(const calc::CalcInput& input)
@@ -541,7 +550,7 @@ void TFormCalc::OpenSectionByCount(const calc::CountRule& rule)
     // more, nested; both runs end with the section closed.
     const bool open = qobject_cast<TCSpinEdit*>(Control(rule.count))->Value() != 0;
     QWidget* section = Control(rule.section);
-    section->resize(section->width(), open ? PlaceOf(Sections, rule.section).openHeight : ClosedSectionHeight);
+    section->resize(section->width(), open ? PlaceOf(Layout::Sections, rule.section).openHeight : ClosedSectionHeight);
     for (const char* control : rule.enables)
         Control(control)->setEnabled(open);
     ScrollBox1->Realign();

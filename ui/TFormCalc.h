@@ -1,9 +1,11 @@
 #pragma once
 
+#include "EstimateView.h"
+
 #include "calc/CalcInput.h"
+#include "calc/EstimateDocument.h"
 
 #include <QWidget>
-
 
 class EstimateFileActions;
 class QCheckBox;
@@ -28,7 +30,9 @@ struct TotalAreaRule;
 // does come from the form's description (calc/FormDescription.h), their
 // places from ui/FormCalcLayout.h. Every control is a member named as in the
 // layout; the buttons' handlers are named after their control and event.
-class TFormCalc : public QWidget
+// The window owns the estimate it shows, which its dialogs and file actions
+// are given.
+class TFormCalc : public QWidget, public EstimateView
 {
     Q_OBJECT
 
@@ -143,19 +147,25 @@ public:
     // The result pane
     TRichEdit* RichEdit;
 
+    // The estimate: the controls are what "Расчитать" reads, the estimate
+    // what files, the order and the heat-protection check are formed from.
+    calc::EstimateDocument Estimate;
+
     // Opening and saving estimate files
     EstimateFileActions* EstimateFiles;
 
+    QWidget& Window() override { return *this; }
+    TScrollBox& InputColumn() override { return *ScrollBox1; }
     // The inputs, sections, lists and empty pane the window opens with.
-    void ShowStartValues();
+    void ShowStartValues() override;
     // From the start values, the input's values put into their controls in
     // the window's order, each running its handler as if typed; the block,
     // window and door lists then show the item whose sizes the fields hold,
     // if any; then the calculation fills the pane.
-    void ShowEstimate(const calc::CalcInput& input);
+    void ShowEstimate(const calc::CalcInput& input) override;
     // The inputs to keep in a file: read as "Расчитать" reads them, a count
     // outside its range first brought into it as leaving its field does.
-    calc::CalcInput ReadEstimate();
+    calc::CalcInput ReadEstimate() override;
 
     // Handlers. Each takes the sender of its event and ignores it.
     void ButtonCalcClick(QObject* Sender);

@@ -20,7 +20,6 @@ void TRichEdit::Clear()
 {
     clear();
     holdsLines_ = false;
-    completeReport_.reset();
 }
 
 void TRichEdit::AppendLine(const QString& line)

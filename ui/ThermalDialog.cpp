@@ -1,7 +1,6 @@
 #include "ThermalDialog.h"
 
-#include "ThermalSession.h"
-
+#include "calc/EstimateDocument.h"
 #include "calc/ThermalCheck.h"
 #include "calc/ThermalTowns.h"
 
@@ -88,9 +87,9 @@ QComboBox* TownControl(QDialog* dialog, const calc::ThermalSettings& settings)
 
 } // namespace
 
-ThermalDialog::ThermalDialog(std::vector<calc::ReportLine> report, calc::CalcInput input, QWidget* parent)
+ThermalDialog::ThermalDialog(calc::EstimateDocument& estimate, QWidget* parent)
     : AnswerDialog(QStringLiteral("Теплозащита стены"), QString::fromUtf8(ThermalJobName), parent),
-      report_(std::move(report)), input_(std::move(input))
+      estimate_(estimate), report_(estimate.Contents().wallGroup.lastReport.value())
 {
     Build(QStringLiteral("ThermalAnswer"), QSize(420, 220));
 }
@@ -99,7 +98,7 @@ void ThermalDialog::CreateSettingControls()
 {
     auto* form = new QFormLayout;
     Column()->addLayout(form);
-    const calc::ThermalSettings& settings = ThermalSession::settings;
+    const calc::ThermalSettings& settings = Settings();
     QComboBox* town = TownControl(this, settings);
     form->addRow(QStringLiteral("Город:"), town);
     connect(town, &QComboBox::currentTextChanged, this, [this] { Recalculate(); });
@@ -116,11 +115,16 @@ void ThermalDialog::CreateSettingControls()
     connect(conditions, &QComboBox::currentIndexChanged, this, [this] { Recalculate(); });
 }
 
+const calc::ThermalSettings& ThermalDialog::Settings() const
+{
+    return estimate_.Contents().thermal;
+}
+
 // The town's climate or the one typed: a town chosen leaves the typed
 // climate out, so that the two never meet in the settings.
 void ThermalDialog::ReadSettings()
 {
-    calc::ThermalSettings& settings = ThermalSession::settings;
+    calc::ThermalSettings settings = Settings();
     settings.town = findChild<QComboBox*>(QStringLiteral("town"))->currentText().trimmed().toStdString();
     for (const NumberBox& kind : NumberBoxes) {
         const double shown = findChild<QDoubleSpinBox*>(Name(kind.name))->value();
@@ -134,13 +138,14 @@ void ThermalDialog::ReadSettings()
     settings.conditions = findChild<QComboBox*>(QStringLiteral("conditions"))->currentIndex() == 0
                               ? calc::OperatingConditions::A
                               : calc::OperatingConditions::B;
+    estimate_.SetThermal(settings);
 }
 
 void ThermalDialog::Recalculate()
 {
     ReadSettings();
-    answer_ = calc::CalculateThermal(report_, input_, ThermalSession::settings);
-    const bool ownClimate = ThermalSession::settings.town.empty();
+    answer_ = calc::CalculateThermal(report_.lines, report_.input, Settings());
+    const bool ownClimate = Settings().town.empty();
     for (const char* name : {"heating_mean_temp_c", "heating_days"})
         findChild<QDoubleSpinBox*>(Name(name))->setEnabled(ownClimate);
     ShowAnswer();

@@ -13,6 +13,7 @@
 #include "tests/ExpectedReports.h"
 #include "RunInProcess.h"
 #include "reporttool/LineReader.h"
+#include "reporttool/ExitStatus.h"
 #include "reporttool/ReportTool.h"
 #include "reporttool/UsageText.h"
 
@@ -91,10 +92,10 @@ TEST_P(HostileLineTest, GetsOneAnswerAndTheRunGoesOn) {
         const std::string message = run.answers[1].value("input_error", "");
         EXPECT_EQ(message.rfind("line 2: ", 0), 0u) << run.answers[1].dump();
         EXPECT_NE(message.find(c.inputErrorPart), std::string::npos) << message;
-        EXPECT_EQ(run.status, reporttool::ReportTool::ExitInputError);
+        EXPECT_EQ(run.status, reporttool::ExitStatus::InputError);
     } else {
         EXPECT_EQ(run.answers[1], json({{"report", DefaultReport}}));
-        EXPECT_EQ(run.status, reporttool::ReportTool::ExitSuccess);
+        EXPECT_EQ(run.status, reporttool::ExitStatus::Success);
     }
     EXPECT_EQ(run.err, "");
 }

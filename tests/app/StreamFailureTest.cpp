@@ -19,12 +19,13 @@
 #include <vector>
 
 #include "calc/ArithmeticMode.h"
+#include "reporttool/ExitStatus.h"
 #include "reporttool/ReportTool.h"
 #include "SpawnReportTool.h"
 
 namespace {
 
-constexpr int ExitStreamError = reporttool::ReportTool::ExitStreamError;
+constexpr int ExitStreamError = reporttool::ExitStatus::StreamError;
 
 [[noreturn]] void ThrowSystemError(const char* what) {
     throw std::system_error(errno, std::generic_category(), what);

@@ -9,8 +9,7 @@
 #include "ui/EstimateFileActions.h"
 #include "ui/ExceptionDisplay.h"
 #include "ui/OrderDialog.h"
-#include "ui/ReportSaver.h"
-#include "ui/ThermalSession.h"
+#include "ui/ReportPaneMenu.h"
 #include "ui/TCSpinEdit.h"
 #include "ui/TFormCalc.h"
 #include "FileSizeLimit.h"
@@ -42,6 +41,7 @@
 #include <algorithm>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <memory>
 
 #include <sys/stat.h>
@@ -169,6 +169,8 @@ private slots:
     void failedSaveKeepsTheOlderFile();
     void rightClickOnTheInputColumnOffersTheItems();
     void droppedFileOpens();
+    void estimateIsChangedUntilSettled_data();
+    void estimateIsChangedUntilSettled();
 
 private:
     void Press(TFormCalc& window, QKeyCombination keys, const QString& chosenFile);
@@ -182,8 +184,6 @@ private:
 
 void EstimateFileTest::init()
 {
-    OrderDialog::sessionSettings = {};
-    ThermalSession::settings = {};
     boxes.clear();
     dialogs.clear();
     ExceptionDisplay::presenter = [this](const QString&, const QString& text) { boxes << text; };
@@ -287,7 +287,7 @@ void EstimateFileTest::saveAsksForANameOnlyTheFirstTime()
     form->Edit_b->setText(QStringLiteral("12"));
     Press(*form, Qt::CTRL | Qt::Key_S, QStringLiteral("not asked"));
     QCOMPARE(dialogs.size(), 1);
-    QCOMPARE(calc::EstimateFile::Load(first.toStdString()).input.Edit_b, "12");
+    QCOMPARE(calc::EstimateFile::Load(first.toStdString()).wallGroup.input.Edit_b, "12");
 
     const QString second = folder->filePath(QStringLiteral("second.blockcalc"));
     Press(*form, Qt::CTRL | Qt::SHIFT | Qt::Key_S, second);
@@ -308,11 +308,11 @@ void EstimateFileTest::newEstimateShowsTheStartValues()
     Press(*form, Qt::CTRL | Qt::Key_S, path);
     Press(*form, Qt::CTRL | Qt::Key_O, path);
     QVERIFY(Shown(*form) != start);
-    OrderDialog::sessionSettings = PricedOrder();
+    form->Estimate.SetOrder(PricedOrder());
 
     Press(*form, Qt::CTRL | Qt::Key_N, QString());
     QCOMPARE(Shown(*form), start);
-    QVERIFY(OrderDialog::sessionSettings == calc::OrderSettings{});
+    QVERIFY(form->Estimate.Contents().order == calc::OrderSettings{});
     QCOMPARE(form->EstimateFiles->CurrentFile(), QString());
     QCOMPARE(form->ComboBox_Brick->currentIndex(), 1);
     // The next save asks for a name again.
@@ -326,16 +326,15 @@ void EstimateFileTest::orderSettingsTravelWithTheFile()
 {
     const QString path = folder->filePath(QStringLiteral("заказ.blockcalc"));
     form->Edit_BrickPrice->setText(QStringLiteral("100"));
-    OrderDialog::sessionSettings = PricedOrder();
+    form->Estimate.SetOrder(PricedOrder());
     Press(*form, Qt::CTRL | Qt::Key_S, path);
 
-    OrderDialog::sessionSettings = {};
     TFormCalc opened;
     opened.show();
     Press(opened, Qt::CTRL | Qt::Key_O, path);
-    QVERIFY(OrderDialog::sessionSettings == PricedOrder());
+    QVERIFY(opened.Estimate.Contents().order == PricedOrder());
 
-    std::unique_ptr<QMenu> menu(opened.RichEdit->findChild<ReportSaver*>()->CreateContextMenu(QPoint(1, 1)));
+    std::unique_ptr<QMenu> menu(opened.RichEdit->findChild<ReportPaneMenu*>()->CreateContextMenu(QPoint(1, 1)));
     menu->findChild<QAction*>(QStringLiteral("MaterialOrder"))->trigger();
     auto* dialog = opened.findChild<OrderDialog*>();
     QVERIFY(dialog);
@@ -346,7 +345,7 @@ void EstimateFileTest::orderSettingsTravelWithTheFile()
     QVERIFY2(order.first().startsWith(QStringLiteral("Блоков к покупке: ")), qPrintable(order.first()));
     QCOMPARE(ReportToolLines(path, {QStringLiteral("--order")}), PaneLines(opened) + order);
     // Reading the dialog's boxes back keeps the file's settings.
-    QVERIFY(OrderDialog::sessionSettings == PricedOrder());
+    QVERIFY(opened.Estimate.Contents().order == PricedOrder());
     QCOMPARE(boxes, QStringList());
 }
 
@@ -357,11 +356,11 @@ void EstimateFileTest::fileWithoutOrderSettingsHasTheirStartValues()
     QByteArray bytes = QByteArray::fromStdString(calc::EstimateFile::Write({}));
     bytes.truncate(bytes.indexOf(",\n  \"order\""));
     const QString path = WriteFile(QStringLiteral("older.blockcalc"), bytes + "\n}\n");
-    OrderDialog::sessionSettings = PricedOrder();
+    form->Estimate.SetOrder(PricedOrder());
     Press(*form, Qt::CTRL | Qt::Key_O, path);
     QCOMPARE(boxes, QStringList());
     QCOMPARE(form->EstimateFiles->CurrentFile(), path);
-    QVERIFY(OrderDialog::sessionSettings == calc::OrderSettings{});
+    QVERIFY(form->Estimate.Contents().order == calc::OrderSettings{});
 }
 
 // A file's heat-protection settings are the estimate's: opening it makes
@@ -376,15 +375,15 @@ void EstimateFileTest::thermalSettingsTravelWithTheFile()
                                    QByteArray::fromStdString(calc::EstimateFile::Write({{}, {}, thermal})));
     Press(*form, Qt::CTRL | Qt::Key_O, path);
     QCOMPARE(boxes, QStringList());
-    QVERIFY(ThermalSession::settings == thermal);
+    QVERIFY(form->Estimate.Contents().thermal == thermal);
     form->Edit_b->setText(QStringLiteral("9"));
     Press(*form, Qt::CTRL | Qt::Key_S, path);
     QCOMPARE(boxes, QStringList());
     const calc::Estimate saved = calc::EstimateFile::Load(path.toStdString());
-    QCOMPARE(saved.input.Edit_b, std::string("9"));
+    QCOMPARE(saved.wallGroup.input.Edit_b, std::string("9"));
     QVERIFY(saved.thermal == thermal);
     Press(*form, Qt::CTRL | Qt::Key_N, QString());
-    QVERIFY(ThermalSession::settings == calc::ThermalSettings{});
+    QVERIFY(form->Estimate.Contents().thermal == calc::ThermalSettings{});
 }
 
 void EstimateFileTest::refusedFileChangesNothing_data()
@@ -423,13 +422,13 @@ void EstimateFileTest::refusedFileChangesNothing()
         path = WriteFile(name, bytes);
     const QString earlier = WriteFile(QStringLiteral("earlier.blockcalc"), {});
     EverySection(*form);
-    OrderDialog::sessionSettings = PricedOrder();
+    form->Estimate.SetOrder(PricedOrder());
     Press(*form, Qt::CTRL | Qt::Key_S, earlier);
     form->ButtonCalc->click();
     const QStringList shown = Shown(*form);
 
     Press(*form, Qt::CTRL | Qt::Key_O, path);
-    QVERIFY(OrderDialog::sessionSettings == PricedOrder());
+    QVERIFY(form->Estimate.Contents().order == PricedOrder());
     QCOMPARE(boxes.size(), 1);
     QVERIFY2(boxes[0].startsWith(QStringLiteral("Не удалось открыть расчёт \"%1\": %2").arg(path, reason)),
              qPrintable(boxes[0]));
@@ -528,6 +527,56 @@ void EstimateFileTest::droppedFileOpens()
         QCOMPARE(Shown(target), shown);
         QCOMPARE(target.EstimateFiles->CurrentFile(), path);
     }
+}
+
+// Whether the window's estimate changed since it was opened, saved or
+// started: each step, by name, as a user takes it.
+void EstimateFileTest::estimateIsChangedUntilSettled_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<bool>("changed");
+    QTest::newRow("window opened") << QStringList{} << false;
+    QTest::newRow("a length typed") << QStringList{"type"} << true;
+    QTest::newRow("a count stepped") << QStringList{"step"} << true;
+    QTest::newRow("a box ticked") << QStringList{"tick"} << true;
+    QTest::newRow("a list item chosen") << QStringList{"choose"} << true;
+    QTest::newRow("a block chosen") << QStringList{"block"} << true;
+    QTest::newRow("calculated") << QStringList{"calculate"} << false;
+    QTest::newRow("order looked at") << QStringList{"calculate", "order"} << false;
+    QTest::newRow("order setting changed") << QStringList{"calculate", "order", "reserve"} << true;
+    QTest::newRow("typed, saved") << QStringList{"type", "save"} << false;
+    QTest::newRow("saved, typed") << QStringList{"save", "type"} << true;
+    QTest::newRow("saved, typed, opened") << QStringList{"tick", "save", "type", "open"} << false;
+    QTest::newRow("typed, started anew") << QStringList{"block", "new"} << false;
+}
+
+void EstimateFileTest::estimateIsChangedUntilSettled()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(bool, changed);
+    const QString path = folder->filePath(QStringLiteral("changes.blockcalc"));
+    const std::map<QString, std::function<void()>> actions = {
+        {"type", [&] { QTest::keyClicks(form->Edit_b, QStringLiteral("5")); }},
+        {"step", [&] { form->CSpinEdit_WindowCount->StepUp(); }},
+        {"tick", [&] { form->CheckBox_S->click(); }},
+        {"choose", [&] { form->ComboBox_Masonrymesh->setCurrentIndex(0); }},
+        {"block", [&] { form->ComboBox_Brick->setCurrentIndex(7); }},
+        {"calculate", [&] { form->ButtonCalc->click(); }},
+        {"order",
+         [&] {
+             std::unique_ptr<QMenu> menu(form->RichEdit->findChild<ReportPaneMenu*>()->CreateContextMenu(QPoint(1, 1)));
+             menu->findChild<QAction*>(QStringLiteral("MaterialOrder"))->trigger();
+         }},
+        {"reserve",
+         [&] { form->findChild<OrderDialog*>()->findChild<QDoubleSpinBox*>("reserve_percent")->setValue(9.0); }},
+        {"save", [&] { Press(*form, Qt::CTRL | Qt::Key_S, path); }},
+        {"open", [&] { Press(*form, Qt::CTRL | Qt::Key_O, path); }},
+        {"new", [&] { Press(*form, Qt::CTRL | Qt::Key_N, QString()); }},
+    };
+    for (const QString& step : steps)
+        actions.at(step)();
+    QCOMPARE(form->Estimate.Changed(), changed);
+    QCOMPARE(boxes, QStringList());
 }
 
 int main(int argc, char** argv)

@@ -7,7 +7,7 @@
 #include "tests/ui/ReportMenuWindow.h"
 #include "ui/ExceptionDisplay.h"
 #include "ui/OrderDialog.h"
-#include "ui/ReportSaver.h"
+#include "ui/ReportPaneMenu.h"
 #include "ui/TFormCalc.h"
 #include "ui/TCSpinEdit.h"
 #include "ui/TRichEdit.h"
@@ -81,10 +81,9 @@ private:
 
 void OrderDialogTest::init()
 {
-    OrderDialog::sessionSettings = {};
     window = std::make_unique<ReportMenuWindow>();
     form = window->form;
-    QVERIFY(window->saver);
+    QVERIFY(window->paneMenu);
 }
 
 void OrderDialogTest::cleanup()
@@ -192,7 +191,7 @@ void OrderDialogTest::copiesAndSaves()
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     QString path;
-    ReportSaver::chooseFile = [&path](QWidget*, const QString&, const QString&, const QString&) { return path; };
+    ReportPaneMenu::chooseFile = [&path](QWidget*, const QString&, const QString&, const QString&) { return path; };
     path = folder.filePath(QStringLiteral("order.txt"));
     dialog->findChild<QPushButton*>(QStringLiteral("SaveAsText"))->click();
     QCOMPARE(ReadFile(path), StartOrder.join('\n') + '\n');

@@ -17,7 +17,7 @@
 #include "QtTextPrinters.h"
 #include "ui/ExceptionDisplay.h"
 #include "ui/OrderDialog.h"
-#include "ui/ReportSaver.h"
+#include "ui/ReportPaneMenu.h"
 #include "ui/TRichEdit.h"
 #include "ui/TFormCalc.h"
 
@@ -95,9 +95,9 @@ TEST_F(PrintFromWindowTest, OrderPrintsItsListAsTheJobOrder)
 {
     CapturePrinter printer;
     Click(form_->ButtonCalc);
-    ReportSaver* saver = form_->RichEdit->findChild<ReportSaver*>();
-    ASSERT_TRUE(saver);
-    std::unique_ptr<QMenu> menu(saver->CreateContextMenu(QPoint(1, 1)));
+    ReportPaneMenu* paneMenu = form_->RichEdit->findChild<ReportPaneMenu*>();
+    ASSERT_TRUE(paneMenu);
+    std::unique_ptr<QMenu> menu(paneMenu->CreateContextMenu(QPoint(1, 1)));
     menu->findChild<QAction*>(QStringLiteral("MaterialOrder"))->trigger();
     auto* dialog = form_->findChild<OrderDialog*>();
     ASSERT_TRUE(dialog);

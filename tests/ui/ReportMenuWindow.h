@@ -5,7 +5,7 @@
 // A message box's text is collected in boxes instead of shown.
 
 #include "ui/ExceptionDisplay.h"
-#include "ui/ReportSaver.h"
+#include "ui/ReportPaneMenu.h"
 #include "ui/TFormCalc.h"
 #include "ui/TRichEdit.h"
 
@@ -20,7 +20,7 @@
 class ReportMenuWindow
 {
 public:
-    ReportMenuWindow() : form(new TFormCalc()), saver(form->RichEdit->findChild<ReportSaver*>())
+    ReportMenuWindow() : form(new TFormCalc()), paneMenu(form->RichEdit->findChild<ReportPaneMenu*>())
     {
         ExceptionDisplay::presenter = [this](const QString&, const QString& text) { boxes << text; };
     }
@@ -31,7 +31,7 @@ public:
     // Whether the menu has the item named itemName, showing text, enabled.
     bool Offers(const QString& itemName, const QString& text) const
     {
-        std::unique_ptr<QMenu> menu(saver->CreateContextMenu(QPoint(1, 1)));
+        std::unique_ptr<QMenu> menu(paneMenu->CreateContextMenu(QPoint(1, 1)));
         const QAction* item = menu->findChild<QAction*>(itemName);
         return item && item->text() == text && item->isEnabled();
     }
@@ -41,7 +41,7 @@ public:
     template <class Dialog>
     Dialog* Open(const QString& itemName)
     {
-        std::unique_ptr<QMenu> menu(saver->CreateContextMenu(QPoint(1, 1)));
+        std::unique_ptr<QMenu> menu(paneMenu->CreateContextMenu(QPoint(1, 1)));
         QAction* item = menu->findChild<QAction*>(itemName);
         if (!item || !item->isEnabled())
             return nullptr;
@@ -51,6 +51,6 @@ public:
     }
 
     TFormCalc* form;
-    ReportSaver* saver;
+    ReportPaneMenu* paneMenu;
     QStringList boxes;
 };

@@ -14,7 +14,7 @@
 #include "CapturePrinter.h"
 #include "ui/CalcApplication.h"
 #include "ui/ExceptionDisplay.h"
-#include "ui/ReportSaver.h"
+#include "ui/ReportPaneMenu.h"
 #include "ui/TFormCalc.h"
 #include "ui/TRichEdit.h"
 
@@ -45,8 +45,8 @@ TEST(SaveLikePrintTest, SavedPdfHasThePagesOfThePrintout)
 
     QTemporaryDir folder;
     const QString saved = folder.filePath("report.pdf");
-    ReportSaver::chooseFile = [&](QWidget*, const QString&, const QString&, const QString&) { return saved; };
-    std::unique_ptr<QMenu> menu(form->RichEdit->findChild<ReportSaver*>()->CreateContextMenu(QPoint(1, 1)));
+    ReportPaneMenu::chooseFile = [&](QWidget*, const QString&, const QString&, const QString&) { return saved; };
+    std::unique_ptr<QMenu> menu(form->RichEdit->findChild<ReportPaneMenu*>()->CreateContextMenu(QPoint(1, 1)));
     menu->findChild<QAction*>("SaveAsPdf")->trigger();
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join('\n').toStdString();
 

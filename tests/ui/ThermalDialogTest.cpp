@@ -6,11 +6,10 @@
 #include "ui/CalcApplication.h"
 #include "tests/ui/ReportMenuWindow.h"
 #include "ui/ExceptionDisplay.h"
-#include "ui/ReportSaver.h"
+#include "ui/ReportPaneMenu.h"
 #include "ui/TFormCalc.h"
 #include "ui/TRichEdit.h"
 #include "ui/ThermalDialog.h"
-#include "ui/ThermalSession.h"
 
 #include "calc/ArithmeticMode.h"
 #include "reporttool/ReportTool.h"
@@ -68,10 +67,9 @@ private:
 
 void ThermalDialogTest::init()
 {
-    ThermalSession::settings = {};
     window = std::make_unique<ReportMenuWindow>();
     form = window->form;
-    QVERIFY(window->saver);
+    QVERIFY(window->paneMenu);
 }
 
 void ThermalDialogTest::cleanup()
@@ -115,8 +113,8 @@ void ThermalDialogTest::answerIsTheReportTools()
     QCOMPARE(dialog->findChild<QPlainTextEdit*>(QStringLiteral("ThermalAnswer"))->toPlainText(),
              dialog->AnswerText());
     // The settings belong to the estimate, for the next dialog and the file.
-    QCOMPARE(ThermalSession::settings.town, std::string("Москва"));
-    QCOMPARE(ThermalSession::settings.conductivity.value_or(0.0), 0.12);
+    QCOMPARE(form->Estimate.Contents().thermal.town, std::string("Москва"));
+    QCOMPARE(form->Estimate.Contents().thermal.conductivity.value_or(0.0), 0.12);
 }
 
 void ThermalDialogTest::townIsFoundByAnyPartOfItsName()

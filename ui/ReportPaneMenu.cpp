@@ -1,9 +1,11 @@
-#include "ReportSaver.h"
+#include "ReportPaneMenu.h"
 
 #include "ExceptionDisplay.h"
 #include "OrderDialog.h"
 #include "ThermalDialog.h"
 #include "TRichEdit.h"
+
+#include "calc/EstimateDocument.h"
 
 #include "services/ReportFile.h"
 #include "services/ReportPrinting.h"
@@ -12,7 +14,7 @@
 #include <QFileDialog>
 #include <QMenu>
 
-struct ReportSaver::FileKind {
+struct ReportPaneMenu::FileKind {
     const char* actionName;
     const char* itemText;
     const char* dialogCaption;
@@ -23,7 +25,7 @@ struct ReportSaver::FileKind {
 
 namespace {
 
-const ReportSaver::FileKind FileKinds[] = {
+const ReportPaneMenu::FileKind FileKinds[] = {
     {"SaveAsPdf", "Сохранить как PDF…", "Сохранить как PDF", ".pdf", "PDF (*.pdf)", &services::SaveReportPdf},
     {"SaveAsText", "Сохранить как текст…", "Сохранить как текст", ".txt", "Текст (*.txt)",
      &services::SaveReportText},
@@ -36,16 +38,16 @@ QString SuggestedName(const char* extension)
 
 } // namespace
 
-ReportSaver::FileChooser ReportSaver::chooseFile = &ReportSaver::AskForFile;
+FileChooser ReportPaneMenu::chooseFile = &ReportPaneMenu::AskForFile;
 
-ReportSaver::ReportSaver(TRichEdit& pane)
-    : QObject(&pane), pane_(pane)
+ReportPaneMenu::ReportPaneMenu(TRichEdit& pane, calc::EstimateDocument& estimate)
+    : QObject(&pane), pane_(pane), estimate_(estimate)
 {
     pane_.setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(&pane_, &QWidget::customContextMenuRequested, this, &ReportSaver::ShowContextMenu);
+    connect(&pane_, &QWidget::customContextMenuRequested, this, &ReportPaneMenu::ShowContextMenu);
 }
 
-QMenu* ReportSaver::CreateContextMenu(const QPoint& position)
+QMenu* ReportPaneMenu::CreateContextMenu(const QPoint& position)
 {
     QMenu* menu = pane_.createStandardContextMenu(position);
     menu->addSeparator();
@@ -61,42 +63,45 @@ QMenu* ReportSaver::CreateContextMenu(const QPoint& position)
     QAction* thermal = menu->addAction(QStringLiteral("Теплозащита стены…"), this,
                                        [this] { ExceptionDisplay::Guard([this] { OpenThermal(); }); });
     thermal->setObjectName(QStringLiteral("ThermalCheck"));
-    thermal->setEnabled(pane_.ShownCompleteReport().has_value());
+    thermal->setEnabled(HasCompleteReport());
     QAction* order = menu->addAction(QStringLiteral("Заказ материалов…"), this,
                                      [this] { ExceptionDisplay::Guard([this] { OpenOrder(); }); });
     order->setObjectName(QStringLiteral("MaterialOrder"));
-    order->setEnabled(pane_.ShownCompleteReport().has_value());
+    order->setEnabled(HasCompleteReport());
     return menu;
 }
 
-void ReportSaver::ShowContextMenu(const QPoint& position)
+void ReportPaneMenu::ShowContextMenu(const QPoint& position)
 {
     QMenu* menu = CreateContextMenu(position);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(pane_.viewport()->mapToGlobal(position));
 }
 
-void ReportSaver::OpenOrder()
+bool ReportPaneMenu::HasCompleteReport() const
 {
-    const auto& report = pane_.ShownCompleteReport();
-    if (!report)
+    return estimate_.Contents().wallGroup.lastReport.has_value();
+}
+
+void ReportPaneMenu::OpenOrder()
+{
+    if (!HasCompleteReport())
         return;
-    auto* dialog = new OrderDialog(report->lines, report->input, pane_.window());
+    auto* dialog = new OrderDialog(estimate_, chooseFile, pane_.window());
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->open();
 }
 
-void ReportSaver::OpenThermal()
+void ReportPaneMenu::OpenThermal()
 {
-    const auto& report = pane_.ShownCompleteReport();
-    if (!report)
+    if (!HasCompleteReport())
         return;
-    auto* dialog = new ThermalDialog(report->lines, report->input, pane_.window());
+    auto* dialog = new ThermalDialog(estimate_, pane_.window());
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->open();
 }
 
-void ReportSaver::Save(const FileKind& kind)
+void ReportPaneMenu::Save(const FileKind& kind)
 {
     const QString path = chooseFile(pane_.window(), QString::fromUtf8(kind.dialogCaption),
                                     SuggestedName(kind.extension), QString::fromUtf8(kind.filter));
@@ -104,7 +109,7 @@ void ReportSaver::Save(const FileKind& kind)
         kind.save(*pane_.document(), path);
 }
 
-QString ReportSaver::AskForFile(QWidget* parent, const QString& caption, const QString& suggestedName,
+QString ReportPaneMenu::AskForFile(QWidget* parent, const QString& caption, const QString& suggestedName,
                                 const QString& filter)
 {
     return QFileDialog::getSaveFileName(parent, caption, suggestedName, filter);

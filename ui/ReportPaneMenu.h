@@ -1,13 +1,16 @@
 #pragma once
 
-#include <QObject>
-#include <QString>
+#include "FileChooser.h"
 
-#include <functional>
+#include <QObject>
 
 class QMenu;
 class QPoint;
 class TRichEdit;
+
+namespace calc {
+class EstimateDocument;
+}
 
 // The result pane's context menu: the pane's own "Копировать" and
 // "Выделить всё", then "Сохранить как PDF…" (the pages printing would
@@ -16,23 +19,21 @@ class TRichEdit;
 // save shows the error box and leaves the report in the pane. Last, "Заказ
 // материалов…" (named "MaterialOrder") opens the order dialog and
 // "Теплозащита стены…" (named "ThermalCheck") the wall's heat-protection
-// check, both enabled only while the pane shows a report no fault ended.
-class ReportSaver : public QObject
+// check, both enabled only while the estimate has a report no fault ended.
+class ReportPaneMenu : public QObject
 {
     Q_OBJECT
 
 public:
-    // Takes over the pane's context menu; the pane owns the saver.
-    explicit ReportSaver(TRichEdit& pane);
+    // Takes over the pane's context menu; the pane owns the menu. The
+    // dialogs it opens are given the estimate.
+    ReportPaneMenu(TRichEdit& pane, calc::EstimateDocument& estimate);
 
     // The menu the pane shows; the caller owns it. The two items are named
     // "SaveAsPdf" and "SaveAsText".
     QMenu* CreateContextMenu(const QPoint& position);
 
-    // What asks the user for a file to save to: an empty name means
-    // cancelled. Tests replace it so that no dialog waits for them.
-    using FileChooser = std::function<QString(QWidget* parent, const QString& caption,
-                                              const QString& suggestedName, const QString& filter)>;
+    // What asks for the file the report, or the order list, is saved to.
     static FileChooser chooseFile;
 
     // A kind of file the report is saved as.
@@ -42,12 +43,14 @@ private:
     void ShowContextMenu(const QPoint& position);
     // Asks for a file, then saves; nothing happens when no file is chosen.
     void Save(const FileKind& kind);
-    // Opens the order dialog for the report the pane shows.
+    // Opens the order dialog for the estimate's last report.
     void OpenOrder();
-    // Opens the heat-protection check for the report the pane shows.
+    // Opens the heat-protection check for the estimate's last report.
     void OpenThermal();
+    bool HasCompleteReport() const;
     static QString AskForFile(QWidget* parent, const QString& caption, const QString& suggestedName,
                               const QString& filter);
 
     TRichEdit& pane_;
+    calc::EstimateDocument& estimate_;
 };

@@ -7,7 +7,7 @@
 #include "calc/ReportLines.h"
 #include "ui/CalcApplication.h"
 #include "ui/ExceptionDisplay.h"
-#include "ui/ReportSaver.h"
+#include "ui/ReportPaneMenu.h"
 #include "ui/TFormCalc.h"
 #include "FileSizeLimit.h"
 #include "PermissionOverrideDropped.h"
@@ -109,7 +109,7 @@ QStringList Tree(const QString& root)
 Q_DECLARE_METATYPE(Estimate)
 Q_DECLARE_METATYPE(Kind)
 
-class ReportSaverTest : public QObject
+class ReportPaneMenuTest : public QObject
 {
     Q_OBJECT
 
@@ -131,51 +131,51 @@ private:
     QStringList PaneLines() const;
 
     TFormCalc* form = nullptr;
-    ReportSaver* saver = nullptr;
+    ReportPaneMenu* paneMenu = nullptr;
     QStringList boxes;
     QStringList dialogCaptions;
     std::unique_ptr<QTemporaryDir> folder;
 };
 
-void ReportSaverTest::init()
+void ReportPaneMenuTest::init()
 {
     boxes.clear();
     dialogCaptions.clear();
     ExceptionDisplay::presenter = [this](const QString&, const QString& text) { boxes << text; };
     form = new TFormCalc();
-    saver = form->RichEdit->findChild<ReportSaver*>();
-    QVERIFY(saver);
+    paneMenu = form->RichEdit->findChild<ReportPaneMenu*>();
+    QVERIFY(paneMenu);
     folder = std::make_unique<QTemporaryDir>();
     QVERIFY(folder->isValid());
 }
 
-void ReportSaverTest::cleanup()
+void ReportPaneMenuTest::cleanup()
 {
     delete form;
     form = nullptr;
     folder.reset();
 }
 
-void ReportSaverTest::Calculate(const Estimate& estimate)
+void ReportPaneMenuTest::Calculate(const Estimate& estimate)
 {
     estimate.enter(*form);
     form->ButtonCalc->click();
 }
 
 // Chooses the menu item as a user would, the dialog answering with path.
-void ReportSaverTest::Save(Kind kind, const QString& path)
+void ReportPaneMenuTest::Save(Kind kind, const QString& path)
 {
-    ReportSaver::chooseFile = [this, path](QWidget*, const QString& caption, const QString&, const QString&) {
+    ReportPaneMenu::chooseFile = [this, path](QWidget*, const QString& caption, const QString&, const QString&) {
         dialogCaptions << caption;
         return path;
     };
-    std::unique_ptr<QMenu> menu(saver->CreateContextMenu(QPoint(1, 1)));
+    std::unique_ptr<QMenu> menu(paneMenu->CreateContextMenu(QPoint(1, 1)));
     auto* item = menu->findChild<QAction*>(kind == Kind::Pdf ? "SaveAsPdf" : "SaveAsText");
     QVERIFY(item && item->isEnabled());
     item->trigger();
 }
 
-QStringList ReportSaverTest::PaneLines() const
+QStringList ReportPaneMenuTest::PaneLines() const
 {
     QStringList lines;
     for (QTextBlock block = form->RichEdit->document()->begin(); block.isValid(); block = block.next())
@@ -183,10 +183,10 @@ QStringList ReportSaverTest::PaneLines() const
     return lines;
 }
 
-void ReportSaverTest::menuOffersSavingOnlyWithAReport()
+void ReportPaneMenuTest::menuOffersSavingOnlyWithAReport()
 {
     const auto items = [this] {
-        std::unique_ptr<QMenu> menu(saver->CreateContextMenu(QPoint(1, 1)));
+        std::unique_ptr<QMenu> menu(paneMenu->CreateContextMenu(QPoint(1, 1)));
         QStringList texts;
         for (QAction* action : menu->actions())
             if (!action->isSeparator())
@@ -216,7 +216,7 @@ void ReportSaverTest::menuOffersSavingOnlyWithAReport()
     shown->close();
 }
 
-void ReportSaverTest::savedText_data()
+void ReportPaneMenuTest::savedText_data()
 {
     QTest::addColumn<Estimate>("estimate");
     QTest::newRow("start values") << StartValues;
@@ -224,7 +224,7 @@ void ReportSaverTest::savedText_data()
     QTest::newRow("fault in the masonry") << FaultInMasonry;
 }
 
-void ReportSaverTest::savedText()
+void ReportPaneMenuTest::savedText()
 {
     QFETCH(Estimate, estimate);
     boxes.clear();
@@ -239,7 +239,7 @@ void ReportSaverTest::savedText()
     QCOMPARE(PaneLines(), expected);
 }
 
-void ReportSaverTest::savedPdf()
+void ReportPaneMenuTest::savedPdf()
 {
     Calculate(TypedWallArea);
     const QString path = folder->filePath(QStringLiteral("расчет.pdf"));
@@ -255,7 +255,7 @@ void ReportSaverTest::savedPdf()
              qPrintable(info));
 }
 
-void ReportSaverTest::cancelledDialogSavesNothing()
+void ReportPaneMenuTest::cancelledDialogSavesNothing()
 {
     Calculate(StartValues);
     Save(Kind::Pdf, QString());
@@ -265,7 +265,7 @@ void ReportSaverTest::cancelledDialogSavesNothing()
     QCOMPARE(QDir(folder->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
 }
 
-void ReportSaverTest::failedSave_data()
+void ReportPaneMenuTest::failedSave_data()
 {
     QTest::addColumn<Kind>("kind");
     QTest::addColumn<QString>("place");
@@ -275,7 +275,7 @@ void ReportSaverTest::failedSave_data()
     }
 }
 
-void ReportSaverTest::failedSave()
+void ReportPaneMenuTest::failedSave()
 {
     QFETCH(Kind, kind);
     QFETCH(QString, place);
@@ -332,8 +332,8 @@ void ReportSaverTest::failedSave()
 int main(int argc, char** argv)
 {
     CalcApplication application(argc, argv);
-    ReportSaverTest test;
+    ReportPaneMenuTest test;
     return QTest::qExec(&test, argc, argv);
 }
 
-#include "ReportSaverTest.moc"
+#include "ReportPaneMenuTest.moc"

@@ -43,7 +43,7 @@ struct OrderSettingField {
     // {start} stand for the row's own numbers (see SettingText.h).
     std::string_view help;
     OrderSettingGroup group = OrderSettingGroup::Blocks;
-    // The manual's fuller words where it says more than the help.
+    // The manual's fuller words, in its markup, where it says more than the help.
     std::string_view manual = {};
 };
 

@@ -1,5 +1,5 @@
 // blockcalc-report: the wall report of the blockcalc window, for scripts and
-// batch estimates. See UsageText.h or run it with --help.
+// batch estimates. See reporttool/usage.txt or run it with --help.
 
 #include <iostream>
 #include <string_view>

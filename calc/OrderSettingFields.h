@@ -11,9 +11,12 @@
 
 namespace calc {
 
-// One order setting: the name the report tool and estimate files give it
-// (English, ending in its unit), where it lives, the values the window's box
-// for it takes, and what it is for a reader of the report tool's help.
+// One order setting, everything every reader and every window says of it:
+// the name the report tool and estimate files give it (English, ending in
+// its unit), where it lives (and so its kind and its start value, the
+// member's initial value), the values the window's box for it takes, the
+// window's words for it, and what it is for a reader of the report tool's
+// help and manual.
 // Numbers are doubles; blocks per pallet and the U-block's length are
 // numbers that may be absent (formed from the pallet volume, taken from the
 // block); whole pallets and the ring beam are flags.
@@ -31,48 +34,78 @@ struct OrderSettingField {
     double lowest;
     double highest;
     int decimals;
-    std::string_view about;  // what it is, with its unit and start value
+    // The window's and the page's words: the box's label, or a check box's
+    // own text; for a setting that may be absent, what its box shows when
+    // it holds no value.
+    std::string_view label;
+    std::string_view absent;
+    // What it is, with its unit, for the help: {lowest}, {highest} and
+    // {start} stand for the row's own numbers (see SettingText.h).
+    std::string_view help;
     OrderSettingGroup group = OrderSettingGroup::Blocks;
+    // The manual's fuller words, in its markup, where it says more than the help.
+    std::string_view manual = {};
 };
 
 constexpr OrderSettingGroup LintelsAndRingBeam = OrderSettingGroup::LintelsAndRingBeam;
 
+// The title of the group the lintels' and ring beam's settings are shown in.
+inline constexpr std::string_view LintelsAndRingBeamTitle = "Перемычки и армопояс";
+
+// A price any order may hold, in roubles.
+constexpr double HighestPrice = 1e9;
+
 // Every order setting, in the order the window shows them.
 inline const std::array<OrderSettingField, 20> OrderSettingFields = {{
-    {"reserve_percent", &OrderSettings::reservePercent, 0, 1000, 2,
-     "reserve added to the blocks and the dry mix, % (5)"},
-    {"blocks_per_pallet", &OrderSettings::blocksPerPallet, 1, MostBlocksOnPallet, 0,
-     "blocks on one pallet, a whole number from 1 to 10000 (formed from pallet_volume_m3 when not given)"},
-    {"pallet_volume_m3", &OrderSettings::palletVolume, 0.001, 100, 3, "volume of blocks one pallet holds, m3 (1.8)"},
-    {"whole_pallets", &OrderSettings::wholePallets, 0, 0, 0,
-     "blocks bought in whole pallets (true) or whole blocks (false) (true)"},
-    {"pallet_deposit_rub", &OrderSettings::palletDeposit, 0, 1e9, 2, "deposit per pallet, roubles (0)"},
-    {"bag_mass_kg", &OrderSettings::bagMass, 0.01, 1000, 2, "dry mix in one bag, kg (25)"},
-    {"bag_price_rub", &OrderSettings::bagPrice, 0, 1e9, 2, "price of one bag of dry mix, roubles (0)"},
-    {"truck_capacity_t", &OrderSettings::truckCapacity, 0.01, 1000, 2, "load one delivery truck carries, t (20)"},
-    {"trip_price_rub", &OrderSettings::tripPrice, 0, 1e9, 2, "price of one delivery trip, roubles (0)"},
-    {"lintel_bearing_m", &OrderSettings::lintelBearing, 0, LongestLintelBearing, 3,
-     "length a lintel rests on the wall at each side of an opening, m, 0 to 1 (0.25)", LintelsAndRingBeam},
-    {"u_block_length_m", &OrderSettings::uBlockLength, 0.001, LongestUBlock, 3,
-     "length of one U-block, m, up to 2 (the block's length when not given)", LintelsAndRingBeam},
-    {"u_block_shell_m", &OrderSettings::uBlockShell, 0.001, ThickestUBlockShell, 3,
-     "thickness of the U-block's sides and bottom, m, up to 0.5 (0.05)", LintelsAndRingBeam},
-    {"lintel_bars", &OrderSettings::lintelBars, 0, MostBars, 0,
-     "rebar bars in one lintel, a whole number from 0 to 20 (2)", LintelsAndRingBeam},
-    {"ring_beam", &OrderSettings::ringBeam, 0, 0, 0,
-     "a ring beam of U-blocks along the walls' perimeter (true) or none (false) (true)", LintelsAndRingBeam},
-    {"ring_beam_bars", &OrderSettings::ringBeamBars, 0, MostBars, 0,
-     "rebar bars around the ring beam, a whole number from 0 to 20 (4)", LintelsAndRingBeam},
-    {"rebar_stock_m", &OrderSettings::rebarStock, ShortestRebarStock, LongestRebarStock, 2,
-     "length of one stock rebar bar, m, 2 to 30 (11.7)", LintelsAndRingBeam},
-    {"rebar_diameter_mm", &OrderSettings::rebarDiameter, ThinnestRebar, ThickestRebar, 0,
-     "rebar diameter, mm, 6 to 40 (12)", LintelsAndRingBeam},
-    {"u_block_price_rub", &OrderSettings::uBlockPrice, 0, 1e9, 2, "price of one U-block, roubles (0)",
+    {"reserve_percent", &OrderSettings::reservePercent, 0, 1000, 2, "Запас, %:", {},
+     "reserve added to the blocks and the dry mix, % ({start})"},
+    {"blocks_per_pallet", &OrderSettings::blocksPerPallet, 1, MostBlocksOnPallet, 0, "Блоков на поддоне:",
+     "по объему поддона",
+     "blocks on one pallet, a whole number from {lowest} to {highest} (formed from pallet_volume_m3 when not given)",
+     OrderSettingGroup::Blocks,
+     "blocks on one pallet, a whole number from {lowest} to {highest} (when not given, the\n"
+     "whole number of blocks that fit in\n.BR pallet_volume_m3 ,\nat most {highest})"},
+    {"pallet_volume_m3", &OrderSettings::palletVolume, 0.001, 100, 3, "Объем поддона, м3:", {},
+     "volume of blocks one pallet holds, m3 ({start})"},
+    {"whole_pallets", &OrderSettings::wholePallets, 0, 0, 0, "Покупать целыми поддонами", {},
+     "blocks bought in whole pallets (true) or whole blocks (false) ({start})"},
+    {"pallet_deposit_rub", &OrderSettings::palletDeposit, 0, HighestPrice, 2, "Залог за поддон, р:", {},
+     "deposit per pallet, roubles ({start})"},
+    {"bag_mass_kg", &OrderSettings::bagMass, 0.01, 1000, 2, "Масса мешка смеси, кг:", {},
+     "dry mix in one bag, kg ({start})"},
+    {"bag_price_rub", &OrderSettings::bagPrice, 0, HighestPrice, 2, "Цена мешка, р:", {},
+     "price of one bag of dry mix, roubles ({start})", OrderSettingGroup::Blocks,
+     "price of one bag, roubles ({start})"},
+    {"truck_capacity_t", &OrderSettings::truckCapacity, 0.01, 1000, 2, "Грузоподъемность машины, т:", {},
+     "load one delivery truck carries, t ({start})", OrderSettingGroup::Blocks,
+     "load of one delivery truck, t ({start})"},
+    {"trip_price_rub", &OrderSettings::tripPrice, 0, HighestPrice, 2, "Цена рейса, р:", {},
+     "price of one delivery trip, roubles ({start})"},
+    {"lintel_bearing_m", &OrderSettings::lintelBearing, 0, LongestLintelBearing, 3, "Опирание перемычки, м:", {},
+     "length a lintel rests on the wall at each side of an opening, m, {lowest} to {highest} ({start})",
      LintelsAndRingBeam},
-    {"concrete_price_rub_m3", &OrderSettings::concretePrice, 0, 1e9, 2, "price of concrete, roubles per m3 (0)",
-     LintelsAndRingBeam},
-    {"rebar_price_rub_t", &OrderSettings::rebarPrice, 0, 1e9, 2, "price of rebar, roubles per tonne (0)",
-     LintelsAndRingBeam},
+    {"u_block_length_m", &OrderSettings::uBlockLength, 0.001, LongestUBlock, 3, "Длина U-блока, м:", "как у блока",
+     "length of one U-block, m, up to {highest} (the block's length when not given)", LintelsAndRingBeam,
+     "length of one U-block, m, above 0 and up to {highest} (when not given, the block's length in the report)"},
+    {"u_block_shell_m", &OrderSettings::uBlockShell, 0.001, ThickestUBlockShell, 3, "Стенка U-блока, м:", {},
+     "thickness of the U-block's sides and bottom, m, up to {highest} ({start})", LintelsAndRingBeam,
+     "thickness of the U-block's sides and bottom, m, above 0 and up to {highest} ({start})"},
+    {"lintel_bars", &OrderSettings::lintelBars, 0, MostBars, 0, "Стержней в перемычке:", {},
+     "rebar bars in one lintel, a whole number from {lowest} to {highest} ({start})", LintelsAndRingBeam},
+    {"ring_beam", &OrderSettings::ringBeam, 0, 0, 0, "Армопояс по периметру стен", {},
+     "a ring beam of U-blocks along the walls' perimeter (true) or none (false) ({start})", LintelsAndRingBeam},
+    {"ring_beam_bars", &OrderSettings::ringBeamBars, 0, MostBars, 0, "Стержней в армопоясе:", {},
+     "rebar bars around the ring beam, a whole number from {lowest} to {highest} ({start})", LintelsAndRingBeam},
+    {"rebar_stock_m", &OrderSettings::rebarStock, ShortestRebarStock, LongestRebarStock, 2, "Длина прутка, м:", {},
+     "length of one stock rebar bar, m, {lowest} to {highest} ({start})", LintelsAndRingBeam},
+    {"rebar_diameter_mm", &OrderSettings::rebarDiameter, ThinnestRebar, ThickestRebar, 0, "Диаметр арматуры, мм:", {},
+     "rebar diameter, mm, {lowest} to {highest} ({start})", LintelsAndRingBeam},
+    {"u_block_price_rub", &OrderSettings::uBlockPrice, 0, HighestPrice, 2, "Цена U-блока, р:", {},
+     "price of one U-block, roubles ({start})", LintelsAndRingBeam},
+    {"concrete_price_rub_m3", &OrderSettings::concretePrice, 0, HighestPrice, 2, "Цена бетона за м3, р:", {},
+     "price of concrete, roubles per m3 ({start})", LintelsAndRingBeam},
+    {"rebar_price_rub_t", &OrderSettings::rebarPrice, 0, HighestPrice, 2, "Цена арматуры за т, р:", {},
+     "price of rebar, roubles per tonne ({start})", LintelsAndRingBeam},
 }};
 
 // The setting called name, or null when no setting has that name.

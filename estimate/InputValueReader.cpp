@@ -1,11 +1,9 @@
 #include "InputValueReader.h"
 
 #include <algorithm>
-#include <array>
 #include <charconv>
 #include <cerrno>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <cstdint>
 #include <iterator>
@@ -20,6 +18,7 @@
 #include "calc/CalcInputFields.h"
 #include "calc/InputChoices.h"
 #include "calc/OrderSettingFields.h"
+#include "calc/SettingText.h"
 #include "calc/ThermalSettingFields.h"
 
 namespace calc {
@@ -251,28 +250,11 @@ std::int32_t ReadWholeNumber(const CalcInputField& field, std::string_view name,
     return static_cast<std::int32_t>(*number);
 }
 
-// A bound of a setting's range as the window's box shows it: 0.001, 1000000.
-// The C++ library of the browser's build (emscripten's libc++ 13) converts
-// no floating-point numbers with to_chars; there the bound is the shortest
-// fixed text that reads back as it, the same for the bounds of the table.
-std::string RangeBound(double bound) {
-    std::array<char, 64> digits{};
-#if defined(__cpp_lib_to_chars)
-    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), bound, std::chars_format::fixed).ptr;
-    return std::string(digits.data(), end);
-#else
-    for (int decimals = 0;; ++decimals) {
-        std::snprintf(digits.data(), digits.size(), "%.*f", decimals, bound);
-        if (std::strtod(digits.data(), nullptr) == bound) return digits.data();
-    }
-#endif
-}
-
 // A number the setting's box shows as it is: within its range, with no more
 // decimals than the box has.
 template <class Value>
 void CheckBoxRange(const OrderSettingField& field, const Value& value, double number) {
-    const std::string range = RangeBound(field.lowest) + " to " + RangeBound(field.highest);
+    const std::string range = RangeText(field);
     if (!(number >= field.lowest && number <= field.highest)) Refuse(field.name, value, "outside " + range);
     const double scale = std::pow(10.0, field.decimals);
     if (std::round(number * scale) / scale != number)
@@ -306,9 +288,8 @@ const OrderSettingField& SettingNamed(std::string_view name) {
 
 template <class Value>
 double ReadThermalNumber(const ThermalSettingField& field, const Value& value) {
-    const bool mayBeNull = std::holds_alternative<std::optional<double> ThermalSettings::*>(field.member);
     const std::optional<double> number = NumberIn(value);
-    if (!number) Refuse(field.name, value, NumberForms(mayBeNull, value));
+    if (!number) Refuse(field.name, value, NumberForms(MayBeAbsent(field), value));
     return *number;
 }
 
@@ -367,7 +348,7 @@ template <class Value>
 void InputValueReader::SetThermalSettingFrom(ThermalSettings& thermal, std::string_view name, const Value& value) {
     const ThermalSettingField& field = ThermalSettingNamed(name);
     NoteName(&field, name);
-    if (IsNull(value) && std::holds_alternative<std::optional<double> ThermalSettings::*>(field.member)) {
+    if (IsNull(value) && MayBeAbsent(field)) {
         thermal.*std::get<std::optional<double> ThermalSettings::*>(field.member) = std::nullopt;
         return;
     }

@@ -19,9 +19,6 @@ namespace {
 
 using nlohmann::json;
 
-// Deeper nesting is refused: no input takes an array or object, and the
-// bound keeps the parser's work small.
-constexpr std::size_t MaxNesting = 64;
 // Containers opened at a lower depth are kept with their values.
 constexpr std::size_t KeptLevels = 2;
 // A number beyond range may have thousands of digits; a refusal quotes its start.
@@ -123,8 +120,8 @@ private:
         return &container.back();
     }
     bool Open(json empty) {
-        if (depth_ >= MaxNesting)
-            throw InputRefusal("arrays and objects nested deeper than " + std::to_string(MaxNesting));
+        if (depth_ >= MaxJsonNesting)
+            throw InputRefusal("arrays and objects nested deeper than " + std::to_string(MaxJsonNesting));
         // Anything but an object is refused whole, unread.
         const bool kept = depth_ < KeptLevels && (depth_ > 0 || empty.is_object());
         json* placed = Place(std::move(empty));

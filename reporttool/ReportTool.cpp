@@ -129,8 +129,7 @@ int ReportTool::ReportEachJsonLine() {
 }
 
 int ReportTool::PrintUsage() {
-    WriteAndFlush(out_, UsageText + InputsUsageText() + FiguresUsageText() + OrderUsageText() +
-                            OrderFiguresUsageText() + ThermalUsageText() + ThermalFiguresUsageText());
+    WriteAndFlush(out_, UsageText());
     return ExitStatus::Success;
 }
 

@@ -3,7 +3,6 @@
 #include "calc/CalculateOrder.h"
 #include "calc/EstimateDocument.h"
 #include "calc/OrderSettingFields.h"
-#include "calc/OrderSettingLabels.h"
 #include "estimate/OrderListCsv.h"
 #include "services/ReportFile.h"
 
@@ -33,7 +32,7 @@ QString FromUtf8(std::string_view text)
 
 QString LabelOf(const calc::OrderSettingField& field)
 {
-    return FromUtf8(calc::OrderSettingLabelOf(field.name).label);
+    return FromUtf8(field.label);
 }
 
 QString ControlName(const calc::OrderSettingField& field)
@@ -60,7 +59,7 @@ QWidget* SettingControl(QWidget* dialog, const calc::OrderSettingField& field, d
 QWidget* SettingControl(QWidget* dialog, const calc::OrderSettingField& field, std::optional<double> value,
                         const std::function<void()>& changed)
 {
-    const QString absent = FromUtf8(calc::OrderSettingLabelOf(field.name).absent);
+    const QString absent = FromUtf8(field.absent);
     if (field.decimals == 0) {
         auto* box = new QSpinBox(dialog);
         box->setRange(0, static_cast<int>(field.highest));

@@ -2,6 +2,7 @@
 
 #include "calc/EstimateDocument.h"
 #include "calc/ThermalCheck.h"
+#include "calc/ThermalSettingFields.h"
 #include "calc/ThermalTowns.h"
 
 #include <QComboBox>
@@ -12,56 +13,42 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
+#include <variant>
 
 namespace {
 
 const char ThermalJobName[] = "Теплозащита";
 
-// The boxes of the numbers: what a builder types, the climate of any town
-// of Russia and the conductivity of any wall block. A box with an absent
-// text means not typed at 0 (the heating period's days, the conductivity).
-struct NumberBox {
-    const char* name;
-    const char* label;
-    double lowest;
-    double highest;
-    int decimals;
-    std::optional<double> calc::ThermalSettings::*optionalMember;
-    double calc::ThermalSettings::*member;
-    bool climate;  // used only without a town
-    const char* absent;
-};
+QString FromUtf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
-const char NotTyped[] = "не задана";
+QString Name(std::string_view name) { return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())); }
 
-const NumberBox NumberBoxes[] = {
-    {"heating_mean_temp_c", "Средняя температура отопительного периода, °С:", -60, 30, 1,
-     &calc::ThermalSettings::heatingMeanTemp, nullptr, true, nullptr},
-    {"heating_days", "Продолжительность отопительного периода, сут:", 0, 366, 0,
-     &calc::ThermalSettings::heatingDays, nullptr, true, NotTyped},
-    {"indoor_temp_c", "Температура внутри, °С:", 0, 40, 1, nullptr, &calc::ThermalSettings::indoorTemp, false,
-     nullptr},
-    {"conductivity_w_mk", "Теплопроводность блока, Вт/(м·°С):", 0, 2, 3, &calc::ThermalSettings::conductivity,
-     nullptr, false, NotTyped},
-};
+const calc::ThermalSettingField& Setting(std::string_view name) { return *calc::ThermalSettingByName(name); }
 
-const char OwnClimate[] = "свой климат";
+// What a number's box shows: an absent value as 0, with the row's absent
+// text where it has one (the heating period's days, the conductivity).
+double Shown(double value) { return value; }
+double Shown(std::optional<double> value) { return value.value_or(0.0); }
 
-QString Name(const char* name) { return QString::fromLatin1(name); }
-
-QDoubleSpinBox* NumberControl(QDialog* dialog, const NumberBox& kind, const calc::ThermalSettings& settings)
+QDoubleSpinBox* NumberControl(QDialog* dialog, const calc::ThermalSettingField& field,
+                              const calc::ThermalSettings& settings)
 {
     auto* box = new QDoubleSpinBox(dialog);
-    box->setObjectName(Name(kind.name));
-    box->setRange(kind.lowest, kind.highest);
-    box->setDecimals(kind.decimals);
-    if (kind.member) {
-        box->setValue(settings.*kind.member);
-    } else {
-        if (kind.absent)
-            box->setSpecialValueText(QString::fromUtf8(kind.absent));
-        box->setValue((settings.*kind.optionalMember).value_or(0.0));
-    }
+    box->setObjectName(Name(field.name));
+    box->setRange(field.lowest, field.highest);
+    box->setDecimals(field.decimals);
+    if (!field.absent.empty())
+        box->setSpecialValueText(FromUtf8(field.absent));
+    std::visit(
+        [&](auto member) {
+            if constexpr (requires { Shown(settings.*member); })
+                box->setValue(Shown(settings.*member));
+        },
+        field.member);
     return box;
 }
 
@@ -70,18 +57,29 @@ QDoubleSpinBox* NumberControl(QDialog* dialog, const NumberBox& kind, const calc
 // hold it.
 QComboBox* TownControl(QDialog* dialog, const calc::ThermalSettings& settings)
 {
+    const calc::ThermalSettingField& field = Setting("town");
     auto* box = new QComboBox(dialog);
-    box->setObjectName(QStringLiteral("town"));
+    box->setObjectName(Name(field.name));
     box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);
     box->addItem(QString());
     for (const calc::ThermalTown& town : calc::ThermalTowns())
         box->addItem(QString::fromUtf8(town.name.data(), static_cast<qsizetype>(town.name.size())));
-    box->lineEdit()->setPlaceholderText(QString::fromUtf8(OwnClimate));
+    box->lineEdit()->setPlaceholderText(FromUtf8(field.absent));
     box->completer()->setFilterMode(Qt::MatchContains);
     box->completer()->setCaseSensitivity(Qt::CaseInsensitive);
     box->completer()->setCompletionMode(QCompleter::PopupCompletion);
     box->setCurrentText(QString::fromStdString(settings.town));
+    return box;
+}
+
+QComboBox* ConditionsControl(QDialog* dialog, const calc::ThermalSettings& settings)
+{
+    auto* box = new QComboBox(dialog);
+    box->setObjectName(Name(Setting("conditions").name));
+    for (std::string_view letter : calc::ConditionsItems)
+        box->addItem(FromUtf8(letter));
+    box->setCurrentIndex(settings.conditions == calc::OperatingConditions::A ? 0 : 1);
     return box;
 }
 
@@ -94,24 +92,25 @@ ThermalDialog::ThermalDialog(calc::EstimateDocument& estimate, QWidget* parent)
     Build(QStringLiteral("ThermalAnswer"), QSize(420, 220));
 }
 
+// Each setting's box under its row's label: the town first, then the
+// numbers, and the conditions last, below the conductivity they qualify.
 void ThermalDialog::CreateSettingControls()
 {
     auto* form = new QFormLayout;
     Column()->addLayout(form);
     const calc::ThermalSettings& settings = Settings();
     QComboBox* town = TownControl(this, settings);
-    form->addRow(QStringLiteral("Город:"), town);
+    form->addRow(FromUtf8(Setting("town").label), town);
     connect(town, &QComboBox::currentTextChanged, this, [this] { Recalculate(); });
-    for (const NumberBox& kind : NumberBoxes) {
-        QDoubleSpinBox* box = NumberControl(this, kind, settings);
-        form->addRow(QString::fromUtf8(kind.label), box);
+    for (const calc::ThermalSettingField& field : calc::ThermalSettingFields) {
+        if (!calc::IsNumber(field))
+            continue;
+        QDoubleSpinBox* box = NumberControl(this, field, settings);
+        form->addRow(FromUtf8(field.label), box);
         connect(box, &QDoubleSpinBox::valueChanged, this, [this] { Recalculate(); });
     }
-    auto* conditions = new QComboBox(this);
-    conditions->setObjectName(QStringLiteral("conditions"));
-    conditions->addItems({QStringLiteral("А"), QStringLiteral("Б")});
-    conditions->setCurrentIndex(settings.conditions == calc::OperatingConditions::A ? 0 : 1);
-    form->addRow(QStringLiteral("Условия эксплуатации:"), conditions);
+    QComboBox* conditions = ConditionsControl(this, settings);
+    form->addRow(FromUtf8(Setting("conditions").label), conditions);
     connect(conditions, &QComboBox::currentIndexChanged, this, [this] { Recalculate(); });
 }
 
@@ -126,14 +125,16 @@ void ThermalDialog::ReadSettings()
 {
     calc::ThermalSettings settings = Settings();
     settings.town = findChild<QComboBox*>(QStringLiteral("town"))->currentText().trimmed().toStdString();
-    for (const NumberBox& kind : NumberBoxes) {
-        const double shown = findChild<QDoubleSpinBox*>(Name(kind.name))->value();
-        if (kind.member)
-            settings.*kind.member = shown;
-        else if ((kind.climate && !settings.town.empty()) || (kind.absent && shown == 0.0))
-            settings.*kind.optionalMember = std::nullopt;
+    for (const calc::ThermalSettingField& field : calc::ThermalSettingFields) {
+        if (!calc::IsNumber(field))
+            continue;
+        const double shown = findChild<QDoubleSpinBox*>(Name(field.name))->value();
+        if (const auto* member = std::get_if<double calc::ThermalSettings::*>(&field.member))
+            settings.**member = shown;
+        else if ((field.climate && !settings.town.empty()) || (!field.absent.empty() && shown == 0.0))
+            settings.*std::get<std::optional<double> calc::ThermalSettings::*>(field.member) = std::nullopt;
         else
-            settings.*kind.optionalMember = shown;
+            settings.*std::get<std::optional<double> calc::ThermalSettings::*>(field.member) = shown;
     }
     settings.conditions = findChild<QComboBox*>(QStringLiteral("conditions"))->currentIndex() == 0
                               ? calc::OperatingConditions::A
@@ -146,8 +147,9 @@ void ThermalDialog::Recalculate()
     ReadSettings();
     answer_ = calc::CalculateThermal(report_.lines, report_.input, Settings());
     const bool ownClimate = Settings().town.empty();
-    for (const char* name : {"heating_mean_temp_c", "heating_days"})
-        findChild<QDoubleSpinBox*>(Name(name))->setEnabled(ownClimate);
+    for (const calc::ThermalSettingField& field : calc::ThermalSettingFields)
+        if (field.climate)
+            findChild<QDoubleSpinBox*>(Name(field.name))->setEnabled(ownClimate);
     ShowAnswer();
 }
 

@@ -11,7 +11,6 @@
 #include "calc/CalcInput.h"
 #include "calc/CalcInputFields.h"
 #include "calc/OrderSettingFields.h"
-#include "calc/OrderSettingLabels.h"
 #include "estimate/EstimateFile.h"
 #include "estimate/EstimateFileError.h"
 #include "reporttool/InputError.h"
@@ -47,10 +46,9 @@ json OrderSettingValues(const calc::OrderSettings& settings) {
 json OrderSettingControls() {
     json controls = json::array();
     for (const calc::OrderSettingField& field : calc::OrderSettingFields) {
-        const calc::OrderSettingLabel& label = calc::OrderSettingLabelOf(field.name);
         controls.push_back({{"name", field.name},
-                            {"label", label.label},
-                            {"absent", label.absent},
+                            {"label", field.label},
+                            {"absent", field.absent},
                             {"flag", calc::IsFlag(field)},
                             {"lowest", field.lowest},
                             {"highest", field.highest},

@@ -112,7 +112,7 @@ TEST(ByteOrderMark, IsSkippedAtTheStartOfTheInput) {
 
 // The help states the length limit the reader applies.
 TEST(LineLimit, IsTheOneTheHelpStates) {
-    const std::string usage = reporttool::UsageText;
+    const std::string usage = reporttool::UsageText();
     EXPECT_NE(usage.find("longer than " + std::to_string(Limit) + " bytes"), std::string::npos);
 }
 

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# The man pages render without warnings, and the report tool's page
-# describes every option its --help names and lists the same inputs (both
-# names), order settings and figures (with their report lines) as --help:
-# nothing missing, nothing left over.
+# The man pages render without warnings, and the report tool's page (written
+# from data/man/blockcalc-report.1.in and the tables when the project is
+# built) has no placeholder left, describes every option its --help names
+# and lists the same inputs (both names), order settings and figures (with
+# their report lines) as --help: nothing missing, nothing left over; each
+# setting's entry states the numbers its --help line states.
 #   check-man-pages.sh MAN_FOLDER REPORT_TOOL
 set -euo pipefail
 man_folder=$1 report_tool=$2
@@ -30,6 +32,8 @@ same_list() {
         | sed -n 's/^< /blockcalc-report.1 lacks the '"$what"' /p; s/^> /--help lacks the '"$what"' /p')
     [ -z "$differ" ] || { echo "$differ"; return 1; }
 }
+
+grep -n '{{' <<<"$page" && { echo "blockcalc-report.1 holds a placeholder left unfilled"; status=1; }
 
 # Every option --help names is described.
 options=$(grep -oE -- '(^|[ ,])--?[a-z][a-z-]*' <<<"$help" | tr -d ' ,' | sort -u)
@@ -68,6 +72,20 @@ same_list figure \
         | awk '/^\.B [a-z0-9_]+$/ { name = $2; next }
                name != "" && /\\fIN\\fP/ { print name " " $0 } { name = "" }' \
         | sed 's/\\fIN\\fP/N/g; s/\\-/-/g')" || status=1
+
+# The numbers of each setting: "  rebar_diameter_mm, number:" and the line
+# below it in --help, the ".B rebar_diameter_mm" entry up to the next
+# paragraph in the page.
+numbers() { { grep -oE '[0-9]+(\.[0-9]+)?' || true; } | sort -u | tr '\n' ' '; }
+settings=$(sed -nE 's/^  ([a-z0-9_]+)(, [a-z]+| \((text|number|letter)\)):$/\1/p' <<<"$help")
+for setting in $settings; do
+    from_help=$(grep -A1 -E "^  $setting(,| \()" <<<"$help" | tail -1 | numbers)
+    from_page=$(awk -v name=".B $setting" 'prev == ".TP" && $0 == name { on = 1; next } on && /^\.(TP|PP|SH)/ { exit } on { print } { prev = $0 }' <<<"$page" | numbers)
+    for number in $from_help; do
+        grep -qw -- "$number" <<<"$from_page" \
+            || { echo "blockcalc-report.1 does not state $number for $setting"; status=1; }
+    done
+done
 
 for section in "EXIT STATUS" EXAMPLES FIELDS FIGURES OPTIONS; do
     grep -q "^$section" <<<"$text" || { echo "blockcalc-report.1 has no $section section"; status=1; }

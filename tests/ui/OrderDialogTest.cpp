@@ -21,6 +21,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -30,6 +31,7 @@
 #include <QTest>
 
 #include <memory>
+#include <string_view>
 
 namespace {
 
@@ -52,6 +54,39 @@ QString ReadFile(const QString& path)
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
+QString FromUtf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The words the dialog shows beside a control, or a check box's own.
+QString LabelOf(const QWidget& dialog, const QWidget* control)
+{
+    if (const auto* check = qobject_cast<const QCheckBox*>(control))
+        return check->text();
+    for (const QLabel* label : dialog.findChildren<QLabel*>())
+        if (label->buddy() == control)
+            return label->text();
+    return {};
+}
+
+// The range a number's box takes; a setting that may be absent starts at 0,
+// shown as its absent text.
+struct BoxRange {
+    double lowest;
+    double highest;
+    int decimals;
+    QString absent;
+};
+
+BoxRange RangeOf(const QWidget* control)
+{
+    if (const auto* whole = qobject_cast<const QSpinBox*>(control))
+        return {double(whole->minimum()), double(whole->maximum()), 0, whole->specialValueText()};
+    const auto* box = qobject_cast<const QDoubleSpinBox*>(control);
+    return {box->minimum(), box->maximum(), box->decimals(), box->specialValueText()};
+}
+
 } // namespace
 
 class OrderDialogTest : public QObject
@@ -70,6 +105,7 @@ private slots:
     void copiesAndSaves();
     void lintelSettingsAreAGroupOfTheirOwn();
     void listShowsTheLintelsOfTheWorkedExample();
+    void boxesAreFormedFromTheSettingRows();
 
 private:
     OrderDialog* OpenOrder();
@@ -255,6 +291,28 @@ void OrderDialogTest::listShowsTheLintelsOfTheWorkedExample()
     const QStringList shown = ListText(*dialog).split('\n');
     QVERIFY2(shown.size() > expected.size(), qPrintable(shown.join('\n')));
     QCOMPARE(shown.mid(shown.size() - expected.size()), expected);
+}
+
+// Each box takes its row's range, decimals and words: the readers' and the
+// page's rows are the dialog's.
+void OrderDialogTest::boxesAreFormedFromTheSettingRows()
+{
+    form->ButtonCalc->click();
+    OrderDialog* dialog = OpenOrder();
+    QVERIFY(dialog);
+    for (const calc::OrderSettingField& field : calc::OrderSettingFields) {
+        const QString name = QString::fromLatin1(field.name.data(), static_cast<qsizetype>(field.name.size()));
+        const auto* control = dialog->findChild<QWidget*>(name);
+        QVERIFY2(control, qPrintable(name));
+        QCOMPARE(LabelOf(*dialog, control), FromUtf8(field.label));
+        if (calc::IsFlag(field))
+            continue;
+        const BoxRange range = RangeOf(control);
+        QCOMPARE(range.lowest, calc::MayBeAbsent(field) ? 0.0 : field.lowest);
+        QCOMPARE(range.highest, field.highest);
+        QCOMPARE(range.decimals, field.decimals);
+        QCOMPARE(range.absent, FromUtf8(field.absent));
+    }
 }
 
 int main(int argc, char** argv)

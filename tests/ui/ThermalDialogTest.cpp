@@ -12,12 +12,14 @@
 #include "ui/ThermalDialog.h"
 
 #include "calc/ArithmeticMode.h"
+#include "calc/ThermalSettingFields.h"
 #include "reporttool/ReportTool.h"
 
 #include <QAbstractItemModel>
 #include <QComboBox>
 #include <QCompleter>
 #include <QDoubleSpinBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -43,6 +45,20 @@ QString ToolOutput(const std::vector<std::string_view>& arguments)
     return QString::fromStdString(out.str());
 }
 
+QString FromUtf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The words the dialog shows beside a control.
+QString LabelOf(const QWidget& dialog, const QWidget* control)
+{
+    for (const QLabel* label : dialog.findChildren<QLabel*>())
+        if (label->buddy() == control)
+            return label->text();
+    return {};
+}
+
 } // namespace
 
 class ThermalDialogTest : public QObject
@@ -57,6 +73,7 @@ private slots:
     void answerIsTheReportTools();
     void townIsFoundByAnyPartOfItsName();
     void typedClimateWithoutATown();
+    void boxesAreFormedFromTheSettingRows();
 
 private:
     ThermalDialog* OpenThermal();
@@ -148,6 +165,31 @@ void ThermalDialogTest::typedClimateWithoutATown()
                                      "heating_days=250", "indoor_temp_c=18", "conditions=A",
                                      "conductivity_w_mk=0.16"});
     QVERIFY2(tool.endsWith(QLatin1Char('\n') + dialog->AnswerText() + QLatin1Char('\n')), qPrintable(tool));
+}
+
+// Each box takes its row's range, decimals and words: the readers' and the
+// help's rows are the dialog's.
+void ThermalDialogTest::boxesAreFormedFromTheSettingRows()
+{
+    form->ButtonCalc->click();
+    ThermalDialog* dialog = OpenThermal();
+    QVERIFY(dialog);
+    for (const calc::ThermalSettingField& field : calc::ThermalSettingFields) {
+        const QString name = QString::fromLatin1(field.name.data(), static_cast<qsizetype>(field.name.size()));
+        auto* control = dialog->findChild<QWidget*>(name);
+        QVERIFY2(control, qPrintable(name));
+        QCOMPARE(LabelOf(*dialog, control), FromUtf8(field.label));
+        if (!calc::IsNumber(field))
+            continue;
+        auto* box = qobject_cast<QDoubleSpinBox*>(control);
+        QVERIFY2(box, qPrintable(name));
+        QCOMPARE(box->minimum(), field.lowest);
+        QCOMPARE(box->maximum(), field.highest);
+        QCOMPARE(box->decimals(), field.decimals);
+        QCOMPARE(box->specialValueText(), FromUtf8(field.absent));
+    }
+    QCOMPARE(dialog->findChild<QComboBox*>(QStringLiteral("town"))->lineEdit()->placeholderText(),
+             FromUtf8(calc::ThermalSettingByName("town")->absent));
 }
 
 int main(int argc, char** argv)

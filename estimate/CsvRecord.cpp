@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-namespace calc {
+namespace estimate {
 
 namespace {
 
@@ -31,4 +31,4 @@ std::string CsvRecord(std::span<const std::string> fields) {
     return record;
 }
 
-}  // namespace calc
+}  // namespace estimate

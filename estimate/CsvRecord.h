@@ -3,7 +3,7 @@
 #include <span>
 #include <string>
 
-namespace calc {
+namespace estimate {
 
 // One CSV record as RFC 4180 writes it: fields separated by commas, a
 // field quoted when it holds a comma, a quote, a CR or an LF, quotes inside
@@ -11,4 +11,4 @@ namespace calc {
 // window and the report tool write, so that a spreadsheet reads both alike.
 std::string CsvRecord(std::span<const std::string> fields);
 
-}  // namespace calc
+}  // namespace estimate

@@ -28,7 +28,7 @@
 #include <unistd.h>
 #endif
 
-namespace calc {
+namespace estimate {
 
 namespace {
 
@@ -71,31 +71,31 @@ bool IsInputKey(const std::string& key) {
 
 // Files are complete: a missing input is not filled with its start value,
 // since the estimate would silently change.
-CalcInput ReadInputs(const json& object, InputValueReader& reader) {
-    CalcInput input;
+calc::CalcInput ReadInputs(const json& object, InputValueReader& reader) {
+    calc::CalcInput input;
     for (const auto& [key, value] : object.items())
         if (IsInputKey(key)) reader.SetInput(input, key, value);
-    for (const CalcInputField& field : CalcInputFields)
+    for (const calc::CalcInputField& field : calc::CalcInputFields)
         if (!object.contains(field.inputName)) Refuse("input " + Quoted(field.inputName) + " is missing");
     return input;
 }
 
-OrderSettings ReadOrderSettings(const json& object, InputValueReader& reader) {
-    OrderSettings settings;
+calc::OrderSettings ReadOrderSettings(const json& object, InputValueReader& reader) {
+    calc::OrderSettings settings;
     const auto order = object.find(OrderKey);
     if (order == object.end()) return settings;
     if (!order->is_object()) Refuse(InputValueReader::Refusal(OrderKey, *order, "not an object"));
     for (const auto& [key, value] : order->items()) reader.SetOrderSetting(settings, key, value);
     // Saved before a setting was added, a file lacks it: it keeps its start value.
-    for (const OrderSettingField& field : OrderSettingFields)
-        if (!order->contains(field.name) && !MayBeMissingFromFile(field))
+    for (const calc::OrderSettingField& field : calc::OrderSettingFields)
+        if (!order->contains(field.name) && !calc::MayBeMissingFromFile(field))
             Refuse("order setting " + Quoted(field.name) + " is missing");
     return settings;
 }
 
-nlohmann::ordered_json OrderObject(const OrderSettings& settings) {
+nlohmann::ordered_json OrderObject(const calc::OrderSettings& settings) {
     auto order = nlohmann::ordered_json::object();
-    for (const OrderSettingField& field : OrderSettingFields)
+    for (const calc::OrderSettingField& field : calc::OrderSettingFields)
         std::visit(
             [&](auto member) {
                 const auto& value = settings.*member;
@@ -190,11 +190,11 @@ std::string ReadRegularFile(const std::filesystem::path& path) {
 
 }  // namespace
 
-std::string EstimateFile::Write(const Estimate& estimate) {
+std::string EstimateFile::Write(const calc::Estimate& estimate) {
     nlohmann::ordered_json object;
     object[FormatKey] = std::string(FormatMarker);
     object[VersionKey] = Version;
-    for (const CalcInputField& field : CalcInputFields)
+    for (const calc::CalcInputField& field : calc::CalcInputFields)
         std::visit([&](auto member) { object[field.inputName] = estimate.wallGroup.input.*member; }, field.member);
     object[OrderKey] = OrderObject(estimate.order);
     if (KeepsThermalObject(estimate.thermal)) object[ThermalKey] = ThermalObject(estimate.thermal);
@@ -209,7 +209,7 @@ std::string EstimateFile::Write(const Estimate& estimate) {
     return text;
 }
 
-Estimate EstimateFile::Read(std::string_view text) {
+calc::Estimate EstimateFile::Read(std::string_view text) {
     if (text.size() > MaxFileBytes) Refuse("larger than 1 MiB (" + std::to_string(MaxFileBytes) + " bytes)");
     try {
         return FromObject(ReadJsonObject(text));
@@ -220,15 +220,15 @@ Estimate EstimateFile::Read(std::string_view text) {
     }
 }
 
-Estimate EstimateFile::FromObject(const nlohmann::json& object) {
+calc::Estimate EstimateFile::FromObject(const nlohmann::json& object) {
     CheckFormat(object);
     CheckVersion(object);
     InputValueReader reader(EstimateFileRules);
-    CalcInput input = ReadInputs(object, reader);
-    OrderSettings order = ReadOrderSettings(object, reader);
+    calc::CalcInput input = ReadInputs(object, reader);
+    calc::OrderSettings order = ReadOrderSettings(object, reader);
     return {{std::move(input)}, order, ReadThermalSettings(object, reader)};
 }
 
-Estimate EstimateFile::Load(const std::filesystem::path& path) { return Read(ReadRegularFile(path)); }
+calc::Estimate EstimateFile::Load(const std::filesystem::path& path) { return Read(ReadRegularFile(path)); }
 
-}  // namespace calc
+}  // namespace estimate

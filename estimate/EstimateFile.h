@@ -9,7 +9,7 @@
 
 #include "calc/Estimate.h"
 
-namespace calc {
+namespace estimate {
 
 // An estimate kept as a file: one UTF-8 JSON object holding a format marker,
 // a version, every one of the 28 inputs under its input name (see
@@ -40,21 +40,21 @@ public:
     // order setting, and a final line feed. Throws an EstimateFileError when
     // the result could not be read back (a text that is not UTF-8, a count
     // or a setting out of range).
-    static std::string Write(const Estimate& estimate);
+    static std::string Write(const calc::Estimate& estimate);
 
     // The estimate described by a file's text, read as ReadJsonObject and
     // InputValueReader read it (EstimateFileRules); throws an
     // EstimateFileError saying what is wrong.
-    static Estimate Read(std::string_view text);
+    static calc::Estimate Read(std::string_view text);
 
     // The estimate described by a file's object, as read by ReadJsonObject
     // (a JSON line holding one); throws an InputRefusal saying what is wrong.
-    static Estimate FromObject(const nlohmann::json& object);
+    static calc::Estimate FromObject(const nlohmann::json& object);
 
     // Reads the file at path, then its text as Read() does; throws an
     // EstimateFileError when the file cannot be read, is not a regular file
     // (a FIFO, a device: refused without waiting on it) or is too large.
-    static Estimate Load(const std::filesystem::path& path);
+    static calc::Estimate Load(const std::filesystem::path& path);
 };
 
-}  // namespace calc
+}  // namespace estimate

@@ -2,7 +2,7 @@
 
 #include "InputRefusal.h"
 
-namespace calc {
+namespace estimate {
 
 // An estimate file that cannot be used: what() says what is wrong with it,
 // in one line, without the file's name, which the caller adds.
@@ -11,4 +11,4 @@ public:
     using InputRefusal::InputRefusal;
 };
 
-}  // namespace calc
+}  // namespace estimate

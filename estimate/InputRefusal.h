@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-namespace calc {
+namespace estimate {
 
 // An input that cannot be used: an unknown name, a value of the wrong kind
 // or out of range, a text that is not one JSON object. what() names the
@@ -13,4 +13,4 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-}  // namespace calc
+}  // namespace estimate

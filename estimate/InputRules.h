@@ -1,6 +1,6 @@
 #pragma once
 
-namespace calc {
+namespace estimate {
 
 // Where the sources of an estimate's inputs are read differently, each a
 // choice that their callers and documentation rely on; in everything else
@@ -37,4 +37,4 @@ inline constexpr InputRules JsonLineRules{InputRules::Repeated::Refused, InputRu
 inline constexpr InputRules EstimateFileRules{InputRules::Repeated::Refused, InputRules::Values::WindowShows,
                                               InputRules::Names::InputOnly};
 
-}  // namespace calc
+}  // namespace estimate

@@ -21,7 +21,7 @@
 #include "calc/SettingText.h"
 #include "calc/ThermalSettingFields.h"
 
-namespace calc {
+namespace estimate {
 
 namespace {
 
@@ -128,13 +128,13 @@ std::optional<double> NumberIn(const json& value) {
     return value.get<double>();
 }
 
-std::optional<OperatingConditions> ConditionsIn(std::string_view argumentText) {
-    return ConditionsNamed(argumentText);
+std::optional<calc::OperatingConditions> ConditionsIn(std::string_view argumentText) {
+    return calc::ConditionsNamed(argumentText);
 }
 
-std::optional<OperatingConditions> ConditionsIn(const json& value) {
+std::optional<calc::OperatingConditions> ConditionsIn(const json& value) {
     if (!value.is_string()) return std::nullopt;
-    return ConditionsNamed(value.get<std::string>());
+    return calc::ConditionsNamed(value.get<std::string>());
 }
 
 // null stands for a setting not given, where the setting may be absent.
@@ -160,29 +160,29 @@ struct WholeNumberRanges {
     WholeNumberRange meshIndex;
 };
 
-constexpr std::int64_t LastMeshItem = std::ssize(MasonrymeshItems) - 1;
+constexpr std::int64_t LastMeshItem = std::ssize(calc::MasonrymeshItems) - 1;
 // Any 32-bit count, read by the report as it is; for the mesh an item or -1,
 // none selected, since any other index would end the report with a fault
 // that says nothing of the input.
 constexpr WholeNumberRanges ReportReadsRanges{
     {std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()}, {-1, LastMeshItem}};
-constexpr WholeNumberRanges WindowShowsRanges{{CountMin, CountMax}, {0, LastMeshItem}};
+constexpr WholeNumberRanges WindowShowsRanges{{calc::CountMin, calc::CountMax}, {0, LastMeshItem}};
 
-WholeNumberRange RangeOf(const CalcInputField& field, Values values) {
+WholeNumberRange RangeOf(const calc::CalcInputField& field, Values values) {
     const WholeNumberRanges& ranges = values == Values::WindowShows ? WindowShowsRanges : ReportReadsRanges;
-    const bool meshIndex = std::get<std::int32_t CalcInput::*>(field.member) == &CalcInput::ComboBox_Masonrymesh;
+    const bool meshIndex = std::get<std::int32_t calc::CalcInput::*>(field.member) == &calc::CalcInput::ComboBox_Masonrymesh;
     return meshIndex ? ranges.meshIndex : ranges.count;
 }
 
 // The texts a fixed list can show.
 struct ListTexts {
-    std::string CalcInput::*member;
+    std::string calc::CalcInput::*member;
     std::span<const char* const> items;
 };
 
 const ListTexts ListTextsOf[] = {
-    {&CalcInput::ComboBox_WallThickness, WallThicknessItems},
-    {&CalcInput::ComboBox_SolutionThickness, SolutionThicknessItems},
+    {&calc::CalcInput::ComboBox_WallThickness, calc::WallThicknessItems},
+    {&calc::CalcInput::ComboBox_SolutionThickness, calc::SolutionThicknessItems},
 };
 
 // Whether a UTF-8 text holds a control character: C0 (U+0000 to U+001F)
@@ -218,17 +218,17 @@ std::string ReadPlainText(std::string_view name, const Value& value) {
 
 // A text its window field can hold: not too long and, for a list, one of its items.
 template <class Value>
-void CheckFieldText(const CalcInputField& field, std::string_view name, const Value& value, const std::string& text) {
+void CheckFieldText(const calc::CalcInputField& field, std::string_view name, const Value& value, const std::string& text) {
     if (Utf16Units(text) > MaxFieldUnits)
         Refuse(name, value, "longer than " + std::to_string(MaxFieldUnits) + " characters");
     for (const ListTexts& list : ListTextsOf)
-        if (std::get<std::string CalcInput::*>(field.member) == list.member &&
+        if (std::get<std::string calc::CalcInput::*>(field.member) == list.member &&
             std::find(list.items.begin(), list.items.end(), text) == list.items.end())
             Refuse(name, value, "not an item of its list");
 }
 
 template <class Value>
-std::string ReadText(const CalcInputField& field, std::string_view name, const Value& value, Values values) {
+std::string ReadText(const calc::CalcInputField& field, std::string_view name, const Value& value, Values values) {
     std::string text = ReadPlainText(name, value);
     if (values == Values::WindowShows) CheckFieldText(field, name, value, text);
     return text;
@@ -242,7 +242,7 @@ bool ReadCheckState(std::string_view name, const Value& value) {
 }
 
 template <class Value>
-std::int32_t ReadWholeNumber(const CalcInputField& field, std::string_view name, const Value& value, Values values) {
+std::int32_t ReadWholeNumber(const calc::CalcInputField& field, std::string_view name, const Value& value, Values values) {
     const WholeNumberRange range = RangeOf(field, values);
     const std::optional<std::int64_t> number = WholeNumberIn(value);
     if (!number) Refuse(name, value, "not a whole number from " + range.Text());
@@ -253,8 +253,8 @@ std::int32_t ReadWholeNumber(const CalcInputField& field, std::string_view name,
 // A number the setting's box shows as it is: within its range, with no more
 // decimals than the box has.
 template <class Value>
-void CheckBoxRange(const OrderSettingField& field, const Value& value, double number) {
-    const std::string range = RangeText(field);
+void CheckBoxRange(const calc::OrderSettingField& field, const Value& value, double number) {
+    const std::string range = calc::RangeText(field);
     if (!(number >= field.lowest && number <= field.highest)) Refuse(field.name, value, "outside " + range);
     const double scale = std::pow(10.0, field.decimals);
     if (std::round(number * scale) / scale != number)
@@ -264,44 +264,44 @@ void CheckBoxRange(const OrderSettingField& field, const Value& value, double nu
 }
 
 template <class Value>
-double ReadSettingNumber(const OrderSettingField& field, const Value& value, Values values) {
+double ReadSettingNumber(const calc::OrderSettingField& field, const Value& value, Values values) {
     const std::optional<double> number = NumberIn(value);
-    if (!number) Refuse(field.name, value, NumberForms(MayBeAbsent(field), value));
+    if (!number) Refuse(field.name, value, NumberForms(calc::MayBeAbsent(field), value));
     if (values == Values::WindowShows) CheckBoxRange(field, value, *number);
     return *number;
 }
 
-const CalcInputField& FieldNamed(std::string_view name, InputRules::Names names) {
+const calc::CalcInputField& FieldNamed(std::string_view name, InputRules::Names names) {
     const bool byControlName = names == InputRules::Names::InputOrControl;
-    const auto found = std::find_if(CalcInputFields.begin(), CalcInputFields.end(), [&](const CalcInputField& field) {
+    const auto found = std::find_if(calc::CalcInputFields.begin(), calc::CalcInputFields.end(), [&](const calc::CalcInputField& field) {
         return field.inputName == name || (byControlName && field.controlName == name);
     });
-    if (found == CalcInputFields.end()) throw InputRefusal("unknown input " + InputValueReader::Quoted(name));
+    if (found == calc::CalcInputFields.end()) throw InputRefusal("unknown input " + InputValueReader::Quoted(name));
     return *found;
 }
 
-const OrderSettingField& SettingNamed(std::string_view name) {
-    const OrderSettingField* setting = OrderSettingByName(name);
+const calc::OrderSettingField& SettingNamed(std::string_view name) {
+    const calc::OrderSettingField* setting = calc::OrderSettingByName(name);
     if (setting == nullptr) throw InputRefusal("unknown order setting " + InputValueReader::Quoted(name));
     return *setting;
 }
 
 template <class Value>
-double ReadThermalNumber(const ThermalSettingField& field, const Value& value) {
+double ReadThermalNumber(const calc::ThermalSettingField& field, const Value& value) {
     const std::optional<double> number = NumberIn(value);
-    if (!number) Refuse(field.name, value, NumberForms(MayBeAbsent(field), value));
+    if (!number) Refuse(field.name, value, NumberForms(calc::MayBeAbsent(field), value));
     return *number;
 }
 
 template <class Value>
-OperatingConditions ReadConditions(std::string_view name, const Value& value) {
-    const std::optional<OperatingConditions> conditions = ConditionsIn(value);
+calc::OperatingConditions ReadConditions(std::string_view name, const Value& value) {
+    const std::optional<calc::OperatingConditions> conditions = ConditionsIn(value);
     if (!conditions) Refuse(name, value, "not A or B");
     return *conditions;
 }
 
-const ThermalSettingField& ThermalSettingNamed(std::string_view name) {
-    const ThermalSettingField* setting = ThermalSettingByName(name);
+const calc::ThermalSettingField& ThermalSettingNamed(std::string_view name) {
+    const calc::ThermalSettingField* setting = calc::ThermalSettingByName(name);
     if (setting == nullptr) throw InputRefusal("unknown thermal setting " + InputValueReader::Quoted(name));
     return *setting;
 }
@@ -323,20 +323,20 @@ void InputValueReader::NoteName(const void* target, std::string_view name) {
 }
 
 template <class Value>
-void InputValueReader::SetInputFrom(CalcInput& input, std::string_view name, const Value& value) {
-    const CalcInputField& field = FieldNamed(name, rules_.names);
+void InputValueReader::SetInputFrom(calc::CalcInput& input, std::string_view name, const Value& value) {
+    const calc::CalcInputField& field = FieldNamed(name, rules_.names);
     NoteName(&field, name);
-    SetField(
+    calc::SetField(
         input, field, [&] { return ReadText(field, name, value, rules_.values); },
         [&] { return ReadCheckState(name, value); }, [&] { return ReadWholeNumber(field, name, value, rules_.values); });
 }
 
 template <class Value>
-void InputValueReader::SetOrderSettingFrom(OrderSettings& order, std::string_view name, const Value& value) {
-    const OrderSettingField& field = SettingNamed(name);
+void InputValueReader::SetOrderSettingFrom(calc::OrderSettings& order, std::string_view name, const Value& value) {
+    const calc::OrderSettingField& field = SettingNamed(name);
     NoteName(&field, name);
-    if (IsNull(value) && MayBeAbsent(field)) {
-        order.*std::get<std::optional<double> OrderSettings::*>(field.member) = std::nullopt;
+    if (IsNull(value) && calc::MayBeAbsent(field)) {
+        order.*std::get<std::optional<double> calc::OrderSettings::*>(field.member) = std::nullopt;
         return;
     }
     calc::SetOrderSetting(
@@ -345,11 +345,11 @@ void InputValueReader::SetOrderSettingFrom(OrderSettings& order, std::string_vie
 }
 
 template <class Value>
-void InputValueReader::SetThermalSettingFrom(ThermalSettings& thermal, std::string_view name, const Value& value) {
-    const ThermalSettingField& field = ThermalSettingNamed(name);
+void InputValueReader::SetThermalSettingFrom(calc::ThermalSettings& thermal, std::string_view name, const Value& value) {
+    const calc::ThermalSettingField& field = ThermalSettingNamed(name);
     NoteName(&field, name);
-    if (IsNull(value) && MayBeAbsent(field)) {
-        thermal.*std::get<std::optional<double> ThermalSettings::*>(field.member) = std::nullopt;
+    if (IsNull(value) && calc::MayBeAbsent(field)) {
+        thermal.*std::get<std::optional<double> calc::ThermalSettings::*>(field.member) = std::nullopt;
         return;
     }
     calc::SetThermalSetting(
@@ -358,49 +358,49 @@ void InputValueReader::SetThermalSettingFrom(ThermalSettings& thermal, std::stri
 }
 
 template <class Value>
-void InputValueReader::SetInputOrSettingFrom(CalcInput& input, OrderSettings* order, std::string_view name,
-                                             const Value& value, ThermalSettings* thermal) {
-    if (order && OrderSettingByName(name))
+void InputValueReader::SetInputOrSettingFrom(calc::CalcInput& input, calc::OrderSettings* order, std::string_view name,
+                                             const Value& value, calc::ThermalSettings* thermal) {
+    if (order && calc::OrderSettingByName(name))
         SetOrderSettingFrom(*order, name, value);
-    else if (thermal && ThermalSettingByName(name))
+    else if (thermal && calc::ThermalSettingByName(name))
         SetThermalSettingFrom(*thermal, name, value);
     else
         SetInputFrom(input, name, value);
 }
 
-void InputValueReader::SetInput(CalcInput& input, std::string_view name, std::string_view argumentText) {
+void InputValueReader::SetInput(calc::CalcInput& input, std::string_view name, std::string_view argumentText) {
     SetInputFrom(input, name, argumentText);
 }
 
-void InputValueReader::SetInput(CalcInput& input, std::string_view name, const json& value) {
+void InputValueReader::SetInput(calc::CalcInput& input, std::string_view name, const json& value) {
     SetInputFrom(input, name, value);
 }
 
-void InputValueReader::SetOrderSetting(OrderSettings& order, std::string_view name, std::string_view argumentText) {
+void InputValueReader::SetOrderSetting(calc::OrderSettings& order, std::string_view name, std::string_view argumentText) {
     SetOrderSettingFrom(order, name, argumentText);
 }
 
-void InputValueReader::SetOrderSetting(OrderSettings& order, std::string_view name, const json& value) {
+void InputValueReader::SetOrderSetting(calc::OrderSettings& order, std::string_view name, const json& value) {
     SetOrderSettingFrom(order, name, value);
 }
 
-void InputValueReader::SetThermalSetting(ThermalSettings& thermal, std::string_view name,
+void InputValueReader::SetThermalSetting(calc::ThermalSettings& thermal, std::string_view name,
                                          std::string_view argumentText) {
     SetThermalSettingFrom(thermal, name, argumentText);
 }
 
-void InputValueReader::SetThermalSetting(ThermalSettings& thermal, std::string_view name, const json& value) {
+void InputValueReader::SetThermalSetting(calc::ThermalSettings& thermal, std::string_view name, const json& value) {
     SetThermalSettingFrom(thermal, name, value);
 }
 
-void InputValueReader::SetInputOrSetting(CalcInput& input, OrderSettings* order, std::string_view name,
-                                         std::string_view argumentText, ThermalSettings* thermal) {
+void InputValueReader::SetInputOrSetting(calc::CalcInput& input, calc::OrderSettings* order, std::string_view name,
+                                         std::string_view argumentText, calc::ThermalSettings* thermal) {
     SetInputOrSettingFrom(input, order, name, argumentText, thermal);
 }
 
-void InputValueReader::SetInputOrSetting(CalcInput& input, OrderSettings* order, std::string_view name,
-                                         const json& value, ThermalSettings* thermal) {
+void InputValueReader::SetInputOrSetting(calc::CalcInput& input, calc::OrderSettings* order, std::string_view name,
+                                         const json& value, calc::ThermalSettings* thermal) {
     SetInputOrSettingFrom(input, order, name, value, thermal);
 }
 
-}  // namespace calc
+}  // namespace estimate

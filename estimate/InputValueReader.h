@@ -11,7 +11,7 @@
 #include "calc/OrderSettings.h"
 #include "calc/ThermalSettings.h"
 
-namespace calc {
+namespace estimate {
 
 // Reads the inputs and order settings of one estimate, each value given by
 // its name, from an argument's text (FIELD=VALUE) or a JSON value, by one set
@@ -31,28 +31,28 @@ public:
 
     // Sets the input called name, by a name the rules take; refuses an
     // unknown name ("unknown input ...") and a value it cannot use.
-    void SetInput(CalcInput& input, std::string_view name, std::string_view argumentText);
-    void SetInput(CalcInput& input, std::string_view name, const nlohmann::json& value);
+    void SetInput(calc::CalcInput& input, std::string_view name, std::string_view argumentText);
+    void SetInput(calc::CalcInput& input, std::string_view name, const nlohmann::json& value);
 
     // Sets the order setting called name; refuses an unknown name
     // ("unknown order setting ...") and a value it cannot use.
-    void SetOrderSetting(OrderSettings& order, std::string_view name, std::string_view argumentText);
-    void SetOrderSetting(OrderSettings& order, std::string_view name, const nlohmann::json& value);
+    void SetOrderSetting(calc::OrderSettings& order, std::string_view name, std::string_view argumentText);
+    void SetOrderSetting(calc::OrderSettings& order, std::string_view name, const nlohmann::json& value);
 
     // Sets the heat-protection setting called name; refuses an unknown name
     // ("unknown thermal setting ...") and a value it cannot use: the town a
     // text, the conditions A or B, the rest numbers (or null for those that
     // may be absent).
-    void SetThermalSetting(ThermalSettings& thermal, std::string_view name, std::string_view argumentText);
-    void SetThermalSetting(ThermalSettings& thermal, std::string_view name, const nlohmann::json& value);
+    void SetThermalSetting(calc::ThermalSettings& thermal, std::string_view name, std::string_view argumentText);
+    void SetThermalSetting(calc::ThermalSettings& thermal, std::string_view name, const nlohmann::json& value);
 
     // With order (or heat-protection) settings to fill, a setting's name
     // sets the setting and any other name an input; without, every name is
     // an input's.
-    void SetInputOrSetting(CalcInput& input, OrderSettings* order, std::string_view name,
-                           std::string_view argumentText, ThermalSettings* thermal = nullptr);
-    void SetInputOrSetting(CalcInput& input, OrderSettings* order, std::string_view name,
-                           const nlohmann::json& value, ThermalSettings* thermal = nullptr);
+    void SetInputOrSetting(calc::CalcInput& input, calc::OrderSettings* order, std::string_view name,
+                           std::string_view argumentText, calc::ThermalSettings* thermal = nullptr);
+    void SetInputOrSetting(calc::CalcInput& input, calc::OrderSettings* order, std::string_view name,
+                           const nlohmann::json& value, calc::ThermalSettings* thermal = nullptr);
 
     // The one wording of a refused value: "NAME" is VALUE, WHY.
     static std::string Refusal(std::string_view name, const nlohmann::json& value, std::string_view why);
@@ -62,14 +62,14 @@ public:
 
 private:
     template <class Value>
-    void SetInputFrom(CalcInput& input, std::string_view name, const Value& value);
+    void SetInputFrom(calc::CalcInput& input, std::string_view name, const Value& value);
     template <class Value>
-    void SetOrderSettingFrom(OrderSettings& order, std::string_view name, const Value& value);
+    void SetOrderSettingFrom(calc::OrderSettings& order, std::string_view name, const Value& value);
     template <class Value>
-    void SetThermalSettingFrom(ThermalSettings& thermal, std::string_view name, const Value& value);
+    void SetThermalSettingFrom(calc::ThermalSettings& thermal, std::string_view name, const Value& value);
     template <class Value>
-    void SetInputOrSettingFrom(CalcInput& input, OrderSettings* order, std::string_view name, const Value& value,
-                               ThermalSettings* thermal);
+    void SetInputOrSettingFrom(calc::CalcInput& input, calc::OrderSettings* order, std::string_view name, const Value& value,
+                               calc::ThermalSettings* thermal);
     // Refuses a second name for what was set already, where the rules say so.
     void NoteName(const void* target, std::string_view name);
 
@@ -77,4 +77,4 @@ private:
     std::map<const void*, std::string> nameOfSet_;
 };
 
-}  // namespace calc
+}  // namespace estimate

@@ -13,7 +13,7 @@
 #include "InputRefusal.h"
 #include "InputValueReader.h"
 
-namespace calc {
+namespace estimate {
 
 namespace {
 
@@ -166,4 +166,4 @@ json ReadJsonObject(std::string_view text) {
     return std::move(builder).Object();
 }
 
-}  // namespace calc
+}  // namespace estimate

@@ -5,7 +5,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-namespace calc {
+namespace estimate {
 
 // Deeper nesting is refused: no input takes an array or object, and the
 // bound keeps the parser's work small.
@@ -25,4 +25,4 @@ inline constexpr std::size_t MaxJsonNesting = 64;
 // object deeper down is kept empty, since no input or setting takes one.
 nlohmann::json ReadJsonObject(std::string_view text);
 
-}  // namespace calc
+}  // namespace estimate

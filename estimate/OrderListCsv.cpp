@@ -7,17 +7,17 @@
 #include "calc/CalculateOrder.h"
 #include "calc/ReportFigures.h"
 
-namespace calc {
+namespace estimate {
 
-std::string OrderListCsv(const MaterialOrder& order) {
+std::string OrderListCsv(const calc::MaterialOrder& order) {
     std::vector<std::string> header;
-    for (std::string_view name : FigureNames(OrderLineForms())) header.emplace_back(name);
+    for (std::string_view name : calc::FigureNames(calc::OrderLineForms())) header.emplace_back(name);
     header.emplace_back("order_refusal");
     std::vector<std::string> row;
-    for (const Figure& figure : Figures(order.lines)) row.push_back(figure.number.text);
+    for (const calc::Figure& figure : calc::Figures(order.lines)) row.push_back(figure.number.text);
     row.resize(header.size() - 1);
     row.push_back(order.refusal);
     return CsvRecord(header) + CsvRecord(row);
 }
 
-}  // namespace calc
+}  // namespace estimate

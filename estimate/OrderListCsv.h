@@ -4,11 +4,11 @@
 
 #include "calc/MaterialOrder.h"
 
-namespace calc {
+namespace estimate {
 
 // The order list's figures as a CSV table: a header of the figure names and
 // "order_refusal", and one row, in the report tool's CSV form (CsvRecord).
 // A refused order leaves the figures' cells empty.
-std::string OrderListCsv(const MaterialOrder& order);
+std::string OrderListCsv(const calc::MaterialOrder& order);
 
-}  // namespace calc
+}  // namespace estimate

@@ -9,12 +9,12 @@
 #include "InputRefusal.h"
 #include "InputValueReader.h"
 
-namespace calc {
+namespace estimate {
 
 using nlohmann::json;
 
-ThermalSettings ReadThermalSettings(const json& estimate, InputValueReader& reader) {
-    ThermalSettings settings;
+calc::ThermalSettings ReadThermalSettings(const json& estimate, InputValueReader& reader) {
+    calc::ThermalSettings settings;
     const auto thermal = estimate.find(ThermalKey);
     if (thermal == estimate.end()) return settings;
     if (!thermal->is_object()) throw InputRefusal(InputValueReader::Refusal(ThermalKey, *thermal, "not an object"));
@@ -22,9 +22,9 @@ ThermalSettings ReadThermalSettings(const json& estimate, InputValueReader& read
     return settings;
 }
 
-nlohmann::ordered_json ThermalObject(const ThermalSettings& settings) {
+nlohmann::ordered_json ThermalObject(const calc::ThermalSettings& settings) {
     auto object = nlohmann::ordered_json::object();
-    for (const ThermalSettingField& field : ThermalSettingFields)
+    for (const calc::ThermalSettingField& field : calc::ThermalSettingFields)
         std::visit(
             [&](auto member) {
                 const auto& value = settings.*member;
@@ -32,8 +32,8 @@ nlohmann::ordered_json ThermalObject(const ThermalSettings& settings) {
                 auto& written = object[std::string(field.name)];
                 if constexpr (std::is_same_v<Value, std::optional<double>>)
                     written = value ? nlohmann::ordered_json(*value) : nlohmann::ordered_json(nullptr);
-                else if constexpr (std::is_same_v<Value, OperatingConditions>)
-                    written = std::string(ConditionsLetter(value));
+                else if constexpr (std::is_same_v<Value, calc::OperatingConditions>)
+                    written = std::string(calc::ConditionsLetter(value));
                 else
                     written = value;
             },
@@ -41,4 +41,4 @@ nlohmann::ordered_json ThermalObject(const ThermalSettings& settings) {
     return object;
 }
 
-}  // namespace calc
+}  // namespace estimate

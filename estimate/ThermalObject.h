@@ -4,7 +4,7 @@
 
 #include "calc/ThermalSettings.h"
 
-namespace calc {
+namespace estimate {
 
 class InputValueReader;
 
@@ -17,15 +17,15 @@ class InputValueReader;
 // A setting missing from the object keeps its start value; an unknown key or
 // a value of another kind is refused by the reader (an InputRefusal). A file
 // without the object has the start values.
-ThermalSettings ReadThermalSettings(const nlohmann::json& estimate, InputValueReader& reader);
+calc::ThermalSettings ReadThermalSettings(const nlohmann::json& estimate, InputValueReader& reader);
 
 // The object as a file keeps it, every setting in the table's order.
-nlohmann::ordered_json ThermalObject(const ThermalSettings& settings);
+nlohmann::ordered_json ThermalObject(const calc::ThermalSettings& settings);
 
 // Whether a file needs the object: not for the start values, so that the
 // files of a builder who never checks the wall stay as they were.
-inline bool KeepsThermalObject(const ThermalSettings& settings) { return settings != ThermalSettings{}; }
+inline bool KeepsThermalObject(const calc::ThermalSettings& settings) { return settings != calc::ThermalSettings{}; }
 
 inline constexpr const char* ThermalKey = "thermal";
 
-}  // namespace calc
+}  // namespace estimate

@@ -10,7 +10,7 @@ namespace reporttool {
 calc::CalcInput ReadArgumentInput(std::span<const std::string_view> arguments, calc::OrderSettings* order,
                                   calc::ThermalSettings* thermal) {
     calc::CalcInput input;
-    calc::InputValueReader reader(calc::ArgumentRules);
+    estimate::InputValueReader reader(estimate::ArgumentRules);
     for (std::string_view argument : arguments) {
         const auto equals = argument.find('=');
         if (equals == std::string_view::npos)

@@ -10,7 +10,7 @@
 namespace reporttool {
 
 // The CalcInput described by FIELD=VALUE arguments, each setting one field by
-// its name, read by calc::InputValueReader with calc::ArgumentRules: fields
+// its name, read by estimate::InputValueReader with estimate::ArgumentRules: fields
 // not named keep their defaults and a later argument wins over an earlier
 // one. Throws an InputError naming the first argument it cannot use.
 // With order settings to fill, an argument naming an order setting sets it.

@@ -27,7 +27,7 @@ std::string ValidUtf8(const std::string& text) {
         .get<std::string>();
 }
 
-std::string Record(const std::vector<std::string>& fields) { return calc::CsvRecord(fields); }
+std::string Record(const std::vector<std::string>& fields) { return estimate::CsvRecord(fields); }
 
 // A cell per name; a figure the lines do not hold is empty.
 std::vector<std::string> FigureCells(std::span<const calc::ReportLine> lines,

@@ -84,8 +84,8 @@ int FileReports::Run(std::span<const std::string_view> files) {
 bool FileReports::ReportOne(std::string_view file) {
     calc::Estimate estimate;
     try {
-        estimate = calc::EstimateFile::Load(std::filesystem::path(file));
-    } catch (const calc::EstimateFileError& error) {
+        estimate = estimate::EstimateFile::Load(std::filesystem::path(file));
+    } catch (const estimate::EstimateFileError& error) {
         Refuse(file, error.what());
         return true;
     }

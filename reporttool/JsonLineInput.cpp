@@ -32,7 +32,7 @@ bool IsEstimateFileObject(const json& object) {
 // An estimate file's object: its inputs, and its order and heat-protection
 // settings when those are asked for.
 calc::CalcInput EstimateOf(const json& object, calc::OrderSettings* order, calc::ThermalSettings* thermal) {
-    calc::Estimate estimate = calc::EstimateFile::FromObject(object);
+    calc::Estimate estimate = estimate::EstimateFile::FromObject(object);
     if (order) *order = estimate.order;
     if (thermal) *thermal = estimate.thermal;
     return std::move(estimate.wallGroup.input);
@@ -47,10 +47,10 @@ calc::CalcInput ReadJsonLineInput(std::string_view line, calc::OrderSettings* or
     if (IsBlank(line)) throw InputError("empty line");
     // The parser would skip one at the start of every line, not just of the input.
     if (line.starts_with(ByteOrderMark)) throw InputError("byte-order mark not at the start of the input");
-    const json object = calc::ReadJsonObject(line);
+    const json object = estimate::ReadJsonObject(line);
     if (IsEstimateFileObject(object)) return EstimateOf(object, order, thermal);
     calc::CalcInput input;
-    calc::InputValueReader reader(calc::JsonLineRules);
+    estimate::InputValueReader reader(estimate::JsonLineRules);
     for (const auto& [key, value] : object.items()) reader.SetInputOrSetting(input, order, key, value, thermal);
     return input;
 }

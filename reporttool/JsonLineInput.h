@@ -9,8 +9,8 @@
 namespace reporttool {
 
 // The CalcInput described by one JSON object whose keys are field names,
-// read by calc::ReadJsonObject and calc::InputValueReader with
-// calc::JsonLineRules: texts as JSON strings, counts and the mesh index as
+// read by estimate::ReadJsonObject and estimate::InputValueReader with
+// estimate::JsonLineRules: texts as JSON strings, counts and the mesh index as
 // JSON integers, check boxes as JSON booleans; a missing key keeps its
 // default, an input named twice is refused. Throws an InputError (without a
 // line number) for a blank line, a leading byte-order mark (the reader drops

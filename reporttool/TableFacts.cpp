@@ -56,8 +56,8 @@ TemplateValues TableFacts() {
         {"input_names", InputNames()},
         {"max_line_bytes", Text(LineReader::MaxLineBytes)},
         {"max_line_mib", Text(LineReader::MaxLineBytes / BytesInMiB)},
-        {"max_file_mib", Text(calc::EstimateFile::MaxFileBytes / BytesInMiB)},
-        {"max_nesting", Text(calc::MaxJsonNesting)},
+        {"max_file_mib", Text(estimate::EstimateFile::MaxFileBytes / BytesInMiB)},
+        {"max_nesting", Text(estimate::MaxJsonNesting)},
         {"most_blocks_on_pallet", calc::NumberText(calc::MostBlocksOnPallet)},
     };
     AddSettingRanges(facts);

@@ -38,7 +38,7 @@ constexpr const char* FileItemName = "EstimateFileName";
 
 QString Extension()
 {
-    return QString::fromUtf8(calc::EstimateFile::Extension.data(), calc::EstimateFile::Extension.size());
+    return QString::fromUtf8(estimate::EstimateFile::Extension.data(), estimate::EstimateFile::Extension.size());
 }
 
 // A refused file: its name and what is wrong with it.
@@ -201,8 +201,8 @@ void EstimateFileActions::OpenFile(const QString& path)
 {
     calc::Estimate estimate;
     try {
-        estimate = calc::EstimateFile::Load(std::filesystem::path(path.toStdU16String()));
-    } catch (const calc::EstimateFileError& error) {
+        estimate = estimate::EstimateFile::Load(std::filesystem::path(path.toStdU16String()));
+    } catch (const estimate::EstimateFileError& error) {
         throw OpenError(path, QString::fromUtf8(error.what()));
     }
     const calc::CalcInput input = estimate.wallGroup.input;
@@ -250,8 +250,8 @@ void EstimateFileActions::SaveTo(const QString& path)
     estimate_.KeepInput(view_.ReadEstimate());
     std::string text;
     try {
-        text = calc::EstimateFile::Write(estimate_.Contents());
-    } catch (const calc::EstimateFileError& error) {
+        text = estimate::EstimateFile::Write(estimate_.Contents());
+    } catch (const estimate::EstimateFileError& error) {
         throw services::SaveError(services::SaveFailureText(path, QString::fromUtf8(error.what())).toStdString());
     }
     services::SaveFileBytes(QByteArray::fromStdString(text), path);

@@ -180,7 +180,7 @@ QString OrderDialog::AnswerText() const
 
 QString OrderDialog::OrderCsv() const
 {
-    return QString::fromStdString(calc::OrderListCsv(order_));
+    return QString::fromStdString(estimate::OrderListCsv(order_));
 }
 
 void OrderDialog::SaveAs(const char* caption, const char* extension, const char* filter,

@@ -35,7 +35,7 @@ public:
     // The order list as shown: its lines, or the one line of its refusal.
     QString AnswerText() const override;
     // A header of the figure names and "order_refusal", and one row, as the
-    // report tool writes CSV (calc::CsvRecord).
+    // report tool writes CSV (estimate::CsvRecord).
     QString OrderCsv() const;
 
 private:

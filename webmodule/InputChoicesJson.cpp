@@ -64,7 +64,7 @@ std::string InputChoicesJson() {
     const json choices = {
         {"form", FormJson()},
         {"start", InputValues(calc::CalcInput{})},
-        {"max_file_bytes", calc::EstimateFile::MaxFileBytes},
+        {"max_file_bytes", estimate::EstimateFile::MaxFileBytes},
         {"order_settings", OrderSettingControls()},
         {"order_start", OrderSettingValues(calc::OrderSettings{})},
         {"lintels_title", calc::LintelsAndRingBeamTitle},
@@ -74,9 +74,9 @@ std::string InputChoicesJson() {
 
 std::string ReadEstimateFileJson(std::string_view fileText) {
     try {
-        const calc::Estimate estimate = calc::EstimateFile::Read(fileText);
+        const calc::Estimate estimate = estimate::EstimateFile::Read(fileText);
         return json{{"inputs", InputValues(estimate.wallGroup.input)}, {"order", OrderSettingValues(estimate.order)}}.dump();
-    } catch (const calc::EstimateFileError& error) {
+    } catch (const estimate::EstimateFileError& error) {
         return json{{"error", error.what()}}.dump(-1, ' ', false, json::error_handler_t::replace);
     }
 }
@@ -85,9 +85,9 @@ std::string WriteEstimateFileJson(std::string_view inputLine, std::string_view o
     try {
         // The page does not show the heat-protection settings: those of the
         // file it opened are written back as they were, not reset.
-        calc::Estimate estimate = openedFile.empty() ? calc::Estimate{} : calc::EstimateFile::Read(openedFile);
+        calc::Estimate estimate = openedFile.empty() ? calc::Estimate{} : estimate::EstimateFile::Read(openedFile);
         estimate.wallGroup.input = reporttool::ReadJsonLineInput(inputLine, &estimate.order);
-        return json{{"file", calc::EstimateFile::Write(estimate)}}.dump();
+        return json{{"file", estimate::EstimateFile::Write(estimate)}}.dump();
     } catch (const std::runtime_error& error) {
         return json{{"error", error.what()}}.dump(-1, ' ', false, json::error_handler_t::replace);
     }

@@ -17,7 +17,7 @@ std::string OrderListJson(std::string_view inputLine) {
         const calc::CalcInput input = reporttool::ReadJsonLineInput(inputLine, &settings);
         const calc::MaterialOrder order = *reporttool::CalculateOutcome(input, &settings).order;
         return json{{"text", calc::LinesOrRefusal(order.lines, order.refusal)},
-                    {"csv", calc::OrderListCsv(order)},
+                    {"csv", estimate::OrderListCsv(order)},
                     {"refused", order.Refused()}}
             .dump();
     } catch (const reporttool::InputError& error) {

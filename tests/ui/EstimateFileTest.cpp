@@ -287,7 +287,7 @@ void EstimateFileTest::saveAsksForANameOnlyTheFirstTime()
     form->Edit_b->setText(QStringLiteral("12"));
     Press(*form, Qt::CTRL | Qt::Key_S, QStringLiteral("not asked"));
     QCOMPARE(dialogs.size(), 1);
-    QCOMPARE(calc::EstimateFile::Load(first.toStdString()).wallGroup.input.Edit_b, "12");
+    QCOMPARE(estimate::EstimateFile::Load(first.toStdString()).wallGroup.input.Edit_b, "12");
 
     const QString second = folder->filePath(QStringLiteral("second.blockcalc"));
     Press(*form, Qt::CTRL | Qt::SHIFT | Qt::Key_S, second);
@@ -353,7 +353,7 @@ void EstimateFileTest::orderSettingsTravelWithTheFile()
 // session's settings with their start values, as it replaces the inputs.
 void EstimateFileTest::fileWithoutOrderSettingsHasTheirStartValues()
 {
-    QByteArray bytes = QByteArray::fromStdString(calc::EstimateFile::Write({}));
+    QByteArray bytes = QByteArray::fromStdString(estimate::EstimateFile::Write({}));
     bytes.truncate(bytes.indexOf(",\n  \"order\""));
     const QString path = WriteFile(QStringLiteral("older.blockcalc"), bytes + "\n}\n");
     form->Estimate.SetOrder(PricedOrder());
@@ -372,14 +372,14 @@ void EstimateFileTest::thermalSettingsTravelWithTheFile()
     thermal.town = "Казань";
     thermal.conductivity = 0.14;
     const QString path = WriteFile(QStringLiteral("теплозащита.blockcalc"),
-                                   QByteArray::fromStdString(calc::EstimateFile::Write({{}, {}, thermal})));
+                                   QByteArray::fromStdString(estimate::EstimateFile::Write({{}, {}, thermal})));
     Press(*form, Qt::CTRL | Qt::Key_O, path);
     QCOMPARE(boxes, QStringList());
     QVERIFY(form->Estimate.Contents().thermal == thermal);
     form->Edit_b->setText(QStringLiteral("9"));
     Press(*form, Qt::CTRL | Qt::Key_S, path);
     QCOMPARE(boxes, QStringList());
-    const calc::Estimate saved = calc::EstimateFile::Load(path.toStdString());
+    const calc::Estimate saved = estimate::EstimateFile::Load(path.toStdString());
     QCOMPARE(saved.wallGroup.input.Edit_b, std::string("9"));
     QVERIFY(saved.thermal == thermal);
     Press(*form, Qt::CTRL | Qt::Key_N, QString());
@@ -391,7 +391,7 @@ void EstimateFileTest::refusedFileChangesNothing_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("reason");
-    const QByteArray start = QByteArray::fromStdString(calc::EstimateFile::Write({}));
+    const QByteArray start = QByteArray::fromStdString(estimate::EstimateFile::Write({}));
     QTest::newRow("absent") << "absent.blockcalc" << QByteArray() << "cannot be read: No such file or directory";
     // Opened on the window's thread, a FIFO without a writer froze the window.
     QTest::newRow("FIFO") << "fifo.blockcalc" << QByteArray() << "cannot be read: not a regular file";

@@ -151,7 +151,7 @@ TEST(ThermalJsonLines, AnswerAsArgumentsDo) {
         "{\"block_width_mm\":\"400\",\"heating_mean_temp_c\":-2.2,\"heating_days\":204,"
         "\"conductivity_w_mk\":0.12,\"conditions\":\"A\"}\n"
         "{\"town\":7}\n" +
-        ordered_json::parse(calc::EstimateFile::Write({})).dump() + "\n" + "{\"colour\":\"grey\"}\n";
+        ordered_json::parse(estimate::EstimateFile::Write({})).dump() + "\n" + "{\"colour\":\"grey\"}\n";
     const std::vector<std::vector<std::string>> sameAsArguments = {
         MoscowWall,
         {"--thermal", "block_width_mm=400", "heating_mean_temp_c=-2.2", "heating_days=204", "conductivity_w_mk=0.12",
@@ -220,8 +220,8 @@ TEST(ThermalFiles, UseEachFilesOwnSettings) {
     std::filesystem::create_directories(folder);
     const std::filesystem::path withSettings = folder / "moscow.blockcalc";
     const std::filesystem::path without = folder / "start.blockcalc";
-    std::ofstream(withSettings, std::ios::binary) << calc::EstimateFile::Write(estimate);
-    std::ofstream(without, std::ios::binary) << calc::EstimateFile::Write({});
+    std::ofstream(withSettings, std::ios::binary) << estimate::EstimateFile::Write(estimate);
+    std::ofstream(without, std::ios::binary) << estimate::EstimateFile::Write({});
     const ToolRun run = RunInProcess({"--thermal", "--format=json", withSettings.string(), without.string()});
     EXPECT_EQ(run.status, 0) << run.err;
     const auto lines = run.OutLines();

@@ -56,10 +56,10 @@ class ObjectTest : public testing::TestWithParam<ObjectCase> {};
 TEST_P(ObjectTest, IsReadOrRefusedSayingWhy) {
     const ObjectCase& c = GetParam();
     try {
-        const json object = calc::ReadJsonObject(c.text);
+        const json object = estimate::ReadJsonObject(c.text);
         EXPECT_EQ(c.refusalStart, "") << "read without a refusal";
         EXPECT_TRUE(object.is_object());
-    } catch (const calc::InputRefusal& refusal) {
+    } catch (const estimate::InputRefusal& refusal) {
         EXPECT_TRUE(std::string(refusal.what()).starts_with(c.refusalStart) && !c.refusalStart.empty())
             << refusal.what();
     }
@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ObjectTest, testing::ValuesIn(ObjectCases), Case
 // The object's members and those of an object or array among them are kept;
 // deeper arrays and objects are kept empty.
 TEST(JsonObjectReader, KeepsTwoLevelsOfValues) {
-    const json object = calc::ReadJsonObject(R"({"a": "7", "o": {"b": 1.5, "c": [1, {"d": 2}]}, "l": [[3], {}]})");
+    const json object = estimate::ReadJsonObject(R"({"a": "7", "o": {"b": 1.5, "c": [1, {"d": 2}]}, "l": [[3], {}]})");
     EXPECT_EQ(object, json::parse(R"({"a": "7", "o": {"b": 1.5, "c": []}, "l": [[], {}]})"));
 }
 

@@ -12,7 +12,7 @@
 
 namespace {
 
-using calc::EstimateFile;
+using estimate::EstimateFile;
 using calc::ThermalSettings;
 using nlohmann::ordered_json;
 
@@ -80,7 +80,7 @@ TEST(ThermalEstimateFile, RefusesBadObjectsSayingWhy) {
         try {
             EstimateFile::Read(object.dump());
             ADD_FAILURE() << "read without complaint";
-        } catch (const calc::EstimateFileError& error) {
+        } catch (const estimate::EstimateFileError& error) {
             EXPECT_NE(std::string(error.what()).find(refusal.reason), std::string::npos) << error.what();
         }
     }

@@ -228,7 +228,7 @@ protected:
 
     void SetUp() override {
         std::ofstream(file, std::ios::binary)
-            << calc::EstimateFile::Write({{LintelExampleInput()}, LintelExampleSettings()});
+            << estimate::EstimateFile::Write({{LintelExampleInput()}, LintelExampleSettings()});
     }
     void TearDown() override { std::filesystem::remove(file); }
 };

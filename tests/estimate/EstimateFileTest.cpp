@@ -20,7 +20,7 @@
 namespace {
 
 using calc::CalcInput;
-using calc::EstimateFile;
+using estimate::EstimateFile;
 using calc::OrderSettings;
 using nlohmann::json;
 
@@ -113,13 +113,13 @@ TEST(EstimateFile, WritesMarkerVersionEveryInputInOrderAndEverySetting) {
 TEST(EstimateFile, RefusesToWriteWhatItCouldNotRead) {
     CalcInput input;
     input.CSpinEdit_DoorCount = 10000;
-    EXPECT_THROW(EstimateFile::Write({{input}, {}}), calc::EstimateFileError);
+    EXPECT_THROW(EstimateFile::Write({{input}, {}}), estimate::EstimateFileError);
     input = CalcInput{};
     input.Edit_b = "\xFF";
-    EXPECT_THROW(EstimateFile::Write({{input}, {}}), calc::EstimateFileError);
+    EXPECT_THROW(EstimateFile::Write({{input}, {}}), estimate::EstimateFileError);
     OrderSettings order;
     order.reservePercent = -5;
-    EXPECT_THROW(EstimateFile::Write({{CalcInput{}}, order}), calc::EstimateFileError);
+    EXPECT_THROW(EstimateFile::Write({{CalcInput{}}, order}), estimate::EstimateFileError);
 }
 
 // The start values' file with one key changed (a null value removes it).
@@ -276,7 +276,7 @@ TEST(EstimateFile, RefusesBadFilesSayingWhy) {
         try {
             EstimateFile::Read(refusal.text);
             ADD_FAILURE() << "read without complaint";
-        } catch (const calc::EstimateFileError& error) {
+        } catch (const estimate::EstimateFileError& error) {
             EXPECT_NE(std::string(error.what()).find(refusal.reason), std::string::npos) << error.what();
         }
     }
@@ -304,7 +304,7 @@ protected:
     static std::string LoadError(const std::filesystem::path& path) {
         try {
             EstimateFile::Load(path);
-        } catch (const calc::EstimateFileError& error) {
+        } catch (const estimate::EstimateFileError& error) {
             return error.what();
         }
         return "loaded";

@@ -111,7 +111,7 @@ protected:
         return (folder / name).string();
     }
     std::string WriteEstimate(const std::string& name, const CalcInput& input, const OrderSettings& order = {}) {
-        return Write(name, calc::EstimateFile::Write({{input}, order}));
+        return Write(name, estimate::EstimateFile::Write({{input}, order}));
     }
 };
 
@@ -137,9 +137,9 @@ TEST_F(EstimateFileMode, RefusedFileIsAnInputErrorNamingIt) {
     // Read, a FIFO without a writer would hold the run for ever.
     const std::string fifo = (folder / "fifo.blockcalc").string();
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-    std::string unknownKey = calc::EstimateFile::Write({});
+    std::string unknownKey = estimate::EstimateFile::Write({});
     unknownKey.replace(1, 0, "\"Edit_b\": \"7\",");
-    std::string badSetting = calc::EstimateFile::Write({});
+    std::string badSetting = estimate::EstimateFile::Write({});
     badSetting.replace(badSetting.find("\"reserve_percent\": 5.0"), 22, "\"reserve_percent\": -1");
     struct Refused {
         std::string path;
@@ -192,7 +192,7 @@ TEST_F(EstimateFileMode, OrderComesFromTheFilesSettings) {
     CalcInput priced = InputOf(Estimates[3]);
     priced.Edit_BrickPrice = "100";
     const std::string withSettings = WriteEstimate("priced.blockcalc", priced, PricedOrder());
-    nlohmann::ordered_json object = nlohmann::ordered_json::parse(calc::EstimateFile::Write({{priced}, {}}));
+    nlohmann::ordered_json object = nlohmann::ordered_json::parse(estimate::EstimateFile::Write({{priced}, {}}));
     object.erase("order");
     const std::string withoutSettings = Write("older.blockcalc", object.dump(2));
     for (const char* format : {"text", "json", "csv"}) {
@@ -248,7 +248,7 @@ TEST_F(EstimateFileMode, FilesAndArgumentsDoNotMix) {
 // A JSON line holding a file's object is answered as the file is; with its
 // marker keys it is read as a file, all inputs by input name.
 TEST_F(EstimateFileMode, JsonLineMayHoldAFilesObject) {
-    std::string line = calc::EstimateFile::Write({{InputOf(Estimates[3])}, PricedOrder()});
+    std::string line = estimate::EstimateFile::Write({{InputOf(Estimates[3])}, PricedOrder()});
     std::erase(line, '\n');
     const std::string path = WriteEstimate("sections.blockcalc", InputOf(Estimates[3]), PricedOrder());
     for (const std::vector<std::string>& options :

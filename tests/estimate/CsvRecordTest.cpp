@@ -32,7 +32,7 @@ const RecordCase RecordCases[] = {
 class CsvRecords : public testing::TestWithParam<RecordCase> {};
 
 TEST_P(CsvRecords, FollowTheOneConvention) {
-    EXPECT_EQ(calc::CsvRecord(GetParam().fields), GetParam().record);
+    EXPECT_EQ(estimate::CsvRecord(GetParam().fields), GetParam().record);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CsvRecords, testing::ValuesIn(RecordCases),

@@ -20,13 +20,13 @@
 
 namespace {
 
-using calc::InputRules;
-using calc::InputValueReader;
+using estimate::InputRules;
+using estimate::InputValueReader;
 using nlohmann::json;
 
-constexpr InputRules Arguments = calc::ArgumentRules;
-constexpr InputRules Lines = calc::JsonLineRules;
-constexpr InputRules Files = calc::EstimateFileRules;
+constexpr InputRules Arguments = estimate::ArgumentRules;
+constexpr InputRules Lines = estimate::JsonLineRules;
+constexpr InputRules Files = estimate::EstimateFileRules;
 
 enum class Source { Argument, Json };
 constexpr Source Arg = Source::Argument;
@@ -198,7 +198,7 @@ template <class Read>
 std::string RefusalOf(Read read) {
     try {
         read();
-    } catch (const calc::InputRefusal& refusal) {
+    } catch (const estimate::InputRefusal& refusal) {
         return refusal.what();
     }
     return "";

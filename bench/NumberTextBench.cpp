@@ -64,7 +64,10 @@ void ParseNumberBench(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * FieldTexts.size());
 }
-BENCHMARK(ParseNumberBench);
+// Twelve repetitions each, interleaved at random with the other benchmarks'
+// (BenchmarkMain.cpp), compared by their medians.
+constexpr int ReadingRepetitions = 12;
+BENCHMARK(ParseNumberBench)->Repetitions(ReadingRepetitions)->ReportAggregatesOnly();
 
 void StrtodBench(benchmark::State& state) {
     for (auto _ : state) {
@@ -75,6 +78,6 @@ void StrtodBench(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * FieldTexts.size());
 }
-BENCHMARK(StrtodBench);
+BENCHMARK(StrtodBench)->Repetitions(ReadingRepetitions)->ReportAggregatesOnly();
 
 }  // namespace

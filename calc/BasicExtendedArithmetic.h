@@ -18,6 +18,14 @@
 
 namespace calc {
 
+// A fault is raised from a function of its own, kept out of line, so that
+// the checks of each operation stay a few instructions and the operation is
+// inlined where it is used at every optimisation level, not only at -O3.
+template <class Fault>
+[[noreturn, gnu::noinline, gnu::cold]] void Raise() {
+    throw Fault();
+}
+
 // Functions on the representation itself.
 namespace real {
 
@@ -71,7 +79,7 @@ const Real& Int64Bound() {
 // An infinity made from finite operands is a result beyond the extended range.
 template <class Real>
 Real CheckOverflow(const Real& a, const Real& b, const Real& result) {
-    if (IsInf(result) && IsFinite(a) && IsFinite(b)) throw EOverflow();
+    if (IsInf(result) && IsFinite(a) && IsFinite(b)) Raise<EOverflow>();
     return result;
 }
 
@@ -248,57 +256,58 @@ double BasicExtended<Real>::ToDouble() const { return real::ToDouble(value_); }
 
 template <class Real>
 std::int64_t BasicExtended<Real>::TruncateToInt64() const {
-    if (real::IsNaN(value_) || real::IsInf(value_)) throw EInvalidOp();
+    if (real::IsNaN(value_) || real::IsInf(value_)) Raise<EInvalidOp>();
     Real truncated = real::Truncate(value_);
-    if (truncated < -real::Int64Bound<Real>() || truncated >= real::Int64Bound<Real>()) throw EInvalidOp();
+    if (truncated < -real::Int64Bound<Real>() || truncated >= real::Int64Bound<Real>()) Raise<EInvalidOp>();
     return static_cast<std::int64_t>(truncated);
 }
 
 template <class Real>
 int BasicExtended<Real>::Compare(BasicExtended other) const {
-    if (IsNaN() || other.IsNaN()) throw EInvalidOp();
+    if (IsNaN() || other.IsNaN()) Raise<EInvalidOp>();
     if (value_ < other.value_) return -1;
     return value_ > other.value_ ? 1 : 0;
 }
 
 template <class Real>
 BasicExtended<Real> BasicExtended<Real>::Add(BasicExtended other) const {
-    if (real::OppositeInfinities(value_, other.value_)) throw EInvalidOp();
+    if (real::OppositeInfinities(value_, other.value_)) Raise<EInvalidOp>();
     return BasicExtended(real::CheckOverflow(value_, other.value_, Real(value_ + other.value_)), 0);
 }
 
 template <class Real>
 BasicExtended<Real> BasicExtended<Real>::Subtract(BasicExtended other) const {
-    if (real::IsInf(value_) && real::IsInf(other.value_) && !real::OppositeInfinities(value_, other.value_)) throw EInvalidOp();
+    if (real::IsInf(value_) && real::IsInf(other.value_) && !real::OppositeInfinities(value_, other.value_)) Raise<EInvalidOp>();
     return BasicExtended(real::CheckOverflow(value_, other.value_, Real(value_ - other.value_)), 0);
 }
 
 template <class Real>
 BasicExtended<Real> BasicExtended<Real>::Multiply(BasicExtended other) const {
-    if (real::ZeroTimesInfinity(value_, other.value_)) throw EInvalidOp();
+    if (real::ZeroTimesInfinity(value_, other.value_)) Raise<EInvalidOp>();
     return BasicExtended(real::CheckOverflow(value_, other.value_, Real(value_ * other.value_)), 0);
 }
 
 // Only a finite non-zero dividend is a division by zero; 0 / 0 is invalid
-// and an infinity divided by zero stays an infinity.
+// and an infinity divided by zero stays an infinity. The longest of the
+// operations: marked inline so that -O2 inlines it as it does the others.
 template <class Real>
-BasicExtended<Real> BasicExtended<Real>::Divide(BasicExtended other) const {
+inline BasicExtended<Real> BasicExtended<Real>::Divide(BasicExtended other) const {
     const Real& a = value_;
     const Real& b = other.value_;
     if (real::IsNaN(a) || real::IsNaN(b)) return BasicExtended(a + b, 0);
     if (real::IsZero(b)) {
-        if (real::IsZero(a)) throw EInvalidOp();
-        if (!real::IsInf(a)) throw EZeroDivide();
+        if (real::IsZero(a)) Raise<EInvalidOp>();
+        if (!real::IsInf(a)) Raise<EZeroDivide>();
         Real infinity = real::SignBit(a) != real::SignBit(b) ? -real::Abs(a) : real::Abs(a);
         return BasicExtended(infinity, 0);
     }
-    if (real::IsInf(a) && real::IsInf(b)) throw EInvalidOp();
+    if (real::IsInf(a) && real::IsInf(b)) Raise<EInvalidOp>();
     return BasicExtended(real::CheckOverflow(a, b, Real(a / b)), 0);
 }
 
 template <class Real>
 BasicExtended<Real> BasicExtended<Real>::Held() const {
-    if (real::IsFinite(value_) && real::Abs(value_) >= real::DoubleOverflowThreshold<Real>()) throw EOverflow();
+    if (real::IsFinite(value_) && real::Abs(value_) >= real::DoubleOverflowThreshold<Real>()) Raise<EOverflow>();
     return BasicExtended(ToDouble());
 }
 

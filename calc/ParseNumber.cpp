@@ -14,6 +14,12 @@ namespace {
 constexpr int LargestDecimalExponent = 4932;
 // Digits beyond these are dropped (not rounded) but still place the point.
 constexpr int SignificantDigits = 19;
+// M x 10^P with 1 <= M < 10^19 lies inside the double range for these P,
+// even once rounded: 10^-323 is above the smallest double (4.9 x 10^-324),
+// 10^(289 + 19) below the largest. Nearly every field's number does, and
+// needs no comparison with the range's bounds.
+constexpr int SmallestInRangePower = -323;
+constexpr int LargestInRangePower = std::numeric_limits<double>::max_exponent10 - SignificantDigits;
 
 // Number text is read byte by byte. The texts are UTF-8: every byte of a
 // non-ASCII character is 128 or above, and such a byte is neither white
@@ -34,6 +40,7 @@ private:
     bool ReadSign();
     bool ReadMantissa();
     void ReadExponent();
+    Extended Magnitude(int power) const;
     double Value() const;
 
     std::string_view text_;
@@ -118,22 +125,33 @@ const DoubleRange& Doubles() {
     return range;
 }
 
-// M x 10^P formed once in extended precision, then brought into the double
-// range: 2^1024 and above is an infinity, the rest above the largest double
-// is the largest double, and below the smallest positive double is 0.
+// M x 10^P formed once in extended precision: 10^P is exact up to 10^27 and
+// a negative P divides, so that 0.1 is rounded only once.
+Extended NumberReader::Magnitude(int power) const {
+    const Extended significand = Extended::FromBinary(significand_, 0);
+    return power >= 0 ? significand * PowerOfTen(power)  // EOverflow beyond the extended range
+                      : significand / PowerOfTen(-power);
+}
+
+// The magnitude brought into the double range: 2^1024 and above is an
+// infinity, the rest above the largest double is the largest double, and
+// below the smallest positive double is 0.
 double NumberReader::Value() const {
     if (significand_ == 0) return 0.0;
 
     constexpr double Infinity = std::numeric_limits<double>::infinity();
-    int power = writtenExponent_ - pointShift_;
+    const int power = writtenExponent_ - pointShift_;
+    const bool writtenInRange = writtenExponent_ >= -LargestDecimalExponent && writtenExponent_ <= LargestDecimalExponent;
+    if (writtenInRange && power >= SmallestInRangePower && power <= LargestInRangePower) {
+        const double result = Magnitude(power).ToDouble();
+        return negative_ ? -result : result;
+    }
     if (writtenExponent_ > LargestDecimalExponent || power > LargestDecimalExponent) {
         return negative_ ? -Infinity : Infinity;
     }
     if (writtenExponent_ < -LargestDecimalExponent || power < -LargestDecimalExponent) return 0.0;
 
-    const Extended significand = Extended::FromBinary(significand_, 0);
-    const Extended magnitude = power >= 0 ? significand * PowerOfTen(power)  // EOverflow beyond the extended range
-                                          : significand / PowerOfTen(-power);
+    const Extended magnitude = Magnitude(power);
     const DoubleRange& doubles = Doubles();
     double result;
     if (magnitude >= doubles.infinite) {

@@ -49,7 +49,43 @@ INSTANTIATE_TEST_SUITE_P(Texts, ParseNumberTest, ::testing::Values(
     ParseCase{"00012.50", 12.5}, ParseCase{"1.7976931348623157e308", 1.7976931348623157e308},
     ParseCase{"1.7976931348623159e308", 1.7976931348623157e308},  // above the largest double, below 2^1024
     // Below the smallest double reads as 0 rather than rounding up to it.
-    ParseCase{"5e-324", 4.9406564584124654e-324}, ParseCase{"4.9e-324", 0}, ParseCase{"-4.9e-324", 0}));
+    ParseCase{"5e-324", 4.9406564584124654e-324}, ParseCase{"4.9e-324", 0}, ParseCase{"-4.9e-324", 0},
+    ParseCase{"4e-324", 0}, ParseCase{"1e-323", 9.8813129168249309e-324}, ParseCase{"-1e-323", -9.8813129168249309e-324},
+    // The largest 19-digit significand at the largest power that cannot leave
+    // the double range, and just beyond it.
+    ParseCase{"9999999999999999999e289", 1e308}, ParseCase{"-9999999999999999999e289", -1e308},
+    ParseCase{"18e307", Inf}, ParseCase{"179769313486231586e291", 1.7976931348623157e308},
+    // Ties between two doubles go to the even one.
+    ParseCase{"9007199254740993", 9007199254740992.0}, ParseCase{"9007199254740995", 9007199254740996.0},
+    ParseCase{"4503599627370496,5", 4503599627370496.0}, ParseCase{"-4503599627370497.5", -4503599627370498.0},
+    // Rounded to the extended format first and then to a double, some texts
+    // read one unit in the last place away from the double nearest to them.
+    ParseCase{"491e-8", 4.9100000000000004e-06}, ParseCase{"0,00000491", 4.9100000000000004e-06},
+    ParseCase{"-8033e-9", -8.0329999999999992e-06}, ParseCase{"2088331e22", 2.0883309999999998e+28},
+    // Long digit strings, the dropped digits before and after the point.
+    ParseCase{"12345678901234567890123e-4", 1.2345678901234568e+18},
+    ParseCase{"0,1234567890123456789999", 0.12345678901234568},
+    ParseCase{"1234,5678901234567899999e3", 1234567.8901234567},
+    ParseCase{"99999999999999999999999e-3", 1e20}));
+
+struct LongTextCase {
+    const char* name;
+    std::string text;
+    double value;
+};
+
+// The written exponent alone decides beyond +-4932, whatever the digits
+// before it make of the number; within it, the digits count.
+TEST(ParseNumber, WrittenExponentAtTheExtendedLimits) {
+    const std::string manyZeros(4940, '0');
+    const LongTextCase cases[] = {
+        {"tiny digits, largest exponent", "0." + manyZeros + "1e4932", 1.0000000000000001e-09},
+        {"tiny digits, exponent beyond", "0." + manyZeros + "1e4933", Inf},
+        {"huge digits, smallest exponent", "1" + manyZeros + "e-4932", 1e8},
+        {"huge digits, exponent beyond", "1" + manyZeros + "e-4933", 0},
+    };
+    for (const LongTextCase& c : cases) EXPECT_EQ(ParseNumber(c.text), c.value) << c.name;
+}
 
 TEST(ParseNumber, NanAfterExplicitSign) {
     EXPECT_TRUE(std::isnan(ParseNumber("+NAN")));

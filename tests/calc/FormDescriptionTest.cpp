@@ -19,11 +19,6 @@ using namespace calc;
 
 namespace {
 
-bool IsSection(const std::string& name) {
-    return std::any_of(std::begin(FormSections), std::end(FormSections),
-                       [&](const FormSection& section) { return name == section.name; });
-}
-
 // The input control a row holds besides its field: a total-area row's
 // check box.
 std::vector<std::string> InputsOf(const FormRow& row) {

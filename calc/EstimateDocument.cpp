@@ -6,6 +6,7 @@ namespace calc {
 
 void EstimateDocument::Open(Estimate contents, std::filesystem::path file) {
     contents_ = std::move(contents);
+    shownGroup_ = 0;
     file_ = std::move(file);
     changed_ = false;
 }
@@ -17,10 +18,10 @@ void EstimateDocument::MarkSaved(std::filesystem::path file) {
     changed_ = false;
 }
 
-void EstimateDocument::KeepInput(CalcInput input) { contents_.wallGroup.input = std::move(input); }
+void EstimateDocument::KeepInput(CalcInput input) { contents_.groups[shownGroup_].input = std::move(input); }
 
 void EstimateDocument::KeepReport(std::optional<CompleteReport> report) {
-    contents_.wallGroup.lastReport = std::move(report);
+    contents_.groups[shownGroup_].lastReport = std::move(report);
 }
 
 void EstimateDocument::SetOrder(const OrderSettings& order) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 
@@ -20,6 +21,8 @@ namespace calc {
 class EstimateDocument {
 public:
     const Estimate& Contents() const { return contents_; }
+    // The group the main window shows and its controls edit.
+    const WallGroup& ShownGroup() const { return contents_.groups[shownGroup_]; }
     const std::filesystem::path& File() const { return file_; }
     bool Changed() const { return changed_; }
 
@@ -30,10 +33,10 @@ public:
     // Written to file as it now is.
     void MarkSaved(std::filesystem::path file);
 
-    // The inputs as the window's controls hold them when they are read. Whether
+    // The shown group's inputs as the window's controls hold them when they are read. Whether
     // they changed the window says (MarkChanged) as they are typed.
     void KeepInput(CalcInput input);
-    // The walls' last report; absent when a fault ended the calculation.
+    // The shown group's last report; absent when a fault ended the calculation.
     void KeepReport(std::optional<CompleteReport> report);
     // Settings as a dialog shows them; the same settings again change nothing.
     void SetOrder(const OrderSettings& order);
@@ -42,6 +45,7 @@ public:
 
 private:
     Estimate contents_;
+    std::size_t shownGroup_ = 0;
     std::filesystem::path file_;
     bool changed_ = false;
 };

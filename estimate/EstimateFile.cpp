@@ -195,7 +195,7 @@ std::string EstimateFile::Write(const calc::Estimate& estimate) {
     object[FormatKey] = std::string(FormatMarker);
     object[VersionKey] = Version;
     for (const calc::CalcInputField& field : calc::CalcInputFields)
-        std::visit([&](auto member) { object[field.inputName] = estimate.wallGroup.input.*member; }, field.member);
+        std::visit([&](auto member) { object[field.inputName] = estimate.groups.front().input.*member; }, field.member);
     object[OrderKey] = OrderObject(estimate.order);
     if (KeepsThermalObject(estimate.thermal)) object[ThermalKey] = ThermalObject(estimate.thermal);
     std::string text;
@@ -226,7 +226,7 @@ calc::Estimate EstimateFile::FromObject(const nlohmann::json& object) {
     InputValueReader reader(EstimateFileRules);
     calc::CalcInput input = ReadInputs(object, reader);
     calc::OrderSettings order = ReadOrderSettings(object, reader);
-    return {{std::move(input)}, order, ReadThermalSettings(object, reader)};
+    return calc::EstimateOf(std::move(input), order, ReadThermalSettings(object, reader));
 }
 
 calc::Estimate EstimateFile::Load(const std::filesystem::path& path) { return Read(ReadRegularFile(path)); }

@@ -89,7 +89,7 @@ bool FileReports::ReportOne(std::string_view file) {
         Refuse(file, error.what());
         return true;
     }
-    const ReportOutcome outcome = CalculateOutcome(estimate.wallGroup.input, withOrder_ ? &estimate.order : nullptr,
+    const ReportOutcome outcome = CalculateOutcome(estimate.groups.front().input, withOrder_ ? &estimate.order : nullptr,
                                                    withThermal_ ? &estimate.thermal : nullptr);
     WriteAndFlush(out_, Answer(outcome, format_));
     if (!outcome.fault) return true;

@@ -35,7 +35,7 @@ calc::CalcInput EstimateOf(const json& object, calc::OrderSettings* order, calc:
     calc::Estimate estimate = estimate::EstimateFile::FromObject(object);
     if (order) *order = estimate.order;
     if (thermal) *thermal = estimate.thermal;
-    return std::move(estimate.wallGroup.input);
+    return std::move(estimate.groups.front().input);
 }
 
 }  // namespace

@@ -205,7 +205,7 @@ void EstimateFileActions::OpenFile(const QString& path)
     } catch (const estimate::EstimateFileError& error) {
         throw OpenError(path, QString::fromUtf8(error.what()));
     }
-    const calc::CalcInput input = estimate.wallGroup.input;
+    const calc::CalcInput input = estimate.groups.front().input;
     estimate_.Open(std::move(estimate), std::filesystem::path(path.toStdU16String()));
     const QScopedValueRollback showing(showingEstimate_, true);
     view_.ShowEstimate(input);

@@ -108,7 +108,7 @@ void ReadShown(const QWidget& dialog, const QString& name, bool& value)
 
 OrderDialog::OrderDialog(calc::EstimateDocument& estimate, const FileChooser& chooseFile, QWidget* parent)
     : AnswerDialog(QStringLiteral("Заказ материалов"), QString::fromUtf8(OrderJobName), parent),
-      estimate_(estimate), report_(estimate.Contents().wallGroup.lastReport.value()),
+      estimate_(estimate), report_(estimate.ShownGroup().lastReport.value()),
       chooseFile_(chooseFile)
 {
     Build(QStringLiteral("OrderList"), QSize(360, 200));

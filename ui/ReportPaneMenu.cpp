@@ -80,7 +80,7 @@ void ReportPaneMenu::ShowContextMenu(const QPoint& position)
 
 bool ReportPaneMenu::HasCompleteReport() const
 {
-    return estimate_.Contents().wallGroup.lastReport.has_value();
+    return estimate_.ShownGroup().lastReport.has_value();
 }
 
 void ReportPaneMenu::OpenOrder()

@@ -87,7 +87,7 @@ QComboBox* ConditionsControl(QDialog* dialog, const calc::ThermalSettings& setti
 
 ThermalDialog::ThermalDialog(calc::EstimateDocument& estimate, QWidget* parent)
     : AnswerDialog(QStringLiteral("Теплозащита стены"), QString::fromUtf8(ThermalJobName), parent),
-      estimate_(estimate), report_(estimate.Contents().wallGroup.lastReport.value())
+      estimate_(estimate), report_(estimate.ShownGroup().lastReport.value())
 {
     Build(QStringLiteral("ThermalAnswer"), QSize(420, 220));
 }

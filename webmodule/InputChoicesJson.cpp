@@ -75,7 +75,7 @@ std::string InputChoicesJson() {
 std::string ReadEstimateFileJson(std::string_view fileText) {
     try {
         const calc::Estimate estimate = estimate::EstimateFile::Read(fileText);
-        return json{{"inputs", InputValues(estimate.wallGroup.input)}, {"order", OrderSettingValues(estimate.order)}}.dump();
+        return json{{"inputs", InputValues(estimate.groups.front().input)}, {"order", OrderSettingValues(estimate.order)}}.dump();
     } catch (const estimate::EstimateFileError& error) {
         return json{{"error", error.what()}}.dump(-1, ' ', false, json::error_handler_t::replace);
     }
@@ -86,7 +86,7 @@ std::string WriteEstimateFileJson(std::string_view inputLine, std::string_view o
         // The page does not show the heat-protection settings: those of the
         // file it opened are written back as they were, not reset.
         calc::Estimate estimate = openedFile.empty() ? calc::Estimate{} : estimate::EstimateFile::Read(openedFile);
-        estimate.wallGroup.input = reporttool::ReadJsonLineInput(inputLine, &estimate.order);
+        estimate.groups.front().input = reporttool::ReadJsonLineInput(inputLine, &estimate.order);
         return json{{"file", estimate::EstimateFile::Write(estimate)}}.dump();
     } catch (const std::runtime_error& error) {
         return json{{"error", error.what()}}.dump(-1, ' ', false, json::error_handler_t::replace);

@@ -81,25 +81,25 @@ TEST(EstimateDocument, OpeningReplacesEverythingAndDropsTheLastReport) {
     Calculate(estimate);
     estimate.SetOrder(LargerReserve());
     calc::Estimate file;
-    file.wallGroup.input.Edit_a = "11";
+    file.groups.front().input.Edit_a = "11";
     file.thermal = InKazan();
     estimate.Open(file, "дом.blockcalc");
     EXPECT_EQ(estimate.File(), std::filesystem::path("дом.blockcalc"));
-    EXPECT_EQ(estimate.Contents().wallGroup.input.Edit_a, "11");
-    EXPECT_EQ(estimate.Contents().wallGroup.input.Edit_b, calc::CalcInput{}.Edit_b);
-    EXPECT_FALSE(estimate.Contents().wallGroup.lastReport.has_value());
+    EXPECT_EQ(estimate.ShownGroup().input.Edit_a, "11");
+    EXPECT_EQ(estimate.ShownGroup().input.Edit_b, calc::CalcInput{}.Edit_b);
+    EXPECT_FALSE(estimate.ShownGroup().lastReport.has_value());
     EXPECT_EQ(estimate.Contents().order, calc::OrderSettings{});
     EXPECT_EQ(estimate.Contents().thermal, InKazan());
 }
 
 TEST(EstimateDocument, StartingAnewForgetsTheFileAndTheSettings) {
     EstimateDocument estimate;
-    estimate.Open({{ReportOf("12").input}, LargerReserve(), InKazan()}, "house.blockcalc");
+    estimate.Open(calc::EstimateOf(ReportOf("12").input, LargerReserve(), InKazan()), "house.blockcalc");
     Calculate(estimate);
     estimate.StartNew();
     EXPECT_TRUE(estimate.File().empty());
-    EXPECT_EQ(estimate.Contents().wallGroup.input.Edit_b, calc::CalcInput{}.Edit_b);
-    EXPECT_FALSE(estimate.Contents().wallGroup.lastReport.has_value());
+    EXPECT_EQ(estimate.ShownGroup().input.Edit_b, calc::CalcInput{}.Edit_b);
+    EXPECT_FALSE(estimate.ShownGroup().lastReport.has_value());
     EXPECT_EQ(estimate.Contents().order, calc::OrderSettings{});
     EXPECT_EQ(estimate.Contents().thermal, calc::ThermalSettings{});
 }
@@ -112,8 +112,8 @@ TEST(EstimateDocument, SavingKeepsTheContents) {
     estimate.SetOrder(LargerReserve());
     estimate.MarkSaved("house.blockcalc");
     EXPECT_EQ(estimate.File(), std::filesystem::path("house.blockcalc"));
-    ASSERT_TRUE(estimate.Contents().wallGroup.lastReport.has_value());
-    EXPECT_EQ(estimate.Contents().wallGroup.lastReport->input.Edit_b, "9");
+    ASSERT_TRUE(estimate.ShownGroup().lastReport.has_value());
+    EXPECT_EQ(estimate.ShownGroup().lastReport->input.Edit_b, "9");
     EXPECT_EQ(estimate.Contents().order, LargerReserve());
 }
 

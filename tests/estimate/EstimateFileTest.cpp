@@ -86,15 +86,15 @@ void ExpectSameOrder(const OrderSettings& read, const OrderSettings& written) {
 }
 
 TEST(EstimateFile, ReadsBackWhatItWrites) {
-    for (const calc::Estimate& estimate : {calc::Estimate{}, calc::Estimate{{UnusualInput()}, UnusualOrder()}}) {
+    for (const calc::Estimate& estimate : {calc::Estimate{}, calc::EstimateOf(UnusualInput(), UnusualOrder())}) {
         const calc::Estimate read = EstimateFile::Read(EstimateFile::Write(estimate));
-        ExpectSameInputs(read.wallGroup.input, estimate.wallGroup.input);
+        ExpectSameInputs(read.groups.front().input, estimate.groups.front().input);
         ExpectSameOrder(read.order, estimate.order);
     }
 }
 
 TEST(EstimateFile, WritesMarkerVersionEveryInputInOrderAndEverySetting) {
-    const std::string text = EstimateFile::Write({{UnusualInput()}, {}});
+    const std::string text = EstimateFile::Write(calc::EstimateOf(UnusualInput(), {}));
     EXPECT_TRUE(text.starts_with("{\n  \"format\": \"blockcalc-estimate\",\n  \"version\": 1,\n"
                                  "  \"building_length_m\": \"7,5\",\n"));
     EXPECT_NE(text.find("  \"mesh_interval_index\": 0,\n  \"order\": {\n    \"reserve_percent\": 5.0,\n"
@@ -113,13 +113,13 @@ TEST(EstimateFile, WritesMarkerVersionEveryInputInOrderAndEverySetting) {
 TEST(EstimateFile, RefusesToWriteWhatItCouldNotRead) {
     CalcInput input;
     input.CSpinEdit_DoorCount = 10000;
-    EXPECT_THROW(EstimateFile::Write({{input}, {}}), estimate::EstimateFileError);
+    EXPECT_THROW(EstimateFile::Write(calc::EstimateOf(input, {})), estimate::EstimateFileError);
     input = CalcInput{};
     input.Edit_b = "\xFF";
-    EXPECT_THROW(EstimateFile::Write({{input}, {}}), estimate::EstimateFileError);
+    EXPECT_THROW(EstimateFile::Write(calc::EstimateOf(input, {})), estimate::EstimateFileError);
     OrderSettings order;
     order.reservePercent = -5;
-    EXPECT_THROW(EstimateFile::Write({{CalcInput{}}, order}), estimate::EstimateFileError);
+    EXPECT_THROW(EstimateFile::Write(calc::EstimateOf(CalcInput{}, order)), estimate::EstimateFileError);
 }
 
 // The start values' file with one key changed (a null value removes it).
@@ -153,10 +153,10 @@ std::string SettingTwice() {
 // A file written before the order settings were kept opens with their
 // start values, whatever its inputs.
 TEST(EstimateFile, FileWithoutOrderHasTheStartSettings) {
-    nlohmann::ordered_json object = nlohmann::ordered_json::parse(EstimateFile::Write({{UnusualInput()}, UnusualOrder()}));
+    nlohmann::ordered_json object = nlohmann::ordered_json::parse(EstimateFile::Write(calc::EstimateOf(UnusualInput(), UnusualOrder())));
     object.erase("order");
     const calc::Estimate read = EstimateFile::Read(object.dump(2));
-    ExpectSameInputs(read.wallGroup.input, UnusualInput());
+    ExpectSameInputs(read.groups.front().input, UnusualInput());
     ExpectSameOrder(read.order, OrderSettings{});
 }
 
@@ -164,7 +164,7 @@ TEST(EstimateFile, FileWithoutOrderHasTheStartSettings) {
 // settings of the blocks only: they open as saved, the lintels' settings
 // at their start values.
 TEST(EstimateFile, FileWithoutLintelSettingsHasTheirStartValues) {
-    nlohmann::ordered_json object = nlohmann::ordered_json::parse(EstimateFile::Write({{UnusualInput()}, UnusualOrder()}));
+    nlohmann::ordered_json object = nlohmann::ordered_json::parse(EstimateFile::Write(calc::EstimateOf(UnusualInput(), UnusualOrder())));
     for (const calc::OrderSettingField& field : calc::OrderSettingFields)
         if (field.group == calc::OrderSettingGroup::LintelsAndRingBeam) object["order"].erase(std::string(field.name));
     ASSERT_EQ(object["order"].size(), 9u);
@@ -283,9 +283,9 @@ TEST(EstimateFile, RefusesBadFilesSayingWhy) {
 }
 
 TEST(EstimateFile, AcceptsWhitespaceKeyOrderAndAByteOrderMark) {
-    json object = json::parse(EstimateFile::Write({{UnusualInput()}, UnusualOrder()}));  // keys sorted
+    json object = json::parse(EstimateFile::Write(calc::EstimateOf(UnusualInput(), UnusualOrder())));  // keys sorted
     const calc::Estimate read = EstimateFile::Read("\xEF\xBB\xBF" + object.dump(4) + "\r\n");
-    ExpectSameInputs(read.wallGroup.input, UnusualInput());
+    ExpectSameInputs(read.groups.front().input, UnusualInput());
     ExpectSameOrder(read.order, UnusualOrder());
 }
 
@@ -312,9 +312,9 @@ protected:
 };
 
 TEST_F(EstimateFileOnDisk, LoadsAFileOfExactlyTheLimit) {
-    std::string text = EstimateFile::Write({{UnusualInput()}, {}});
+    std::string text = EstimateFile::Write(calc::EstimateOf(UnusualInput(), {}));
     text.resize(EstimateFile::MaxFileBytes, ' ');
-    ExpectSameInputs(EstimateFile::Load(Write("limit.blockcalc", text)).wallGroup.input, UnusualInput());
+    ExpectSameInputs(EstimateFile::Load(Write("limit.blockcalc", text)).groups.front().input, UnusualInput());
 }
 
 TEST_F(EstimateFileOnDisk, RefusesWhatCannotBeRead) {

@@ -40,10 +40,10 @@ TEST(ThermalEstimateFile, StartSettingsWriteNoObject) {
 
 TEST(ThermalEstimateFile, ReadsBackWhatItWrites) {
     for (const ThermalSettings& settings : {InMoscow(), TypedClimate()}) {
-        const std::string text = EstimateFile::Write({{}, {}, settings});
+        const std::string text = EstimateFile::Write(calc::EstimateOf({}, {}, settings));
         EXPECT_EQ(EstimateFile::Read(text).thermal, settings) << text;
     }
-    const ordered_json object = ordered_json::parse(EstimateFile::Write({{}, {}, InMoscow()}));
+    const ordered_json object = ordered_json::parse(EstimateFile::Write(calc::EstimateOf({}, {}, InMoscow())));
     EXPECT_EQ(object["thermal"].dump(),
               R"({"town":"Москва","heating_mean_temp_c":null,"heating_days":null,"indoor_temp_c":21.5,)"
               R"("conditions":"A","conductivity_w_mk":0.12})");

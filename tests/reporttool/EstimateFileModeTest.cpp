@@ -111,7 +111,7 @@ protected:
         return (folder / name).string();
     }
     std::string WriteEstimate(const std::string& name, const CalcInput& input, const OrderSettings& order = {}) {
-        return Write(name, estimate::EstimateFile::Write({{input}, order}));
+        return Write(name, estimate::EstimateFile::Write(calc::EstimateOf(input, order)));
     }
 };
 
@@ -192,7 +192,7 @@ TEST_F(EstimateFileMode, OrderComesFromTheFilesSettings) {
     CalcInput priced = InputOf(Estimates[3]);
     priced.Edit_BrickPrice = "100";
     const std::string withSettings = WriteEstimate("priced.blockcalc", priced, PricedOrder());
-    nlohmann::ordered_json object = nlohmann::ordered_json::parse(estimate::EstimateFile::Write({{priced}, {}}));
+    nlohmann::ordered_json object = nlohmann::ordered_json::parse(estimate::EstimateFile::Write(calc::EstimateOf(priced)));
     object.erase("order");
     const std::string withoutSettings = Write("older.blockcalc", object.dump(2));
     for (const char* format : {"text", "json", "csv"}) {
@@ -248,7 +248,7 @@ TEST_F(EstimateFileMode, FilesAndArgumentsDoNotMix) {
 // A JSON line holding a file's object is answered as the file is; with its
 // marker keys it is read as a file, all inputs by input name.
 TEST_F(EstimateFileMode, JsonLineMayHoldAFilesObject) {
-    std::string line = estimate::EstimateFile::Write({{InputOf(Estimates[3])}, PricedOrder()});
+    std::string line = estimate::EstimateFile::Write(calc::EstimateOf(InputOf(Estimates[3]), PricedOrder()));
     std::erase(line, '\n');
     const std::string path = WriteEstimate("sections.blockcalc", InputOf(Estimates[3]), PricedOrder());
     for (const std::vector<std::string>& options :

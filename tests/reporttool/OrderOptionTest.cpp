@@ -228,7 +228,7 @@ protected:
 
     void SetUp() override {
         std::ofstream(file, std::ios::binary)
-            << estimate::EstimateFile::Write({{LintelExampleInput()}, LintelExampleSettings()});
+            << estimate::EstimateFile::Write(calc::EstimateOf(LintelExampleInput(), LintelExampleSettings()));
     }
     void TearDown() override { std::filesystem::remove(file); }
 };

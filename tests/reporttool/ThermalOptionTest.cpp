@@ -213,7 +213,7 @@ TEST(ThermalCsv, ColumnsFollowTheReportsInHeaderAndRow) {
 // refused for want of a town.
 TEST(ThermalFiles, UseEachFilesOwnSettings) {
     calc::Estimate estimate;
-    estimate.wallGroup.input.Edit_BrickWidth = "400";
+    estimate.groups.front().input.Edit_BrickWidth = "400";
     estimate.thermal.town = "Москва";
     estimate.thermal.conductivity = 0.12;
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / "blockcalc-thermal-test";

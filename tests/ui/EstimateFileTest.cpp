@@ -287,7 +287,7 @@ void EstimateFileTest::saveAsksForANameOnlyTheFirstTime()
     form->Edit_b->setText(QStringLiteral("12"));
     Press(*form, Qt::CTRL | Qt::Key_S, QStringLiteral("not asked"));
     QCOMPARE(dialogs.size(), 1);
-    QCOMPARE(estimate::EstimateFile::Load(first.toStdString()).wallGroup.input.Edit_b, "12");
+    QCOMPARE(estimate::EstimateFile::Load(first.toStdString()).groups.front().input.Edit_b, "12");
 
     const QString second = folder->filePath(QStringLiteral("second.blockcalc"));
     Press(*form, Qt::CTRL | Qt::SHIFT | Qt::Key_S, second);
@@ -372,7 +372,7 @@ void EstimateFileTest::thermalSettingsTravelWithTheFile()
     thermal.town = "Казань";
     thermal.conductivity = 0.14;
     const QString path = WriteFile(QStringLiteral("теплозащита.blockcalc"),
-                                   QByteArray::fromStdString(estimate::EstimateFile::Write({{}, {}, thermal})));
+                                   QByteArray::fromStdString(estimate::EstimateFile::Write(calc::EstimateOf({}, {}, thermal))));
     Press(*form, Qt::CTRL | Qt::Key_O, path);
     QCOMPARE(boxes, QStringList());
     QVERIFY(form->Estimate.Contents().thermal == thermal);
@@ -380,7 +380,7 @@ void EstimateFileTest::thermalSettingsTravelWithTheFile()
     Press(*form, Qt::CTRL | Qt::Key_S, path);
     QCOMPARE(boxes, QStringList());
     const calc::Estimate saved = estimate::EstimateFile::Load(path.toStdString());
-    QCOMPARE(saved.wallGroup.input.Edit_b, std::string("9"));
+    QCOMPARE(saved.groups.front().input.Edit_b, std::string("9"));
     QVERIFY(saved.thermal == thermal);
     Press(*form, Qt::CTRL | Qt::Key_N, QString());
     QVERIFY(form->Estimate.Contents().thermal == calc::ThermalSettings{});

@@ -51,9 +51,9 @@ inline constexpr std::string_view NotTyped = "не задана";
 // Every setting of the check, in the order of the estimate file and the help.
 inline const std::array<ThermalSettingField, 6> ThermalSettingFields = {{
     {"town", &ThermalSettings::town, 0, 0, 0, "Город:", "свой климат",
-     "regional centre of the town table (Москва; letter case, spaces around it and ё for е do not matter)", false,
-     "regional centre of the town table (Москва; letter case, spaces around it and ё for е do not matter); "
-     "an unknown town's refusal names the nearest; the table holds the "
+     "regional centre of the town table (Москва; any letter case, ё or е, spaces around ignored)", false,
+     "regional centre of the town table (Москва; any letter case, ё or е, spaces around ignored); an unknown "
+     "town's refusal names the nearest; the table holds the "
      "heating period of {towns} regional centres from СП 131.13330.2020, table 3.1"},
     {"heating_mean_temp_c", &ThermalSettings::heatingMeanTemp, -60, 30, 1,
      "Средняя температура отопительного периода, °С:", {},

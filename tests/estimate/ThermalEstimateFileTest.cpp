@@ -63,7 +63,7 @@ TEST(ThermalEstimateFile, KeepsTheConductivityRangesEnds) {
     for (const double conductivity : {0.02, 3.0}) {
         ThermalSettings settings = InMoscow();
         settings.conductivity = conductivity;
-        EXPECT_EQ(EstimateFile::Read(EstimateFile::Write({{}, {}, settings})).thermal, settings) << conductivity;
+        EXPECT_EQ(EstimateFile::Read(EstimateFile::Write(calc::EstimateOf({}, {}, settings))).thermal, settings) << conductivity;
     }
 }
 

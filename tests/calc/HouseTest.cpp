@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "calc/CalculateHouse.h"
+#include "calc/HouseTotals.h"
 #include "calc/ReportFigures.h"
 #include "tests/ExpectedReports.h"
 
@@ -273,6 +275,21 @@ TEST(House, ATotalBeyondTheRoundingRangeFaultsInTheTotals) {
     EXPECT_TRUE(house.groups[1].Complete());
     EXPECT_EQ(house.totals.fault.value_or(""), "Invalid floating point operation.");
     EXPECT_EQ(Texts(house.totals).back(), "Объем блоков: 12.773 м3");
+}
+
+// A caller lists the totals' figures from their forms: every line the
+// totals print must be among them, and no name may be one a group's report
+// prints, or a table of both would read one for the other.
+TEST(House, TotalsLinesAreListedUnderNamesOfTheirOwn) {
+    const HouseReport house = CalculateHouse(House({GroundFloor(), Partitions(), Attic()}));
+    const auto forms = HouseTotalLineForms();
+    const std::vector<std::string_view> reportNames = FigureNames();
+    for (const ReportLine& line : house.totals.lines)
+        if (line.form) EXPECT_NE(std::find(forms.begin(), forms.end(), line.form), forms.end()) << line.Text();
+    for (std::string_view name : FigureNames(forms)) {
+        EXPECT_EQ(name.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789_"), std::string_view::npos) << name;
+        EXPECT_EQ(std::find(reportNames.begin(), reportNames.end(), name), reportNames.end()) << name;
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "ArithmeticModeGuard.h"
 #include "Calculation.h"
+#include "MasonryQuantities.h"
 #include "MeshIntervals.h"
 #include "NumberText.h"
 #include "ReportLine.h"
@@ -16,35 +17,6 @@ const Extended LayersPerBlockThickness = 2.0L;
 const Extended MortarDensity = 1900.0L;      // kg per m3
 const Extended MetresToMillimetres = MillimetresPerMetre;
 const Extended MillimetreMetresToSquareCentimetres = 10.0L;
-
-// Every quantity of the masonry section, each held as a double.
-struct MasonryQuantities {
-    Extended wallThickness;     // K, in blocks
-    Extended joint;             // L, m
-    Extended blockLength;       // Lb, m
-    Extended blockWidth;        // Wb, m
-    Extended blockHeight;       // Hb, m
-    Extended blockWeight;       // Pw, kg
-    Extended blockPrice;        // Pr, roubles
-    Extended blockFace;         // F, m2
-    Extended jointStrip;        // J, m2
-    Extended mortarPerBlock;    // Mb, m3
-    Extended blockCount;        // R, pieces
-    Extended blocksWeight;      // kg
-    Extended blocksPrice;       // roubles
-    Extended mortarVolume;      // Vm, m3
-    Extended mortarWeight;      // kg
-    Extended totalWeight;       // Wt, kg
-    Extended wallThicknessMm;   // T, mm
-    Extended blocksVolume;      // m3
-    Extended blocksPerCubicMetre;  // N1, pieces
-    Extended cubicMetreWeight;  // kg
-    Extended rows;              // n, not rounded
-    Extended optimalHeight;     // mm
-    Extended meshDivisor;       // d
-    Extended foundationLoad;    // kg/cm2
-    Extended meshLength;        // m
-};
 
 Extended Read(const std::string& text) { return ParseNumber(text); }
 
@@ -107,8 +79,8 @@ MasonryQuantities FormQuantities(const CalcInput& input, const AreaSummary& area
     q.meshDivisor = Extended(static_cast<long double>(RowSpacingAt(input.ComboBox_Masonrymesh)));
 
     // A typed wall area has no outline, so no foundation strip and no mesh.
-    if (!input.CheckBox_S) {
-        q.foundationLoad = Hold(q.totalWeight / ((q.wallThicknessMm * perimeter) * MillimetreMetresToSquareCentimetres));
+    if (!areas.TypedWallArea) {
+        q.foundationLoad = Hold(q.totalWeight / FoundationStripArea(q.wallThicknessMm, perimeter));
         q.meshLength = Hold((perimeter * q.rows) / q.meshDivisor);
     }
     return q;
@@ -180,8 +152,14 @@ std::span<const LineForm* const> MasonryLineForms() {
     return forms;
 }
 
-void CalculateMasonry(const CalcInput& input, const AreaSummary& areas, CalcReport& report) {
-    AppendMasonrySection(FormQuantities(input, areas), report);
+Extended FoundationStripArea(Extended wallThicknessMm, Extended length) {
+    return (wallThicknessMm * length) * MillimetreMetresToSquareCentimetres;
+}
+
+MasonryQuantities CalculateMasonry(const CalcInput& input, const AreaSummary& areas, CalcReport& report) {
+    const MasonryQuantities quantities = FormQuantities(input, areas);
+    AppendMasonrySection(quantities, report);
+    return quantities;
 }
 
 void CalculateReport(const CalcInput& input, CalcReport& report) {

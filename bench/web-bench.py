@@ -216,8 +216,7 @@ PROBE = """
     window.webBenchMarks = marks;
     const note = (name) => { if (!(name in marks)) marks[name] = performance.now(); };
     marks.controlledAtStart = navigator.serviceWorker?.controller != null;
-    // The time spent in a module function's first call (the engine's lists
-    // for the form, the first answer).
+    // The time spent in a module function's first call (the first answer).
     const timeFirstCall = (module, name) => {
         const original = module[name];
         module[name] = function (...args) {
@@ -245,7 +244,6 @@ PROBE = """
                 note("module asked for");
                 return made.apply(this, args).then((module) => {
                     note("module ready");
-                    timeFirstCall(module, "_blockcalc_choices");
                     timeFirstCall(module, "_blockcalc_answer");
                     return module;
                 });
@@ -299,6 +297,7 @@ STEPS = [
     ("page script received", lambda r: r["resources"].get("blockcalc.js", {}).get("end")),
     ("engine script run", lambda r: r["marks"].get("engine script run")),
     ("module asked for", lambda r: r["marks"].get("module asked for")),
+    ("form's description received", lambda r: r["resources"].get("choices.json", {}).get("end")),
     ("wasm requested", lambda r: r["resources"].get("blockcalc-engine.wasm", {}).get("start")),
     ("wasm received", lambda r: r["resources"].get("blockcalc-engine.wasm", {}).get("end")),
     ("wasm compiled and instantiated", lambda r: r["marks"].get("instantiateStreaming done",
@@ -306,7 +305,6 @@ STEPS = [
     ("module ready (runtime started)", lambda r: r["marks"].get("module ready")),
     ("DOMContentLoaded done", lambda r: r["domContentLoaded"]),
     ("engine and form set up", lambda r: r["marks"].get("engine and form set up")),
-    ("  of it, the module's lists (first call)", lambda r: r["marks"].get("_blockcalc_choices")),
     ("first report shown", lambda r: r["marks"].get("first report")),
     ("  of it, the answer (first call)", lambda r: r["marks"].get("_blockcalc_answer")),
     ("next frame", lambda r: r["marks"].get("next frame")),

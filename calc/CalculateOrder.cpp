@@ -151,8 +151,8 @@ OrderQuantities FormOrder(const ReportQuantities& report, Extended blocksPerPall
 // An order line: its form and quantity. Counts are whole already, concrete
 // and rebar rounded up to their last printed digit and costs rounded to
 // kopecks, so each prints as it is. The lintels' and ring beam's lines come
-// after the blocks' (the total, which includes them, keeps its place), then
-// a line for each part of them not counted.
+// after the blocks', then a line for each part of them not counted, and the
+// total, which sums every cost above it, comes last.
 struct OrderRow {
     LineForm form;
     Extended OrderQuantities::*quantity;
@@ -167,7 +167,6 @@ const OrderRow OrderRows[] = {
     {{"Залог за поддоны: ", {"order_pallet_deposit_rub"}, " р"}, &OrderQuantities::depositCost},
     {{"Стоимость сухой смеси: ", {"order_bags_cost_rub"}, " р"}, &OrderQuantities::bagsCost},
     {{"Стоимость доставки: ", {"order_delivery_cost_rub"}, " р"}, &OrderQuantities::deliveryCost},
-    {{"Итого по заказу: ", {"order_total_rub"}, " р"}, &OrderQuantities::total},
     {{"U-блоков на перемычки: ", {"order_lintel_u_blocks"}, " шт"}, &OrderQuantities::lintelUBlocks},
     {{"U-блоков на армопояс: ", {"order_ring_beam_u_blocks"}, " шт"}, &OrderQuantities::ringBeamUBlocks},
     {{"Бетона в перемычки и армопояс: ", {"order_concrete_m3"}, " м3"}, &OrderQuantities::concrete},
@@ -178,6 +177,8 @@ const OrderRow OrderRows[] = {
     {{"Стоимость арматуры: ", {"order_rebar_cost_rub"}, " р"}, &OrderQuantities::rebarCost},
 };
 
+const OrderRow TotalRow = {{"Итого по заказу: ", {"order_total_rub"}, " р"}, &OrderQuantities::total};
+
 [[noreturn]] void Refuse(std::string_view reason) { throw OrderWords.Refusal(reason); }
 
 void CheckSettings(const OrderSettings& settings) {
@@ -185,13 +186,16 @@ void CheckSettings(const OrderSettings& settings) {
     if (auto reason = LintelSettingsFault(settings)) Refuse(*reason);
 }
 
+ReportLine CheckedLine(const OrderRow& row, const OrderQuantities& q) {
+    CheckInRange(q.*row.quantity);
+    return UnroundedLine(row.form, q.*row.quantity);
+}
+
 MaterialOrder OrderLines(const OrderQuantities& q) {
     MaterialOrder order;
-    for (const OrderRow& row : OrderRows) {
-        CheckInRange(q.*row.quantity);
-        order.lines.push_back(UnroundedLine(row.form, q.*row.quantity));
-    }
+    for (const OrderRow& row : OrderRows) order.lines.push_back(CheckedLine(row, q));
     for (const LineForm* note : q.notes) order.lines.push_back(ReportLine{note, {}});
+    order.lines.push_back(CheckedLine(TotalRow, q));
     return order;
 }
 
@@ -238,6 +242,7 @@ std::span<const LineForm* const> OrderLineForms() {
     static const std::vector<const LineForm*> forms = [] {
         std::vector<const LineForm*> all;
         for (const OrderRow& row : OrderRows) all.push_back(&row.form);
+        all.push_back(&TotalRow.form);
         return all;
     }();
     return forms;

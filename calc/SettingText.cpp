@@ -75,6 +75,10 @@ std::string RangeText(const OrderSettingField& field) {
     return NumberText(field.lowest) + " to " + NumberText(field.highest);
 }
 
+std::string RangeText(const ThermalSettingField& field) {
+    return NumberText(field.lowest) + " to " + NumberText(field.highest);
+}
+
 std::string SettingHelp(const OrderSettingField& field, bool manual) {
     return Filled(WordsOf(field.help, field.manual, manual), field.name, [&](std::string_view key) {
         if (key == "lowest") return NumberText(field.lowest);
@@ -86,6 +90,8 @@ std::string SettingHelp(const OrderSettingField& field, bool manual) {
 
 std::string SettingHelp(const ThermalSettingField& field, bool manual) {
     return Filled(WordsOf(field.help, field.manual, manual), field.name, [&](std::string_view key) {
+        if (key == "lowest") return NumberText(field.lowest);
+        if (key == "highest") return NumberText(field.highest);
         if (key == "start" && !MayBeAbsent(field)) return StartOf<ThermalSettings>(field);
         if (key == "towns") return std::to_string(ThermalTowns().size());
         UnknownPlaceholder(field.name, key);

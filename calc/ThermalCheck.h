@@ -14,10 +14,12 @@ namespace calc {
 // the degree-days of the heating period, the resistance the norms require
 // and its element-wise minimum, the wall's resistance from the report's
 // wall thickness and the block's conductivity, the verdict and the wall
-// thickness the block would need. Refused, with the reason, for a report
-// ended by a fault, an unknown town, a heating period that is not one, a
-// wall thickness of zero or a conductivity not above zero. Never raises a
-// fault.
+// thickness the block would need. Without a conductivity the answer ends
+// after the norm with a line saying where to type one. Refused, with the
+// reason, for a report ended by a fault, an unknown town (naming the
+// nearest of the table), a heating period that is not one, a wall
+// thickness of zero or a conductivity outside its setting's range. Never
+// raises a fault.
 ThermalAnswer CalculateThermal(std::span<const ReportLine> report, const CalcInput& input,
                                const ThermalSettings& settings);
 

@@ -20,6 +20,8 @@ namespace calc {
 // manual. The town is text, the conditions a letter, the rest numbers; the
 // climate and the conductivity may be absent. The boxes take what a builder
 // types: the climate of any town of Russia, the conductivity of any block.
+// The conductivity's range is also a rule: the check and the estimate files
+// refuse one outside it, since no wall material has it.
 struct ThermalSettingField {
     using Member = std::variant<std::string ThermalSettings::*, std::optional<double> ThermalSettings::*,
                                 double ThermalSettings::*, OperatingConditions ThermalSettings::*>;
@@ -34,12 +36,13 @@ struct ThermalSettingField {
     // hint of a climate typed instead, for a number whose box shows it at 0.
     std::string_view absent;
     // What it is, with its unit, for the help; {start} stands for the start
-    // value (see SettingText.h).
+    // value, {lowest} and {highest} for the range (see SettingText.h).
     std::string_view help;
     bool climate = false;  // used only when no town is chosen
     // The manual's fuller words where it says more than the help; {towns}
     // stands for the number of towns in the table.
     std::string_view manual = {};
+    bool rangeRefused = false;  // a value outside the range is refused, not only kept out of the box
 };
 
 // The words a number's box shows at 0 for a value not typed.
@@ -48,8 +51,9 @@ inline constexpr std::string_view NotTyped = "не задана";
 // Every setting of the check, in the order of the estimate file and the help.
 inline const std::array<ThermalSettingField, 6> ThermalSettingFields = {{
     {"town", &ThermalSettings::town, 0, 0, 0, "Город:", "свой климат",
-     "regional centre, as the town table writes it (Москва)", false,
-     "regional centre, as the town table writes it (Москва); the table holds the "
+     "regional centre of the town table (Москва; any letter case, ё or е, spaces around ignored)", false,
+     "regional centre of the town table (Москва; any letter case, ё or е, spaces around ignored); an unknown "
+     "town's refusal names the nearest; the table holds the "
      "heating period of {towns} regional centres from СП 131.13330.2020, table 3.1"},
     {"heating_mean_temp_c", &ThermalSettings::heatingMeanTemp, -60, 30, 1,
      "Средняя температура отопительного периода, °С:", {},
@@ -60,8 +64,9 @@ inline const std::array<ThermalSettingField, 6> ThermalSettingFields = {{
      "indoor temperature, °C ({start})"},
     {"conditions", &ThermalSettings::conditions, 0, 0, 0, "Условия эксплуатации:", {},
      "operating conditions of the wall, A or B ({start})"},
-    {"conductivity_w_mk", &ThermalSettings::conductivity, 0, 2, 3, "Теплопроводность блока, Вт/(м·°С):", NotTyped,
-     "thermal conductivity of the block under those conditions, W/(m·°C), from its documents"},
+    {"conductivity_w_mk", &ThermalSettings::conductivity, 0.02, 3, 3, "Теплопроводность блока, Вт/(м·°С):", NotTyped,
+     "thermal conductivity of the block under those conditions, W/(m·°C), {lowest} to {highest} (any wall "
+     "material's), from its documents", false, {}, true},
 }};
 
 inline bool IsNumber(const ThermalSettingField& field) {

@@ -2,6 +2,7 @@
 
 #include <span>
 #include <string_view>
+#include <vector>
 
 namespace calc {
 
@@ -17,8 +18,18 @@ struct ThermalTown {
 // Every town of the table, in the table's order (alphabetical).
 std::span<const ThermalTown> ThermalTowns();
 
-// The town called name, ё and е taken as one letter; null when the table
-// has no such town.
+// The town called name, as a builder types it: letter case (Cyrillic and
+// Latin), spaces before and after, and ё for е or е for ё do not matter.
+// Null when the table has no such town.
 const ThermalTown* ThermalTownNamed(std::string_view name);
+
+// The count towns whose folded names are nearest to name's by edit distance
+// (one letter added, dropped or changed is one step), nearest first and in
+// the table's order where equally near: what a builder who mistyped a town
+// most likely meant.
+std::vector<const ThermalTown*> ThermalTownsNearest(std::string_view name, std::size_t count);
+
+// Whether name, folded as ThermalTownNamed folds it, is empty: no town.
+bool IsNoTown(std::string_view name);
 
 }  // namespace calc

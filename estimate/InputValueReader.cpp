@@ -286,10 +286,14 @@ const calc::OrderSettingField& SettingNamed(std::string_view name) {
     return *setting;
 }
 
+// A number; in a file, within its row's range where the range is a rule
+// (the conductivity), as the window's dialog would hold it.
 template <class Value>
-double ReadThermalNumber(const calc::ThermalSettingField& field, const Value& value) {
+double ReadThermalNumber(const calc::ThermalSettingField& field, const Value& value, Values values) {
     const std::optional<double> number = NumberIn(value);
     if (!number) Refuse(field.name, value, NumberForms(calc::MayBeAbsent(field), value));
+    if (values == Values::WindowShows && field.rangeRefused && !(*number >= field.lowest && *number <= field.highest))
+        Refuse(field.name, value, "outside " + calc::RangeText(field));
     return *number;
 }
 
@@ -354,7 +358,7 @@ void InputValueReader::SetThermalSettingFrom(calc::ThermalSettings& thermal, std
     }
     calc::SetThermalSetting(
         thermal, field, [&] { return ReadPlainText(field.name, value); },
-        [&] { return ReadThermalNumber(field, value); }, [&] { return ReadConditions(field.name, value); });
+        [&] { return ReadThermalNumber(field, value, rules_.values); }, [&] { return ReadConditions(field.name, value); });
 }
 
 template <class Value>

@@ -63,7 +63,8 @@ std::vector<std::string_view> ThermalColumns() {
 void AppendThermalCells(const calc::ThermalAnswer& answer, std::vector<std::string>& cells) {
     for (std::string& cell : FigureCells(answer.lines, calc::FigureNames(calc::ThermalLineForms())))
         cells.push_back(std::move(cell));
-    cells.push_back(answer.refusal);
+    // What an answer without the wall's part lacks stands where a refusal would.
+    cells.push_back(answer.Refused() ? answer.refusal : answer.unanswered);
 }
 
 }  // namespace

@@ -43,8 +43,7 @@ void WriteReport(JsonWriter& json, std::span<const calc::ReportLine> lines) {
 
 // The report prints finite numbers as JSON writes them ("-2.5", "1.5E-7");
 // JSON has no numbers for INF, -INF and NAN, which become strings.
-void WriteFigures(JsonWriter& json, std::span<const calc::ReportLine> lines) {
-    json.BeginObject();
+void WriteFigureKeys(JsonWriter& json, std::span<const calc::ReportLine> lines) {
     for (const calc::Figure& figure : calc::Figures(lines)) {
         json.Key(figure.name);
         if (figure.number.finite)
@@ -52,6 +51,11 @@ void WriteFigures(JsonWriter& json, std::span<const calc::ReportLine> lines) {
         else
             json.String(figure.number.text);
     }
+}
+
+void WriteFigures(JsonWriter& json, std::span<const calc::ReportLine> lines) {
+    json.BeginObject();
+    WriteFigureKeys(json, lines);
     json.EndObject();
 }
 
@@ -63,11 +67,17 @@ void WriteOrder(JsonWriter& json, const calc::MaterialOrder& order) {
     json.EndObject();
 }
 
+// A refused check is its refusal; an answer without the wall's part is the
+// figures it has and, under "refusal", what it lacks, so that a reader
+// looking for a refusal before a verdict finds one.
 void WriteThermal(JsonWriter& json, const calc::ThermalAnswer& answer) {
-    if (!answer.Refused()) return WriteFigures(json, answer.lines);
     json.BeginObject();
-    json.Key("refusal");
-    json.String(answer.refusal);
+    if (!answer.Refused()) WriteFigureKeys(json, answer.lines);
+    const std::string& refusal = answer.Refused() ? answer.refusal : answer.unanswered;
+    if (!refusal.empty()) {
+        json.Key("refusal");
+        json.String(refusal);
+    }
     json.EndObject();
 }
 

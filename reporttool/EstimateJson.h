@@ -11,7 +11,9 @@ namespace reporttool {
 //   then "order":{"name":number,...} or "order":{"refusal":"..."} when an
 //   order was formed, then "thermal":{"name":number,...} or
 //   "thermal":{"refusal":"..."} when the heat-protection check was asked
-//   for, then "error":"MESSAGE." after an arithmetic fault.
+//   for (without a conductivity, the norm's figures and "refusal" saying
+//   what the verdict needs), then "error":"MESSAGE." after an arithmetic
+//   fault.
 // A figure is written as the very text its report line prints, as a JSON
 // number, so no digit is lost or added by re-printing a binary value; a
 // number the report prints as INF, -INF or NAN becomes a JSON string.

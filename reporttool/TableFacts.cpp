@@ -10,6 +10,7 @@
 #include "calc/InputChoices.h"
 #include "calc/OrderSettingFields.h"
 #include "calc/SettingText.h"
+#include "calc/ThermalSettingFields.h"
 #include "estimate/EstimateFile.h"
 #include "estimate/JsonObjectReader.h"
 
@@ -31,14 +32,19 @@ std::string InputNames() {
     return names;
 }
 
+template <class Field>
+void AddSettingRange(TemplateValues& facts, const Field& field) {
+    const std::string name(field.name);
+    facts["range " + name] = calc::RangeText(field);
+    facts["lowest " + name] = calc::NumberText(field.lowest);
+    facts["highest " + name] = calc::NumberText(field.highest);
+    facts["decimals " + name] = Text(field.decimals);
+}
+
 void AddSettingRanges(TemplateValues& facts) {
-    for (const calc::OrderSettingField& field : calc::OrderSettingFields) {
-        const std::string name(field.name);
-        facts["range " + name] = calc::RangeText(field);
-        facts["lowest " + name] = calc::NumberText(field.lowest);
-        facts["highest " + name] = calc::NumberText(field.highest);
-        facts["decimals " + name] = Text(field.decimals);
-    }
+    for (const calc::OrderSettingField& field : calc::OrderSettingFields) AddSettingRange(facts, field);
+    for (const calc::ThermalSettingField& field : calc::ThermalSettingFields)
+        if (calc::IsNumber(field)) AddSettingRange(facts, field);
 }
 
 }  // namespace

@@ -24,12 +24,16 @@ export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 emcmake cmake -S . -B "$engine" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DBLOCKCALC_WEB=ON -DBLOCKCALC_GUI=OFF -DBUILD_TESTING=OFF > "$engine/configure.log" 2>&1 \
     || { cat "$engine/configure.log"; exit 1; }
-cmake --build "$engine" -j "$jobs" --target blockcalc-engine
+cmake --build "$engine" -j "$jobs" --target blockcalc-engine blockcalc-choices
 
 # The site anew, so that no file left from an earlier build is served.
 rm -rf "$site"
 mkdir -p "$site"
 cp "$engine/bin/blockcalc-engine.js" "$engine/bin/blockcalc-engine.wasm" "$site/"
+# The form's description, lists and start values, formed once here rather
+# than by the page at every start.
+node "$engine/bin/blockcalc-choices.js" > "$site/choices.json"
+[ -s "$site/choices.json" ] || { echo "blockcalc-choices wrote nothing" >&2; exit 1; }
 cp web/index.html web/blockcalc.css web/blockcalc.js web/order-pane.js web/manifest.webmanifest "$site/"
 mkdir "$site/icons"
 cp data/icons/io.github.blockcalc.BlockCalc.svg "$site/icons/blockcalc.svg"

@@ -53,7 +53,8 @@ inline const std::vector<std::pair<std::string, std::string>> LintelExampleFigur
     {"order_rebar_cost_rub", "6806.52"},
 };
 
-// The lines the list ends with, after the blocks' total.
+// The lintels' and ring beam's lines, between the blocks' lines and the
+// total, which ends the list.
 inline const std::vector<std::string> LintelExampleLines = {
     "U-блоков на перемычки: 18 шт",
     "U-блоков на армопояс: 36 шт",

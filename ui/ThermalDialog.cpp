@@ -11,6 +11,7 @@
 #include <QFormLayout>
 #include <QLineEdit>
 
+#include <cmath>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,17 +30,35 @@ QString Name(std::string_view name) { return QString::fromLatin1(name.data(), st
 
 const calc::ThermalSettingField& Setting(std::string_view name) { return *calc::ThermalSettingByName(name); }
 
-// What a number's box shows: an absent value as 0, with the row's absent
-// text where it has one (the heating period's days, the conductivity).
+// What a number's box shows: an absent value at the box's lowest, with the
+// row's absent text where it has one (the heating period's days, the
+// conductivity).
 double Shown(double value) { return value; }
 double Shown(std::optional<double> value) { return value.value_or(0.0); }
+
+// Where a box shows its absent text: at 0 for a row from 0 (no heating
+// period has 0 days), else one step below the row's lowest, so that the
+// lowest itself can be typed and the box holds nothing else outside the
+// row's range.
+double NotTypedValue(const calc::ThermalSettingField& field)
+{
+    if (field.absent.empty() || field.lowest <= 0.0)
+        return field.lowest;
+    return field.lowest - std::pow(10.0, -field.decimals);
+}
+
+// Whether a box shows its absent text.
+bool ShowsNotTyped(const calc::ThermalSettingField& field, double shown)
+{
+    return !field.absent.empty() && (shown == 0.0 || shown < field.lowest);
+}
 
 QDoubleSpinBox* NumberControl(QDialog* dialog, const calc::ThermalSettingField& field,
                               const calc::ThermalSettings& settings)
 {
     auto* box = new QDoubleSpinBox(dialog);
     box->setObjectName(Name(field.name));
-    box->setRange(field.lowest, field.highest);
+    box->setRange(NotTypedValue(field), field.highest);
     box->setDecimals(field.decimals);
     if (!field.absent.empty())
         box->setSpecialValueText(FromUtf8(field.absent));
@@ -131,7 +150,7 @@ void ThermalDialog::ReadSettings()
         const double shown = findChild<QDoubleSpinBox*>(Name(field.name))->value();
         if (const auto* member = std::get_if<double calc::ThermalSettings::*>(&field.member))
             settings.**member = shown;
-        else if ((field.climate && !settings.town.empty()) || (!field.absent.empty() && shown == 0.0))
+        else if ((field.climate && !settings.town.empty()) || ShowsNotTyped(field, shown))
             settings.*std::get<std::optional<double> calc::ThermalSettings::*>(field.member) = std::nullopt;
         else
             settings.*std::get<std::optional<double> calc::ThermalSettings::*>(field.member) = shown;

@@ -21,9 +21,10 @@ const DownloadName = "Расчет";
 // answerBytes() takes an input line as UTF-8 bytes (without its line feed)
 // and gives back the answer's bytes, its line feed included.
 class Engine {
-    constructor(module) {
+    // choices: the form's description, lists and start values (choices.json).
+    constructor(module, choices) {
         this.module = module;
-        this.choices = JSON.parse(module.UTF8ToString(module._blockcalc_choices()));
+        this.choices = choices;
     }
 
     answerBytes(lineBytes, lineNumber = 1, withOrder = false, format = Format.json) {
@@ -499,8 +500,13 @@ const NoEngineText = "Модуль расчета не загрузился: о�
 
 const engineLoaded = typeof createBlockcalcEngine === "function"
     ? createBlockcalcEngine() : Promise.reject(new Error("blockcalc-engine.js did not load"));
-window.blockcalc = engineLoaded.then((module) => {
-    const engine = new Engine(module);
+// Fetched while the module loads; formed from the engine when the site was built.
+const choicesLoaded = fetch("choices.json", { credentials: "same-origin" }).then((response) => {
+    if (!response.ok) throw new Error(`choices.json: ${response.status}`);
+    return response.json();
+});
+window.blockcalc = Promise.all([engineLoaded, choicesLoaded]).then(([module, choices]) => {
+    const engine = new Engine(module, choices);
     const form = new FormCalc(engine);
     return { engine, form };
 });

@@ -103,10 +103,4 @@ EMSCRIPTEN_KEEPALIVE const char* blockcalc_read_count(const char* text, std::siz
     return answer.data();
 }
 
-// The window's form, lists and start values as a JSON object, NUL-terminated.
-EMSCRIPTEN_KEEPALIVE const char* blockcalc_choices() {
-    static const std::string choices = webmodule::InputChoicesJson();
-    return choices.c_str();
-}
-
 }  // extern "C"

@@ -32,12 +32,13 @@ std::map<std::string, std::string> FiguresByName(const calc::MaterialOrder& orde
     return figures;
 }
 
-// The lines after the blocks' part: the lintels' and ring beam's figures,
-// then the lines of what was not counted.
+// The lines between the blocks' part and the total, which ends the order:
+// the lintels' and ring beam's figures, then the lines of what was not
+// counted.
 std::vector<std::string> LintelLines(const calc::MaterialOrder& order) {
     const std::vector<std::string> texts = calc::LineTexts(order.lines);
-    constexpr std::size_t BlockLines = 9;
-    return texts.size() < BlockLines ? texts : std::vector<std::string>(texts.begin() + BlockLines, texts.end());
+    constexpr std::size_t BlockLines = 8;
+    return texts.size() <= BlockLines ? texts : std::vector<std::string>(texts.begin() + BlockLines, texts.end() - 1);
 }
 
 TEST(LintelOrder, WorkedExampleOfTheDocs) {

@@ -3,8 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "calc/CalcInput.h"
@@ -14,22 +15,23 @@
 #include "calc/ReportFigures.h"
 #include "calc/ReportLines.h"
 #include "tests/CaseName.h"
+#include "tests/LintelExample.h"
 #include "tests/ReportFor.h"
 
 namespace {
 
 using calc::OrderSettings;
 
-// The figures of the blocks' part of the order as printed, in order, or its
-// refusal. The lintels' and ring beam's figures after them have tests of
-// their own (LintelOrderTest.cpp).
-constexpr std::size_t BlockFigureCount = 9;
+// The figures of the blocks' part of the order as printed, in order, and
+// the total, which comes last; or the order's refusal. The lintels' and ring
+// beam's figures between them have tests of their own (LintelOrderTest.cpp).
+constexpr std::size_t BlockFigureCount = 8;
 
 std::vector<std::string> OrderFigures(const calc::MaterialOrder& order) {
     if (order.Refused()) return {order.refusal};
     std::vector<std::string> texts;
     for (const calc::Figure& figure : calc::Figures(order.lines)) texts.push_back(figure.number.text);
-    texts.resize(std::min(texts.size(), BlockFigureCount));
+    if (texts.size() > BlockFigureCount) texts.erase(texts.begin() + BlockFigureCount, texts.end() - 1);
     return texts;
 }
 
@@ -223,7 +225,6 @@ TEST(MaterialOrder, LinesPrintLabelFigureAndUnit) {
                                                 "Залог за поддоны: 0 р",
                                                 "Стоимость сухой смеси: 0 р",
                                                 "Стоимость доставки: 0 р",
-                                                "Итого по заказу: 0 р",
                                                 "U-блоков на перемычки: 0 шт",
                                                 "U-блоков на армопояс: 0 шт",
                                                 "Бетона в перемычки и армопояс: 0 м3",
@@ -236,17 +237,104 @@ TEST(MaterialOrder, LinesPrintLabelFigureAndUnit) {
                                                 // the concrete of a U-block.
                                                 "Перемычки и армопояс не посчитаны: стена слишком тонкая, "
                                                 "канал U-блока уже 0.05 м",
+                                                "Итого по заказу: 0 р",
                                             }));
     std::vector<std::string_view> names;
     for (const calc::Figure& figure : calc::Figures(order.lines)) names.push_back(figure.name);
     EXPECT_EQ(names, (std::vector<std::string_view>{"order_block_count", "order_pallet_count", "order_bag_count",
                                                     "order_trip_count", "order_blocks_cost_rub",
                                                     "order_pallet_deposit_rub", "order_bags_cost_rub",
-                                                    "order_delivery_cost_rub", "order_total_rub",
-                                                    "order_lintel_u_blocks", "order_ring_beam_u_blocks",
-                                                    "order_concrete_m3", "order_rebar_m", "order_rebar_kg",
-                                                    "order_u_blocks_cost_rub", "order_concrete_cost_rub",
-                                                    "order_rebar_cost_rub"}));
+                                                    "order_delivery_cost_rub", "order_lintel_u_blocks",
+                                                    "order_ring_beam_u_blocks", "order_concrete_m3",
+                                                    "order_rebar_m", "order_rebar_kg", "order_u_blocks_cost_rub",
+                                                    "order_concrete_cost_rub", "order_rebar_cost_rub",
+                                                    "order_total_rub"}));
 }
+
+// The total is the order's last line and adds every cost line above it:
+// the blocks' four and the lintels' and ring beam's three, whether those
+// were counted, not counted or switched off. The worked example of the docs
+// with every price set, so that each cost line adds to the total: blocks at
+// 99.99 р, pallets of 38 at 300.5 р, bags at 450 р, trips at 5000 р.
+struct TotalCase {
+    const char* name;
+    void (*changeInput)(calc::CalcInput&);
+    void (*changeSettings)(OrderSettings&);
+    // The line just above the total: the last cost line, or the line saying
+    // what was not counted.
+    std::string lineAboveTotal;
+    std::string total;
+};
+
+void Unchanged(calc::CalcInput&) {}
+void Unchanged(OrderSettings&) {}
+
+const TotalCase TotalCases[] = {
+    // 380 blocks on 10 pallets, 72 bags, 1 trip: 37996.2 + 3005 + 32400 +
+    // 5000 + 13500 + 7980 + 6806.52.
+    {"lintels and ring beam counted", Unchanged, Unchanged, "Стоимость арматуры: 6806.52 р", "106687.72"},
+    // A 125 mm wall leaves a channel of 0.025 m: 368 blocks on 4 pallets of
+    // 92, 30 bags, 1 trip; 36796.32 + 1202 + 13500 + 5000 and nothing more.
+    {"wall too thin for the U-blocks", [](calc::CalcInput& in) { in.Edit_BrickWidth = "125"; }, Unchanged,
+     "Перемычки и армопояс не посчитаны: стена слишком тонкая, канал U-блока уже 0.05 м", "56498.32"},
+    // The blocks of the first case and the lintels alone: 78401.2 + 4500 +
+    // 2700 + 15.638 kg of rebar at 70 р a kg, 1094.66.
+    {"ring beam switched off", Unchanged, [](OrderSettings& s) { s.ringBeam = false; },
+     "Стоимость арматуры: 1094.66 р", "86695.86"},
+    // 456 blocks on 12 pallets, 84 bags, 1 trip: 45595.44 + 3606 + 37800 +
+    // 5000; the ring beam alone, 9000 + 5280 + 81.599 kg at 70 р a kg, 5711.93.
+    {"no openings", [](calc::CalcInput& in) { in.CSpinEdit_WindowCount = in.CSpinEdit_DoorCount = 0; }, Unchanged,
+     "Стоимость арматуры: 5711.93 р", "111993.37"},
+};
+
+// Roubles as the order prints them ("28286.52", "13500", "0.5"), in kopecks.
+std::int64_t Kopecks(std::string_view roubles) {
+    const std::size_t point = roubles.find('.');
+    std::string digits(roubles.substr(0, point));
+    std::string kopecks = point == std::string_view::npos ? "" : std::string(roubles.substr(point + 1));
+    EXPECT_LE(kopecks.size(), 2u) << roubles;
+    kopecks.resize(2, '0');
+    return std::stoll(digits + kopecks);
+}
+
+constexpr std::string_view TotalName = "order_total_rub";
+constexpr std::size_t CostLineCount = 7;
+
+class OrderTotalCases : public testing::TestWithParam<TotalCase> {};
+
+TEST_P(OrderTotalCases, IsTheLastLineAndSumsTheCostLines) {
+    const TotalCase& c = GetParam();
+    calc::CalcInput input = LintelExampleInput();
+    input.Edit_BrickPrice = "99.99";
+    c.changeInput(input);
+    OrderSettings settings = LintelExampleSettings();
+    settings.palletDeposit = 300.5;
+    settings.bagPrice = 450;
+    settings.tripPrice = 5000;
+    c.changeSettings(settings);
+    const calc::MaterialOrder order = calc::CalculateOrder(ReportFor(input), input, settings);
+    ASSERT_FALSE(order.Refused()) << order.refusal;
+    ASSERT_GE(order.lines.size(), 2u);
+
+    const std::vector<std::string> texts = calc::LineTexts(order.lines);
+    EXPECT_TRUE(texts.back().starts_with("Итого по заказу: ")) << texts.back();
+    EXPECT_EQ(texts[texts.size() - 2], c.lineAboveTotal);
+    const std::vector<calc::Figure> figures = calc::Figures(order.lines);
+    ASSERT_FALSE(figures.empty());
+    ASSERT_EQ(figures.back().name, TotalName);
+
+    std::int64_t costs = 0;
+    std::size_t costLines = 0;
+    for (const calc::Figure& figure : figures)
+        if (figure.name.ends_with("_rub") && figure.name != TotalName) {
+            costs += Kopecks(figure.number.text);
+            ++costLines;
+        }
+    EXPECT_EQ(costLines, CostLineCount);
+    EXPECT_EQ(Kopecks(figures.back().number.text), costs);
+    EXPECT_EQ(figures.back().number.text, c.total);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, OrderTotalCases, testing::ValuesIn(TotalCases), CaseName<TotalCase>);
 
 }  // namespace

@@ -216,7 +216,8 @@ ThermalSettings Changed(ThermalSettings settings, void (*change)(ThermalSettings
 }
 
 const RefusalCase RefusalCases[] = {
-    {"unknown town", InTown("Атлантида", 0.12), "города «Атлантида» нет в таблице"},
+    {"unknown town", InTown("Атлантида", 0.12),
+     "города «Атлантида» нет в таблице; ближайшие: Улан-Удэ, Вологда, Элиста"},
     {"no place", Changed({}, [](ThermalSettings& s) { s.conductivity = 0.12; }),
      "задайте город или среднюю температуру и продолжительность отопительного периода"},
     {"half a climate", Changed({}, [](ThermalSettings& s) { s.heatingDays = 200; }),
@@ -227,10 +228,8 @@ const RefusalCase RefusalCases[] = {
     {"negative heating days", Typed(-5, -10), "продолжительность отопительного периода должна быть больше нуля"},
     {"no heating need", Typed(20, 200),
      "температура внутри должна быть выше средней температуры отопительного периода"},
-    {"no conductivity", Changed(Typed(-5, 200), [](ThermalSettings& s) { s.conductivity.reset(); }),
-     "теплопроводность блока не задана"},
-    {"zero conductivity", InTown("Москва", 0), "теплопроводность блока должна быть больше нуля"},
-    {"negative conductivity", InTown("Москва", -0.1), "теплопроводность блока должна быть больше нуля"},
+    {"zero conductivity", InTown("Москва", 0), "теплопроводность блока должна быть от 0.02 до 3 Вт/(м·°С)"},
+    {"negative conductivity", InTown("Москва", -0.1), "теплопроводность блока должна быть от 0.02 до 3 Вт/(м·°С)"},
     {"numbers beyond range", Typed(-5, 1e300), "числа теплозащиты слишком велики"},
 };
 
@@ -250,6 +249,113 @@ TEST(ThermalCheck, RefusedForTheReportsWall) {
     faulty.ComboBox_WallThickness = "0";  // no layers: the report ends in a fault
     EXPECT_EQ(Check(faulty, InTown("Москва", 0.12)).refusal,
               "Теплозащита не рассчитана: отчет прерван ошибкой расчета");
+}
+
+// A town as a builder types it: found whatever its letter case, the spaces
+// around it and ё for е; otherwise refused, naming the nearest towns by
+// edit distance, nearest first, in the table's order where equally near.
+struct SpellingCase {
+    const char* name;
+    const char* typed;
+    const char* heatingDays;  // the town's, when found
+    const char* refusal;      // after «Теплозащита не рассчитана: », when not
+};
+
+const SpellingCase SpellingCases[] = {
+    {"exact", "Москва", "204", nullptr},
+    {"small letters", "москва", "204", nullptr},
+    {"capitals", "МОСКВА", "204", nullptr},
+    {"mixed case of a hyphenated name", "ростов-НА-дону", "167", nullptr},
+    {"spaces around", "  Москва ", "204", nullptr},
+    {"tab before", "\tСанкт-Петербург", "211", nullptr},
+    {"ё for е", "Орёл", "198", nullptr},
+    {"capital Ё for е", "ОРЁЛ", "198", nullptr},
+    {"е as the table writes it", "орел", "198", nullptr},
+    {"one letter wrong", "Масква", nullptr, "города «Масква» нет в таблице; ближайшие: Москва, Майкоп, Калуга"},
+    {"space for a hyphen", "санкт петербург", nullptr,
+     "города «санкт петербург» нет в таблице; ближайшие: Санкт-Петербург, Екатеринбург, Оренбург"},
+    {"nothing near", "Атлантида", nullptr, "города «Атлантида» нет в таблице; ближайшие: Улан-Удэ, Вологда, Элиста"},
+    {"Latin letters are not Cyrillic ones", "Moskva", nullptr,
+     "города «Moskva» нет в таблице; ближайшие: Абакан, Брянск, Ижевск"},
+};
+
+TEST(ThermalCheck, TownSpellings) {
+    for (const SpellingCase& c : SpellingCases) {
+        SCOPED_TRACE(c.name);
+        const calc::ThermalAnswer answer = Check(WallOf400(), InTown(c.typed, 0.12));
+        if (c.heatingDays) {
+            ASSERT_FALSE(answer.Refused()) << answer.refusal;
+            EXPECT_EQ(FiguresOf(answer)["thermal_heating_days"], c.heatingDays);
+        } else {
+            EXPECT_EQ(answer.refusal, std::string("Теплозащита не рассчитана: ") + c.refusal);
+        }
+    }
+}
+
+// Only spaces is no town: the climate typed is used.
+TEST(ThermalCheck, TownOfSpacesIsNoTown) {
+    ThermalSettings settings = Typed(-5.5, 200);
+    settings.town = "  ";
+    const calc::ThermalAnswer answer = Check(WallOf400(), settings);
+    ASSERT_FALSE(answer.Refused()) << answer.refusal;
+    EXPECT_EQ(FiguresOf(answer)["thermal_heating_days"], "200");
+}
+
+// A name as long as a file is compared by its start.
+TEST(ThermalCheck, NearestTownsOfAVeryLongName) {
+    const std::vector<const calc::ThermalTown*> nearest =
+        calc::ThermalTownsNearest("Москва" + std::string(1000000, 'x'), 3);
+    ASSERT_EQ(nearest.size(), 3u);
+    EXPECT_EQ(nearest[0]->name, "Москва");
+}
+
+// Without a conductivity the norm is answered all the same; the wall's
+// resistance, the verdict and the thickness are not, and the last line
+// says where to type what they need.
+TEST(ThermalCheck, WithoutConductivityStopsAfterTheNorm) {
+    const calc::ThermalAnswer answer = Check(WallOf400(), Changed(InTown("Москва", 0), [](ThermalSettings& s) {
+        s.conductivity.reset();
+    }));
+    ASSERT_FALSE(answer.Refused()) << answer.refusal;
+    const std::string needsConductivity =
+        "Сопротивление теплопередаче стены, вывод и толщина стены для нормы требуют теплопроводности блока: "
+        "задайте «Теплопроводность блока, Вт/(м·°С)»";
+    EXPECT_EQ(calc::LineTexts(answer.lines), (std::vector<std::string>{
+                                                 "Продолжительность отопительного периода: 204 сут",
+                                                 "Средняя температура отопительного периода: -2.2 °С",
+                                                 "Температура внутри: 20 °С",
+                                                 "Условия эксплуатации: Б",
+                                                 "Марка блока по плотности: D300",
+                                                 "ГСОП: 4528.8 °С·сут",
+                                                 "Требуемое сопротивление теплопередаче: 2.98508 м2·°С/Вт",
+                                                 "Минимальное поэлементное сопротивление: 1.8806004 м2·°С/Вт",
+                                                 needsConductivity,
+                                             }));
+    EXPECT_EQ(answer.unanswered, needsConductivity);
+    // The figures hold nothing of the wall that a reader could take for a verdict.
+    for (const char* name : {"thermal_conductivity_w_mk", "thermal_wall_r", "thermal_shortfall_r",
+                             "thermal_needed_thickness_mm"})
+        EXPECT_EQ(FiguresOf(answer).count(name), 0u) << name;
+    EXPECT_EQ(Check(WallOf400(), InTown("Москва", 0.12)).unanswered, "");
+}
+
+// The conductivity's range, the setting's row, is a rule of the check: its
+// ends are taken, anything beyond them refused. R_тр - 1/8.7 - 1/23 =
+// 2.8266592103948 m2·°С/Вт: 0.02 needs 56.53 -> 57 mm, 3 needs 8479.98 ->
+// 8480 mm.
+TEST(ThermalCheck, ConductivityRangeEnds) {
+    const char* outside = "Теплозащита не рассчитана: теплопроводность блока должна быть от 0.02 до 3 Вт/(м·°С)";
+    const struct {
+        double conductivity;
+        const char* thickness;  // when taken
+    } cases[] = {{0.02, "57"}, {3, "8480"}, {0.0199, nullptr}, {3.001, nullptr}};
+    for (const auto& c : cases) {
+        const calc::ThermalAnswer answer = Check(WallOf400(), InTown("Москва", c.conductivity));
+        if (c.thickness)
+            EXPECT_EQ(FiguresOf(answer)["thermal_needed_thickness_mm"], c.thickness) << c.conductivity;
+        else
+            EXPECT_EQ(answer.refusal, outside) << c.conductivity;
+    }
 }
 
 }  // namespace

@@ -58,6 +58,15 @@ TEST(ThermalEstimateFile, MissingSettingsKeepTheirStartValues) {
     EXPECT_EQ(EstimateFile::Read(object.dump()).thermal, expected);
 }
 
+// The ends of the conductivity's range are conductivities a file keeps.
+TEST(ThermalEstimateFile, KeepsTheConductivityRangesEnds) {
+    for (const double conductivity : {0.02, 3.0}) {
+        ThermalSettings settings = InMoscow();
+        settings.conductivity = conductivity;
+        EXPECT_EQ(EstimateFile::Read(EstimateFile::Write(calc::EstimateOf({}, {}, settings))).thermal, settings) << conductivity;
+    }
+}
+
 struct Refusal {
     const char* name;
     ordered_json thermal;
@@ -72,6 +81,9 @@ TEST(ThermalEstimateFile, RefusesBadObjectsSayingWhy) {
         {"town as number", {{"town", 5}}, "\"town\" is 5, not a text"},
         {"days as text", {{"heating_days", "200"}}, "\"heating_days\" is \"200\", not a number or null"},
         {"indoor null", {{"indoor_temp_c", nullptr}}, "\"indoor_temp_c\" is null, not a number"},
+        {"conductivity below any material's", {{"conductivity_w_mk", 0.0199}},
+         "\"conductivity_w_mk\" is 0.0199, outside 0.02 to 3"},
+        {"conductivity above any material's", {{"conductivity_w_mk", 3.5}}, "\"conductivity_w_mk\" is 3.5, outside 0.02 to 3"},
     };
     for (const Refusal& refusal : refusals) {
         SCOPED_TRACE(refusal.name);

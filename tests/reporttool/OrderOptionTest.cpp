@@ -25,20 +25,21 @@ using nlohmann::ordered_json;
 const std::vector<std::string> StartOrder = {
     "Блоков к покупке: 612 шт",  "Поддонов: 4 шт",          "Мешков сухой смеси: 29 шт",
     "Рейсов доставки: 1 шт",     "Стоимость блоков: 0 р",   "Залог за поддоны: 0 р",
-    "Стоимость сухой смеси: 0 р", "Стоимость доставки: 0 р", "Итого по заказу: 0 р",
+    "Стоимость сухой смеси: 0 р", "Стоимость доставки: 0 р",
     "U-блоков на перемычки: 0 шт", "U-блоков на армопояс: 0 шт", "Бетона в перемычки и армопояс: 0 м3",
     "Арматуры: 0 м",              "Вес арматуры: 0 кг",         "Стоимость U-блоков: 0 р",
     "Стоимость бетона: 0 р",       "Стоимость арматуры: 0 р",
     "Перемычки и армопояс не посчитаны: стена слишком тонкая, канал U-блока уже 0.05 м",
+    "Итого по заказу: 0 р",
 };
 
 const std::vector<std::string> OrderNames = {
     "order_block_count",     "order_pallet_count",       "order_bag_count",
     "order_trip_count",      "order_blocks_cost_rub",    "order_pallet_deposit_rub",
-    "order_bags_cost_rub",   "order_delivery_cost_rub",  "order_total_rub",
-    "order_lintel_u_blocks", "order_ring_beam_u_blocks", "order_concrete_m3",
-    "order_rebar_m",         "order_rebar_kg",           "order_u_blocks_cost_rub",
-    "order_concrete_cost_rub", "order_rebar_cost_rub",
+    "order_bags_cost_rub",   "order_delivery_cost_rub",  "order_lintel_u_blocks",
+    "order_ring_beam_u_blocks", "order_concrete_m3",     "order_rebar_m",
+    "order_rebar_kg",        "order_u_blocks_cost_rub",  "order_concrete_cost_rub",
+    "order_rebar_cost_rub",  "order_total_rub",
 };
 
 // Every setting away from its start value; 600 blocks at 100 р, 4 pallets of
@@ -51,8 +52,8 @@ const std::vector<std::string> PricedArguments = {
 const std::string PricedLine = R"({"Edit_BrickPrice":"100","reserve_percent":10,"whole_pallets":false,)"
                                R"("pallet_deposit_rub":300,"bag_price_rub":450,"trip_price_rub":5000})";
 // The start block's wall is too thin for a U-block: no lintels, no ring beam.
-const std::vector<std::string> PricedFigures = {"600", "4", "30", "1", "60000", "1200", "13500", "5000", "79700",
-                                                "0",   "0", "0",  "0", "0",     "0",    "0",     "0"};
+const std::vector<std::string> PricedFigures = {"600", "4", "30", "1", "60000", "1200", "13500", "5000",
+                                                "0",   "0", "0",  "0", "0",     "0",    "0",     "0", "79700"};
 
 const std::vector<std::string> WindowLargerThanWalls = {"CSpinEdit_WindowCount=1", "Edit_WindowHeight=10",
                                                        "Edit_WindowWidth=10"};
@@ -245,11 +246,12 @@ TEST_F(OrderLintels, WorkedExampleGivesTheSameFiguresInEveryFormatAndFromAFile) 
             for (const auto& [name, value] : LintelExampleFigures) EXPECT_EQ(figures.at(name), value) << name;
         }
     }
-    // The text's new lines follow the blocks' total, in the order of the docs.
+    // The text's lintel lines come in the order of the docs, and the total,
+    // which includes them, ends the list.
     const auto lines = RunInProcess(LintelExampleArguments).OutLines();
     ASSERT_GE(lines.size(), LintelExampleLines.size() + 1);
     EXPECT_EQ(std::vector<std::string>(lines.end() - LintelExampleLines.size() - 1, lines.end()),
-              With({"Итого по заказу: 28286.52 р"}, LintelExampleLines));
+              With(LintelExampleLines, {"Итого по заказу: 28286.52 р"}));
 }
 
 struct RejectedSetting {

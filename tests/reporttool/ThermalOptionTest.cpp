@@ -84,6 +84,24 @@ TEST(ThermalText, FollowsTheOrderAfterOneBlankLine) {
 // formulas. t_в 18, t_от -10.5, z_от 250: ГСОП = 28.5 x 250 = 7125,
 // R_тр = 0.00035 x 7125 + 1.4 = 3.89375; R0 = 1/8.7 + 0.4/0.16 + 1/23 =
 // 2.5 + 0.158420789605197 = 2.6584207896052 (15 digits); short by 1.2353292103948.
+// The norm's lines for a town typed in small letters and no conductivity,
+// then the line saying where to type one; no verdict, the exit status 0.
+const std::string NeedsConductivity =
+    "Сопротивление теплопередаче стены, вывод и толщина стены для нормы требуют теплопроводности блока: "
+    "задайте «Теплопроводность блока, Вт/(м·°С)»";
+
+TEST(ThermalText, WithoutConductivityStopsAfterTheNorm) {
+    const ToolRun run = RunInProcess({"--thermal", "block_width_mm=400", "town= москва"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    std::vector<std::string> expected(MoscowLines.begin(), MoscowLines.begin() + 5);
+    expected.insert(expected.end(), MoscowLines.begin() + 6, MoscowLines.begin() + 9);
+    expected.push_back(NeedsConductivity);
+    const std::vector<std::string> lines = run.OutLines();
+    ASSERT_GT(lines.size(), expected.size());
+    EXPECT_EQ(std::vector<std::string>(lines.end() - expected.size(), lines.end()), expected);
+}
+
 TEST(ThermalText, TypedClimateGivesTheFormulas) {
     const ToolRun run = RunInProcess({"--thermal", "block_width_mm=400", "heating_mean_temp_c=-10.5",
                                       "heating_days=250", "indoor_temp_c=18", "conditions=A",
@@ -105,13 +123,16 @@ struct RefusalCase {
 };
 
 const RefusalCase RefusalCases[] = {
-    {"UnknownTown", {"town=Атлантида", "conductivity_w_mk=0.12"}, "города «Атлантида» нет в таблице"},
-    {"NoConductivity", {"town=Москва"}, "теплопроводность блока не задана"},
+    {"UnknownTown", {"town=Атлантида", "conductivity_w_mk=0.12"},
+     "города «Атлантида» нет в таблице; ближайшие: Улан-Удэ, Вологда, Элиста"},
     {"ZeroDays", {"heating_mean_temp_c=-5", "heating_days=0", "conductivity_w_mk=0.12"},
      "продолжительность отопительного периода должна быть больше нуля"},
     {"WarmWinter", {"heating_mean_temp_c=25", "heating_days=100", "conductivity_w_mk=0.12"},
      "температура внутри должна быть выше средней температуры отопительного периода"},
-    {"NegativeConductivity", {"town=Москва", "conductivity_w_mk=-1"}, "теплопроводность блока должна быть больше нуля"},
+    {"NegativeConductivity", {"town=Москва", "conductivity_w_mk=-1"},
+     "теплопроводность блока должна быть от 0.02 до 3 Вт/(м·°С)"},
+    {"ConductivityInAnotherUnit", {"town=Москва", "conductivity_w_mk=120"},
+     "теплопроводность блока должна быть от 0.02 до 3 Вт/(м·°С)"},
 };
 
 class ThermalRefusals : public testing::TestWithParam<RefusalCase> {};
@@ -190,9 +211,35 @@ TEST(ThermalJson, FiguresAfterTheReportsAndTheOrders) {
 }
 
 TEST(ThermalJson, RefusalIsItsOwnKey) {
-    const ordered_json answer = ordered_json::parse(RunInProcess({"--thermal", "--format=json", "town=Москва"}).out);
-    EXPECT_EQ(answer["thermal"],
-              (ordered_json{{"refusal", "Теплозащита не рассчитана: теплопроводность блока не задана"}}));
+    const ordered_json answer = ordered_json::parse(RunInProcess({"--thermal", "--format=json", "town=Москва",
+                                                                  "conductivity_w_mk=0"}).out);
+    EXPECT_EQ(answer["thermal"], (ordered_json{{"refusal", "Теплозащита не рассчитана: теплопроводность блока "
+                                                            "должна быть от 0.02 до 3 Вт/(м·°С)"}}));
+}
+
+// Without a conductivity: the norm's figures and, where a refusal would be,
+// the line saying what the verdict needs; nothing of the wall. The csv row
+// says the same in its columns.
+TEST(ThermalJson, WithoutConductivityTheNormAndWhatIsMissing) {
+    const std::vector<std::string> arguments = {"--thermal", "block_width_mm=400", "town=Москва"};
+    const ToolRun run = RunInProcess(With({"--format=json"}, arguments));
+    EXPECT_EQ(run.status, 0);
+    const ordered_json thermal = ordered_json::parse(run.out)["thermal"];
+    EXPECT_EQ(thermal.dump(), R"({"thermal_heating_days":204,"thermal_heating_mean_temp_c":-2.2,)"
+                              R"("thermal_indoor_temp_c":20,"thermal_density_grade":300,)"
+                              R"("thermal_degree_days":4528.8,"thermal_required_r":2.98508,)"
+                              R"("thermal_minimum_r":1.8806004,"refusal":)" +
+                                  ordered_json(NeedsConductivity).dump() + "}");
+
+    const std::vector<std::string> csv = RunInProcess(With({"--format=csv"}, arguments)).OutLines();
+    ASSERT_EQ(csv.size(), 2u);
+    // The line holds a comma: its cell is quoted.
+    const std::string lastCell = ",\"" + NeedsConductivity + "\"\r";
+    ASSERT_TRUE(csv[1].ends_with(lastCell)) << csv[1];
+    const std::vector<std::string> row = Split(csv[1].substr(0, csv[1].size() - lastCell.size()));
+    const std::vector<std::string> cells(row.end() - ThermalNames.size(), row.end());
+    EXPECT_EQ(cells, (std::vector<std::string>{"204", "-2.2", "20", "300", "", "4528.8", "2.98508", "1.8806004", "",
+                                               "", ""}));
 }
 
 TEST(ThermalCsv, ColumnsFollowTheReportsInHeaderAndRow) {

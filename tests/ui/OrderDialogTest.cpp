@@ -40,12 +40,12 @@ const QStringList StartOrder = {
     QStringLiteral("Мешков сухой смеси: 29 шт"),   QStringLiteral("Рейсов доставки: 1 шт"),
     QStringLiteral("Стоимость блоков: 0 р"),       QStringLiteral("Залог за поддоны: 0 р"),
     QStringLiteral("Стоимость сухой смеси: 0 р"),  QStringLiteral("Стоимость доставки: 0 р"),
-    QStringLiteral("Итого по заказу: 0 р"),
     QStringLiteral("U-блоков на перемычки: 0 шт"), QStringLiteral("U-блоков на армопояс: 0 шт"),
     QStringLiteral("Бетона в перемычки и армопояс: 0 м3"), QStringLiteral("Арматуры: 0 м"),
     QStringLiteral("Вес арматуры: 0 кг"),          QStringLiteral("Стоимость U-блоков: 0 р"),
     QStringLiteral("Стоимость бетона: 0 р"),       QStringLiteral("Стоимость арматуры: 0 р"),
     QStringLiteral("Перемычки и армопояс не посчитаны: стена слишком тонкая, канал U-блока уже 0.05 м"),
+    QStringLiteral("Итого по заказу: 0 р"),
 };
 
 QString ReadFile(const QString& path)
@@ -237,9 +237,10 @@ void OrderDialogTest::copiesAndSaves()
     QCOMPARE(ReadFile(path),
              QStringLiteral("order_block_count,order_pallet_count,order_bag_count,order_trip_count,"
                             "order_blocks_cost_rub,order_pallet_deposit_rub,order_bags_cost_rub,"
-                            "order_delivery_cost_rub,order_total_rub,order_lintel_u_blocks,"
+                            "order_delivery_cost_rub,order_lintel_u_blocks,"
                             "order_ring_beam_u_blocks,order_concrete_m3,order_rebar_m,order_rebar_kg,"
-                            "order_u_blocks_cost_rub,order_concrete_cost_rub,order_rebar_cost_rub,order_refusal\r\n"
+                            "order_u_blocks_cost_rub,order_concrete_cost_rub,order_rebar_cost_rub,order_total_rub,"
+                            "order_refusal\r\n"
                             "612,4,29,1,0,0,0,0,0,0,0,0,0,0,0,0,0,\r\n"));
     QVERIFY(window->boxes.isEmpty());
 }
@@ -265,8 +266,8 @@ void OrderDialogTest::lintelSettingsAreAGroupOfTheirOwn()
 }
 
 // The window with the input of the docs' worked example, its prices typed
-// in the dialog: the list ends with the blocks' total, which includes the
-// lintels and ring beam, and their lines.
+// in the dialog: the lintels' and ring beam's lines, then the total, which
+// includes them, ending the list.
 void OrderDialogTest::listShowsTheLintelsOfTheWorkedExample()
 {
     form->Edit_b->setText(QStringLiteral("6"));
@@ -285,9 +286,10 @@ void OrderDialogTest::listShowsTheLintelsOfTheWorkedExample()
     dialog->findChild<QDoubleSpinBox*>(QStringLiteral("concrete_price_rub_m3"))->setValue(6000);
     dialog->findChild<QDoubleSpinBox*>(QStringLiteral("rebar_price_rub_t"))->setValue(70000);
 
-    QStringList expected = {QStringLiteral("Итого по заказу: 28286.52 р")};
+    QStringList expected;
     for (const std::string& line : LintelExampleLines)
         expected << QString::fromStdString(line);
+    expected << QStringLiteral("Итого по заказу: 28286.52 р");
     const QStringList shown = ListText(*dialog).split('\n');
     QVERIFY2(shown.size() > expected.size(), qPrintable(shown.join('\n')));
     QCOMPARE(shown.mid(shown.size() - expected.size()), expected);

@@ -26,6 +26,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <cmath>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -74,6 +75,7 @@ private slots:
     void townIsFoundByAnyPartOfItsName();
     void typedClimateWithoutATown();
     void boxesAreFormedFromTheSettingRows();
+    void conductivityBoxTakesItsRangeOrNothing();
 
 private:
     ThermalDialog* OpenThermal();
@@ -183,13 +185,45 @@ void ThermalDialogTest::boxesAreFormedFromTheSettingRows()
             continue;
         auto* box = qobject_cast<QDoubleSpinBox*>(control);
         QVERIFY2(box, qPrintable(name));
-        QCOMPARE(box->minimum(), field.lowest);
+        // A box that shows an absent value's words shows them at its lowest:
+        // 0 where the row starts there, else one step below the row's range.
+        const double notTyped = field.absent.empty() || field.lowest <= 0.0
+                                    ? field.lowest
+                                    : field.lowest - std::pow(10.0, -field.decimals);
+        QCOMPARE(box->minimum(), notTyped);
         QCOMPARE(box->maximum(), field.highest);
         QCOMPARE(box->decimals(), field.decimals);
         QCOMPARE(box->specialValueText(), FromUtf8(field.absent));
     }
     QCOMPARE(dialog->findChild<QComboBox*>(QStringLiteral("town"))->lineEdit()->placeholderText(),
              FromUtf8(calc::ThermalSettingByName("town")->absent));
+}
+
+// The conductivity's box holds 0.02 to 3 or «не задана» just below: 0.02
+// is a conductivity, not the absent one, and a step down from it is none,
+// answered as the tool answers no conductivity.
+void ThermalDialogTest::conductivityBoxTakesItsRangeOrNothing()
+{
+    form->Edit_BrickWidth->setText(QStringLiteral("400"));
+    form->ButtonCalc->click();
+    ThermalDialog* dialog = OpenThermal();
+    QVERIFY(dialog);
+    dialog->findChild<QComboBox*>(QStringLiteral("town"))->setCurrentText(QStringLiteral("москва"));
+    auto* box = dialog->findChild<QDoubleSpinBox*>(QStringLiteral("conductivity_w_mk"));
+    QCOMPARE(box->maximum(), 3.0);
+    box->setValue(5);
+    QCOMPARE(form->Estimate.Contents().thermal.conductivity.value_or(0.0), 3.0);
+    box->setValue(0.02);
+    QCOMPARE(form->Estimate.Contents().thermal.conductivity.value_or(0.0), 0.02);
+    QVERIFY(box->text() != box->specialValueText());
+    QVERIFY2(dialog->AnswerText().contains(QStringLiteral("Толщина стены из этого блока для нормы: 57 мм")),
+             qPrintable(dialog->AnswerText()));
+    box->stepBy(-1);
+    QCOMPARE(box->text(), QStringLiteral("не задана"));
+    QVERIFY(!form->Estimate.Contents().thermal.conductivity.has_value());
+    const QString tool = ToolOutput({"--thermal", "block_width_mm=400", "town=москва"});
+    QVERIFY2(tool.endsWith(QLatin1Char('\n') + dialog->AnswerText() + QLatin1Char('\n')), qPrintable(tool));
+    QVERIFY(dialog->AnswerText().endsWith(QStringLiteral("задайте «Теплопроводность блока, Вт/(м·°С)»")));
 }
 
 int main(int argc, char** argv)

@@ -12,16 +12,12 @@
 #include "SettingRule.h"
 #include "ThermalSettingFields.h"
 #include "ThermalTowns.h"
+#include "ThermalWords.h"
 #include "UnitScales.h"
 
 namespace calc {
 
 namespace {
-
-// Every figure beyond the range reads as too large: none of the check's can
-// fall below zero once its settings have passed their rules.
-constexpr std::string_view TooLarge = "числа теплозащиты слишком велики";
-constexpr AnswerWords ThermalWords{"Теплозащита не рассчитана: ", TooLarge, TooLarge};
 
 constexpr std::string_view NoPlace = "задайте город или среднюю температуру и продолжительность отопительного периода";
 constexpr std::string_view TownAndClimate = "задайте город или климат, но не оба";

@@ -16,6 +16,11 @@ namespace calc {
 // partitions).
 enum class WallGroupKind { Outline, Walls };
 
+// A kind's name in files and answers.
+constexpr std::string_view KindName(WallGroupKind kind) {
+    return kind == WallGroupKind::Outline ? "outline" : "walls";
+}
+
 // The shape of the group's gables: a triangle (half the base times the
 // height), a trapezoid (a half-hip gable: base, top width, height) or a
 // broken mansard gable (a trapezoid from the base up to the break width at

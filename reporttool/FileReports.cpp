@@ -10,6 +10,7 @@
 #include "EstimateCsv.h"
 #include "EstimateJson.h"
 #include "ExitStatus.h"
+#include "HouseAnswer.h"
 #include "ProgramName.h"
 
 namespace reporttool {
@@ -89,11 +90,27 @@ bool FileReports::ReportOne(std::string_view file) {
         Refuse(file, error.what());
         return true;
     }
+    if (!IsWindowEstimate(estimate)) return ReportHouse(file, estimate);
     const ReportOutcome outcome = CalculateOutcome(estimate.groups.front().input, withOrder_ ? &estimate.order : nullptr,
                                                    withThermal_ ? &estimate.thermal : nullptr);
     WriteAndFlush(out_, Answer(outcome, format_));
     if (!outcome.fault) return true;
     err_ << file << ": " << *outcome.fault << std::endl;
+    return false;
+}
+
+// A house has no csv form yet: refused as a file is, with the reason.
+bool FileReports::ReportHouse(std::string_view file, const calc::Estimate& estimate) {
+    if (format_ == OutputFormat::Csv) {
+        Refuse(file, "a house of " + std::to_string(estimate.groups.size()) +
+                         " wall groups has no csv form yet: use --format text or json");
+        return true;
+    }
+    const HouseAnswer answer(estimate, withOrder_, withThermal_);
+    WriteAndFlush(out_, format_ == OutputFormat::Json ? answer.Json() : answer.Text());
+    const std::optional<std::string> fault = answer.Fault();
+    if (!fault) return true;
+    err_ << file << ": " << *fault << std::endl;
     return false;
 }
 

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "calc/Estimate.h"
+
 #include "OutputFormat.h"
 #include "ReportOutcome.h"
 
@@ -35,6 +37,7 @@ public:
 private:
     // Whether the file's calculation ran to its end.
     bool ReportOne(std::string_view file);
+    bool ReportHouse(std::string_view file, const calc::Estimate& estimate);
     void Refuse(std::string_view file, const std::string& reason);
 
     std::ostream& out_;

@@ -80,7 +80,7 @@ TEST(JsonObjectReader, KeepsTwoLevelsOfValues) {
 TEST(JsonObjectReader, KeepsTheMembersOfTheGroups) {
     const json object = estimate::ReadJsonObject(
         R"({"groups": [{"a": "7", "b": [1], "c": {"d": 2}}, 3], "l": [{"e": 4}], "o": {"groups": [{"f": 5}]}})");
-    EXPECT_EQ(object, json::parse(R"({"groups": [{"a": "7", "b": [], "c": {}}, 3], "l": [{}], "o": {"groups": [{}]}})"));
+    EXPECT_EQ(object, json::parse(R"({"groups": [{"a": "7", "b": [], "c": {}}, 3], "l": [{}], "o": {"groups": []}})"));
 }
 
 }  // namespace

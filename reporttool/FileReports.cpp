@@ -10,6 +10,7 @@
 #include "EstimateCsv.h"
 #include "EstimateJson.h"
 #include "ExitStatus.h"
+#include "OneGroupReport.h"
 #include "ProgramName.h"
 
 namespace reporttool {
@@ -87,6 +88,11 @@ bool FileReports::ReportOne(std::string_view file) {
         estimate = estimate::EstimateFile::Load(std::filesystem::path(file));
     } catch (const estimate::EstimateFileError& error) {
         Refuse(file, error.what());
+        return true;
+    }
+    // Until the tool prints houses, the first group's report is no answer for one.
+    if (const auto why = WhyNotOneGroupReport(estimate)) {
+        Refuse(file, *why);
         return true;
     }
     const ReportOutcome outcome = CalculateOutcome(estimate.groups.front().input, withOrder_ ? &estimate.order : nullptr,

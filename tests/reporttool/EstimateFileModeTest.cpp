@@ -210,6 +210,55 @@ TEST_F(EstimateFileMode, OrderComesFromTheFilesSettings) {
     EXPECT_NE(RunInProcess({"--order", withSettings}).out, RunInProcess({"--order", withoutSettings}).out);
 }
 
+// Until the tool prints houses, the first group's report would pass for
+// the whole house's, and a group the window cannot show would be reported
+// as an outline with triangular gables: both are refused, in files and in
+// JSON lines. One group of another name or floor is answered as before.
+TEST_F(EstimateFileMode, HouseOfWallGroupsIsRefusedUntilHousesArePrinted) {
+    const std::string why = ": the report tool prints one group's report: an outline with triangular gables and its ring beam";
+    calc::Estimate house;
+    house.groups.resize(3);
+    house.groups[1].name = "Перегородки";
+    house.groups[2].name = "Мансарда";
+    calc::Estimate walls;
+    walls.groups.front().name = "Перегородки";
+    walls.groups.front().kind = calc::WallGroupKind::Walls;
+    calc::Estimate mansard;
+    mansard.groups.front().gableShape = calc::GableShape::Mansard;
+    mansard.groups.front().ringBeam = false;
+    struct Refused {
+        const char* name;
+        calc::Estimate estimate;
+        std::string reason;
+    };
+    const Refused refused[] = {
+        {"house.blockcalc", house, "a house of 3 wall groups" + why},
+        {"walls.blockcalc", walls, "wall group \"Перегородки\" is straight walls with triangular gables and its ring beam" + why},
+        {"mansard.blockcalc", mansard, "wall group \"Наружные стены\" is an outline with mansard gables and no ring beam" + why},
+    };
+    for (const Refused& file : refused) {
+        SCOPED_TRACE(file.name);
+        const std::string text = estimate::EstimateFile::Write(file.estimate);
+        const std::string path = Write(file.name, text);
+        const ToolRun run = RunInProcess({"--order", path});
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, "blockcalc-report: " + path + ": " + file.reason + "\n");
+        std::string line = nlohmann::json::parse(text).dump();
+        const ToolRun byLine = RunInProcess({"--jsonl"}, line + "\n");
+        EXPECT_EQ(byLine.status, 2);
+        EXPECT_EQ(nlohmann::json::parse(byLine.out)["input_error"], "line 1: " + file.reason);
+    }
+
+    calc::Estimate garage = calc::EstimateOf(InputOf(Estimates[3]));
+    garage.groups.front().name = "Гараж";
+    garage.groups.front().floor = 2;
+    const std::string path = Write("garage.blockcalc", estimate::EstimateFile::Write(garage));
+    const ToolRun byFile = RunInProcess({"--order", path});
+    EXPECT_EQ(byFile.out, RunInProcess(With(ArgumentsOf(InputOf(Estimates[3])), {"--order"})).out);
+    EXPECT_EQ(byFile.status, 0);
+}
+
 TEST_F(EstimateFileMode, SeveralFilesGetOneAnswerEach) {
     const std::string start = WriteEstimate("start.blockcalc", CalcInput{});
     const std::string fault = WriteEstimate("fault.blockcalc", InputOf(Estimates[4]));

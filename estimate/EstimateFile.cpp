@@ -19,6 +19,7 @@
 #include "calc/OrderSettingFields.h"
 
 #include "ThermalObject.h"
+#include "WallGroupsArray.h"
 
 #ifdef _WIN32
 #include <fstream>
@@ -50,7 +51,8 @@ void CheckFormat(const json& object) {
         Refuse(InputValueReader::Refusal(FormatKey, *marker, "not " + Quoted(marked)));
 }
 
-void CheckVersion(const json& object) {
+// The version a file says it is, once known to be one this program reads.
+std::int64_t ReadVersion(const json& object) {
     const auto version = object.find(VersionKey);
     if (version == object.end()) Refuse("\"version\" is missing");
     if (!version->is_number_integer()) Refuse(InputValueReader::Refusal(VersionKey, *version, "not a whole number"));
@@ -62,11 +64,29 @@ void CheckVersion(const json& object) {
     if (number > EstimateFile::Version)
         Refuse(InputValueReader::Refusal(
             VersionKey, *version, "newer than this program reads (" + std::to_string(EstimateFile::Version) + ")"));
-    if (number < 1) Refuse(InputValueReader::Refusal(VersionKey, *version, "below the first (1)"));
+    if (number < EstimateFile::FirstVersion)
+        Refuse(InputValueReader::Refusal(
+            VersionKey, *version, "below the first (" + std::to_string(EstimateFile::FirstVersion) + ")"));
+    return number;
 }
 
 bool IsInputKey(const std::string& key) {
     return key != FormatKey && key != VersionKey && key != OrderKey && key != ThermalKey;
+}
+
+bool IsInputName(std::string_view key) {
+    return std::any_of(calc::CalcInputFields.begin(), calc::CalcInputFields.end(),
+                       [key](const calc::CalcInputField& field) { return field.inputName == key; });
+}
+
+// A version 2 file holds the house's keys at the top and each group's
+// inputs in the group's object.
+void CheckHouseKeys(const json& object) {
+    for (const auto& [key, value] : object.items()) {
+        if (!IsInputKey(key) || key == GroupsKey) continue;
+        if (IsInputName(key)) Refuse("input " + Quoted(key) + " at the top of a version 2 file, outside \"groups\"");
+        Refuse("unknown key " + Quoted(key));
+    }
 }
 
 // Files are complete: a missing input is not filled with its start value,
@@ -78,6 +98,14 @@ calc::CalcInput ReadInputs(const json& object, InputValueReader& reader) {
     for (const calc::CalcInputField& field : calc::CalcInputFields)
         if (!object.contains(field.inputName)) Refuse("input " + Quoted(field.inputName) + " is missing");
     return input;
+}
+
+// The one group a version 1 file holds, its inputs at the top.
+std::vector<calc::WallGroup> ReadFirstVersionGroup(const json& object, InputValueReader& reader) {
+    if (object.contains(GroupsKey)) Refuse("\"groups\" in a version 1 file (a house of wall groups is version 2)");
+    std::vector<calc::WallGroup> groups(1);
+    groups.front().input = ReadInputs(object, reader);
+    return groups;
 }
 
 calc::OrderSettings ReadOrderSettings(const json& object, InputValueReader& reader) {
@@ -190,12 +218,26 @@ std::string ReadRegularFile(const std::filesystem::path& path) {
 
 }  // namespace
 
+bool EstimateFile::FirstVersionHolds(const calc::Estimate& estimate) {
+    const calc::WallGroup start;
+    if (estimate.groups.size() != 1) return false;
+    const calc::WallGroup& group = estimate.groups.front();
+    return group.kind == calc::WallGroupKind::Outline && group.gableShape == calc::GableShape::Triangle &&
+           group.name == start.name && group.floor == start.floor && group.ringBeam == start.ringBeam &&
+           group.gableTopWidth == start.gableTopWidth && group.gableBreakHeight == start.gableBreakHeight;
+}
+
 std::string EstimateFile::Write(const calc::Estimate& estimate) {
     nlohmann::ordered_json object;
     object[FormatKey] = std::string(FormatMarker);
-    object[VersionKey] = Version;
-    for (const calc::CalcInputField& field : calc::CalcInputFields)
-        std::visit([&](auto member) { object[field.inputName] = estimate.groups.front().input.*member; }, field.member);
+    if (FirstVersionHolds(estimate)) {
+        object[VersionKey] = FirstVersion;
+        for (const calc::CalcInputField& field : calc::CalcInputFields)
+            std::visit([&](auto member) { object[field.inputName] = estimate.groups.front().input.*member; }, field.member);
+    } else {
+        object[VersionKey] = Version;
+        object[GroupsKey] = WallGroupsArray(estimate.groups);
+    }
     object[OrderKey] = OrderObject(estimate.order);
     if (KeepsThermalObject(estimate.thermal)) object[ThermalKey] = ThermalObject(estimate.thermal);
     std::string text;
@@ -210,7 +252,8 @@ std::string EstimateFile::Write(const calc::Estimate& estimate) {
 }
 
 calc::Estimate EstimateFile::Read(std::string_view text) {
-    if (text.size() > MaxFileBytes) Refuse("larger than 1 MiB (" + std::to_string(MaxFileBytes) + " bytes)");
+    if (text.size() > MaxFileBytes)
+        Refuse("larger than " + std::to_string(MaxFileBytes / (1024 * 1024)) + " MiB (" + std::to_string(MaxFileBytes) + " bytes)");
     try {
         return FromObject(ReadJsonObject(text));
     } catch (const EstimateFileError&) {
@@ -222,11 +265,18 @@ calc::Estimate EstimateFile::Read(std::string_view text) {
 
 calc::Estimate EstimateFile::FromObject(const nlohmann::json& object) {
     CheckFormat(object);
-    CheckVersion(object);
+    const std::int64_t version = ReadVersion(object);
     InputValueReader reader(EstimateFileRules);
-    calc::CalcInput input = ReadInputs(object, reader);
-    calc::OrderSettings order = ReadOrderSettings(object, reader);
-    return calc::EstimateOf(std::move(input), order, ReadThermalSettings(object, reader));
+    calc::Estimate estimate;
+    if (version == FirstVersion) {
+        estimate.groups = ReadFirstVersionGroup(object, reader);
+    } else {
+        CheckHouseKeys(object);
+        estimate.groups = ReadWallGroups(object);
+    }
+    estimate.order = ReadOrderSettings(object, reader);
+    estimate.thermal = ReadThermalSettings(object, reader);
+    return estimate;
 }
 
 calc::Estimate EstimateFile::Load(const std::filesystem::path& path) { return Read(ReadRegularFile(path)); }

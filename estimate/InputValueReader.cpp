@@ -216,11 +216,16 @@ std::string ReadPlainText(std::string_view name, const Value& value) {
     return *text;
 }
 
+template <class Value>
+void CheckFieldLength(std::string_view name, const Value& value, const std::string& text) {
+    if (Utf16Units(text) > MaxFieldUnits)
+        Refuse(name, value, "longer than " + std::to_string(MaxFieldUnits) + " characters");
+}
+
 // A text its window field can hold: not too long and, for a list, one of its items.
 template <class Value>
 void CheckFieldText(const calc::CalcInputField& field, std::string_view name, const Value& value, const std::string& text) {
-    if (Utf16Units(text) > MaxFieldUnits)
-        Refuse(name, value, "longer than " + std::to_string(MaxFieldUnits) + " characters");
+    CheckFieldLength(name, value, text);
     for (const ListTexts& list : ListTextsOf)
         if (std::get<std::string calc::CalcInput::*>(field.member) == list.member &&
             std::find(list.items.begin(), list.items.end(), text) == list.items.end())
@@ -242,12 +247,16 @@ bool ReadCheckState(std::string_view name, const Value& value) {
 }
 
 template <class Value>
-std::int32_t ReadWholeNumber(const calc::CalcInputField& field, std::string_view name, const Value& value, Values values) {
-    const WholeNumberRange range = RangeOf(field, values);
+std::int32_t ReadWholeNumberWithin(WholeNumberRange range, std::string_view name, const Value& value) {
     const std::optional<std::int64_t> number = WholeNumberIn(value);
     if (!number) Refuse(name, value, "not a whole number from " + range.Text());
     if (!range.Holds(*number)) Refuse(name, value, "outside " + range.Text());
     return static_cast<std::int32_t>(*number);
+}
+
+template <class Value>
+std::int32_t ReadCountOrIndex(const calc::CalcInputField& field, std::string_view name, const Value& value, Values values) {
+    return ReadWholeNumberWithin(RangeOf(field, values), name, value);
 }
 
 // A number the setting's box shows as it is: within its range, with no more
@@ -314,8 +323,23 @@ const calc::ThermalSettingField& ThermalSettingNamed(std::string_view name) {
 
 std::string InputValueReader::Quoted(std::string_view text) { return Shown(json(std::string(text))); }
 
+std::string InputValueReader::ShownValue(const json& value) { return Shown(value); }
+
 std::string InputValueReader::Refusal(std::string_view name, const json& value, std::string_view why) {
     return Quoted(name) + " is " + Shown(value) + ", " + std::string(why);
+}
+
+std::string InputValueReader::ReadFieldText(std::string_view name, const json& value) {
+    std::string text = ReadPlainText(name, value);
+    CheckFieldLength(name, value, text);
+    return text;
+}
+
+bool InputValueReader::ReadFlag(std::string_view name, const json& value) { return ReadCheckState(name, value); }
+
+std::int32_t InputValueReader::ReadWholeNumber(std::string_view name, const json& value, std::int32_t lowest,
+                                               std::int32_t highest) {
+    return ReadWholeNumberWithin(WholeNumberRange{lowest, highest}, name, value);
 }
 
 void InputValueReader::NoteName(const void* target, std::string_view name) {
@@ -332,7 +356,7 @@ void InputValueReader::SetInputFrom(calc::CalcInput& input, std::string_view nam
     NoteName(&field, name);
     calc::SetField(
         input, field, [&] { return ReadText(field, name, value, rules_.values); },
-        [&] { return ReadCheckState(name, value); }, [&] { return ReadWholeNumber(field, name, value, rules_.values); });
+        [&] { return ReadCheckState(name, value); }, [&] { return ReadCountOrIndex(field, name, value, rules_.values); });
 }
 
 template <class Value>

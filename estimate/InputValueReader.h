@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -54,11 +55,21 @@ public:
     void SetInputOrSetting(calc::CalcInput& input, calc::OrderSettings* order, std::string_view name,
                            const nlohmann::json& value, calc::ThermalSettings* thermal = nullptr);
 
+    // Values of an estimate file's own keys, refused in the same words as
+    // the inputs: a text a window field holds (a size as typed), true or
+    // false, a whole number from lowest to highest.
+    static std::string ReadFieldText(std::string_view name, const nlohmann::json& value);
+    static bool ReadFlag(std::string_view name, const nlohmann::json& value);
+    static std::int32_t ReadWholeNumber(std::string_view name, const nlohmann::json& value, std::int32_t lowest,
+                                        std::int32_t highest);
+
     // The one wording of a refused value: "NAME" is VALUE, WHY.
     static std::string Refusal(std::string_view name, const nlohmann::json& value, std::string_view why);
     // A name or text as refusals quote it: as a JSON string, ASCII only, cut
     // when long.
     static std::string Quoted(std::string_view text);
+    // A value as refusals quote it: as JSON writes it, ASCII only, cut when long.
+    static std::string ShownValue(const nlohmann::json& value);
 
 private:
     template <class Value>

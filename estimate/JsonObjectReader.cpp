@@ -21,6 +21,9 @@ using nlohmann::json;
 
 // Containers opened at a lower depth are kept with their values.
 constexpr std::size_t KeptLevels = 2;
+// The array of an estimate's wall groups: the objects in it are kept with
+// their values too, a level deeper than any other.
+constexpr std::string_view GroupsKey = "groups";
 // A number beyond range may have thousands of digits; a refusal quotes its start.
 constexpr std::size_t MaxQuotedNumberBytes = 40;
 
@@ -104,6 +107,9 @@ public:
     json Object() &&;
 
 private:
+    // Whether a container about to open is an object of the top level's
+    // "groups" array.
+    bool IsGroup(const json& empty) const { return depth_ == KeptLevels && inGroups_ && empty.is_object() && Filling(); }
     // Whether the innermost open container is one kept with its values.
     bool Filling() const { return filled_.size() == depth_; }
     bool Store(json value) {
@@ -123,7 +129,8 @@ private:
         if (depth_ >= MaxJsonNesting)
             throw InputRefusal("arrays and objects nested deeper than " + std::to_string(MaxJsonNesting));
         // Anything but an object is refused whole, unread.
-        const bool kept = depth_ < KeptLevels && (depth_ > 0 || empty.is_object());
+        const bool kept = (depth_ < KeptLevels && (depth_ > 0 || empty.is_object())) || IsGroup(empty);
+        if (depth_ == 1) inGroups_ = key_ == GroupsKey && empty.is_array();
         json* placed = Place(std::move(empty));
         if (placed && kept) filled_.push_back(placed);
         ++depth_;
@@ -141,6 +148,8 @@ private:
     // innermost changes, so the others stay where they are.
     std::vector<json*> filled_;
     std::string key_;
+    // Whether the container open at depth 1 is the top level's "groups" array.
+    bool inGroups_ = false;
     std::optional<std::string> repeatedKey_;
 };
 

@@ -22,7 +22,9 @@ inline constexpr std::size_t MaxJsonNesting = 64;
 // start is skipped.
 // Values are kept two levels deep: the object's members, and those of an
 // object or array among them (an estimate file's "order"); an array or
-// object deeper down is kept empty, since no input or setting takes one.
+// object deeper down is kept empty, since no input or setting takes one,
+// but for the objects of a "groups" array at the top level (an estimate
+// file's wall groups), whose members are kept as well.
 nlohmann::json ReadJsonObject(std::string_view text);
 
 }  // namespace estimate

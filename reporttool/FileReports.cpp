@@ -11,6 +11,7 @@
 #include "EstimateJson.h"
 #include "ExitStatus.h"
 #include "HouseAnswer.h"
+#include "OneGroupReport.h"
 #include "ProgramName.h"
 
 namespace reporttool {
@@ -90,7 +91,7 @@ bool FileReports::ReportOne(std::string_view file) {
         Refuse(file, error.what());
         return true;
     }
-    if (!IsWindowEstimate(estimate)) return ReportHouse(file, estimate);
+    if (WhyNotOneGroupReport(estimate)) return ReportHouse(file, estimate);
     const ReportOutcome outcome = CalculateOutcome(estimate.groups.front().input, withOrder_ ? &estimate.order : nullptr,
                                                    withThermal_ ? &estimate.thermal : nullptr);
     WriteAndFlush(out_, Answer(outcome, format_));

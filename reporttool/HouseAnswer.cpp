@@ -90,12 +90,6 @@ void WriteRefusal(JsonWriter& json, std::string_view key, const std::string& ref
 
 }  // namespace
 
-bool IsWindowEstimate(const calc::Estimate& estimate) {
-    if (estimate.groups.size() != 1) return false;
-    const calc::WallGroup& group = estimate.groups.front();
-    return group.kind == calc::WallGroupKind::Outline && group.gableShape == calc::GableShape::Triangle;
-}
-
 HouseAnswer::HouseAnswer(const calc::Estimate& estimate, bool withOrder, bool withThermal)
     : estimate_(estimate), report_(calc::CalculateHouse(estimate)), withOrder_(withOrder), withThermal_(withThermal) {}
 

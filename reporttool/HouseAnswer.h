@@ -10,13 +10,8 @@
 
 namespace reporttool {
 
-// Whether the estimate is what the window alone shows: one outline group
-// with triangle gables. Its answer is then the window's report, as for every
-// estimate before houses of several groups; any other estimate is answered
-// as a house.
-bool IsWindowEstimate(const calc::Estimate& estimate);
-
-// A house's answer: in text each group's report under a line naming the
+// The answer for an estimate that is not one group's report
+// (WhyNotOneGroupReport): in text each group's report under a line naming the
 // group and its floor, then the house's totals; in json one object:
 //   {"groups": [{"name", "kind", "floor", "report", "figures"} ...],
 //    "house": {"report", "figures", "block_types": [{figures} ...]}}

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "InputError.h"
+#include "OneGroupReport.h"
 #include "estimate/EstimateFile.h"
 #include "estimate/InputValueReader.h"
 #include "estimate/JsonObjectReader.h"
@@ -33,6 +34,8 @@ bool IsEstimateFileObject(const json& object) {
 // settings when those are asked for.
 calc::CalcInput EstimateOf(const json& object, calc::OrderSettings* order, calc::ThermalSettings* thermal) {
     calc::Estimate estimate = estimate::EstimateFile::FromObject(object);
+    // Until the tool answers for houses, the first group's report is no answer for one.
+    if (const auto why = WhyNotOneGroupReport(estimate)) throw InputError(*why);
     if (order) *order = estimate.order;
     if (thermal) *thermal = estimate.thermal;
     return std::move(estimate.groups.front().input);

@@ -16,7 +16,7 @@ namespace reporttool {
 // line number) for a blank line, a leading byte-order mark (the reader drops
 // the one at the start of the input) and whatever those refuse. A line with a
 // "format" or "version" key is an estimate file's object, read and refused as
-// the file would be.
+// the file would be, a house of several wall groups too (WhyNotOneGroupReport).
 // With order settings to fill, a key naming an order setting sets it: a JSON
 // number (null for one that may be absent), or a JSON boolean for a flag.
 // With heat-protection settings to fill, a key naming one of those sets it:

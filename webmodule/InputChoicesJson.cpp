@@ -84,7 +84,9 @@ std::string ReadEstimateFileJson(std::string_view fileText) {
 std::string WriteEstimateFileJson(std::string_view inputLine, std::string_view openedFile) {
     try {
         // The page does not show the heat-protection settings: those of the
-        // file it opened are written back as they were, not reset.
+        // file it opened are written back as they were, not reset. Its one
+        // form is the file's first wall group: only that group's inputs are
+        // replaced, the house's other groups are written back as they were.
         calc::Estimate estimate = openedFile.empty() ? calc::Estimate{} : estimate::EstimateFile::Read(openedFile);
         estimate.groups.front().input = reporttool::ReadJsonLineInput(inputLine, &estimate.order);
         return json{{"file", estimate::EstimateFile::Write(estimate)}}.dump();

@@ -213,7 +213,7 @@ const Refusal Refusals[] = {
     {"another marker", StartFileWith("format", "blockcalc-estimates"), "\"format\" is \"blockcalc-estimates\", not \"blockcalc-estimate\""},
     {"marker not a text", StartFileWith("format", 1), "\"format\" is 1, not"},
     {"no version", StartFileWith("version", nullptr), "\"version\" is missing"},
-    {"newer version", StartFileWith("version", 2), "\"version\" is 2, newer than this program reads (1)"},
+    {"newer version", StartFileWith("version", 3), "\"version\" is 3, newer than this program reads (2)"},
     {"far newer version", StartFileWith("version", 18446744073709551615ULL), "\"version\" is 18446744073709551615, newer"},
     {"version zero", StartFileWith("version", 0), "\"version\" is 0, below the first (1)"},
     {"version as text", StartFileWith("version", "1"), "\"version\" is \"1\", not a whole number"},
@@ -266,8 +266,8 @@ const Refusal Refusals[] = {
     {"rebar too thin", StartOrderWith("rebar_diameter_mm", 4), "outside 6 to 40"},
     {"ring beam as number", StartOrderWith("ring_beam", 1), "\"ring_beam\" is 1, not true or false"},
     {"duplicate setting", SettingTwice(), "\"bag_mass_kg\" is given twice"},
-    {"larger than 1 MiB", StartFileWith("version", 1) + std::string(EstimateFile::MaxFileBytes, ' '),
-     "larger than 1 MiB"},
+    {"larger than the limit", StartFileWith("version", 1) + std::string(EstimateFile::MaxFileBytes, ' '),
+     "larger than 4 MiB"},
 };
 
 TEST(EstimateFile, RefusesBadFilesSayingWhy) {
@@ -327,7 +327,7 @@ TEST_F(EstimateFileOnDisk, RefusesWhatCannotBeRead) {
     EXPECT_EQ(LoadError("/dev/zero"), "cannot be read: not a regular file");
 #endif
     EXPECT_EQ(LoadError(Write("big.blockcalc", std::string(EstimateFile::MaxFileBytes + 1, ' '))),
-              "larger than 1 MiB (1048576 bytes)");
+              "larger than 4 MiB (4194304 bytes)");
 }
 
 }  // namespace

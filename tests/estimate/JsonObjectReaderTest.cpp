@@ -74,4 +74,13 @@ TEST(JsonObjectReader, KeepsTwoLevelsOfValues) {
     EXPECT_EQ(object, json::parse(R"({"a": "7", "o": {"b": 1.5, "c": []}, "l": [[], {}]})"));
 }
 
+// An estimate file's wall groups are objects in the top level's "groups"
+// array: their members are kept too, but nothing deeper, and no other
+// array's objects.
+TEST(JsonObjectReader, KeepsTheMembersOfTheGroups) {
+    const json object = estimate::ReadJsonObject(
+        R"({"groups": [{"a": "7", "b": [1], "c": {"d": 2}}, 3], "l": [{"e": 4}], "o": {"groups": [{"f": 5}]}})");
+    EXPECT_EQ(object, json::parse(R"({"groups": [{"a": "7", "b": [], "c": {}}, 3], "l": [{}], "o": {"groups": []}})"));
+}
+
 }  // namespace

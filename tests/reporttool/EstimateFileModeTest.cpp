@@ -210,6 +210,62 @@ TEST_F(EstimateFileMode, OrderComesFromTheFilesSettings) {
     EXPECT_NE(RunInProcess({"--order", withSettings}).out, RunInProcess({"--order", withoutSettings}).out);
 }
 
+// A file of several wall groups, or of one group the window cannot show,
+// is answered as a house: each group's report under its name, then the
+// house's totals (the csv form has none yet: refused). A JSON line answers
+// one group's report, so it refuses them. One group of another name or
+// floor is answered as before.
+TEST_F(EstimateFileMode, HouseOfWallGroupsIsAnsweredAsAHouse) {
+    const std::string why = ": one answer is one group's report: an outline with triangular gables and its ring beam";
+    calc::Estimate house;
+    house.groups.resize(3);
+    house.groups[1].name = "Перегородки";
+    house.groups[2].name = "Мансарда";
+    calc::Estimate walls;
+    walls.groups.front().name = "Перегородки";
+    walls.groups.front().kind = calc::WallGroupKind::Walls;
+    calc::Estimate mansard;
+    mansard.groups.front().gableShape = calc::GableShape::Mansard;
+    mansard.groups.front().ringBeam = false;
+    struct House {
+        const char* name;
+        calc::Estimate estimate;
+        std::string firstLine;
+        std::string lineReason;
+    };
+    const House houses[] = {
+        {"house.blockcalc", house, "Группа стен «Наружные стены», этаж 1", "a house of 3 wall groups" + why},
+        {"walls.blockcalc", walls, "Группа стен «Перегородки», этаж 1",
+         "wall group \"Перегородки\" is straight walls with triangular gables and its ring beam" + why},
+        {"mansard.blockcalc", mansard, "Группа стен «Наружные стены», этаж 1",
+         "wall group \"Наружные стены\" is an outline with mansard gables and no ring beam" + why},
+    };
+    for (const House& file : houses) {
+        SCOPED_TRACE(file.name);
+        const std::string text = estimate::EstimateFile::Write(file.estimate);
+        const std::string path = Write(file.name, text);
+        const ToolRun run = RunInProcess({path});
+        EXPECT_EQ(run.status, 0);
+        EXPECT_TRUE(run.out.starts_with(file.firstLine + "\n\n")) << run.out;
+        EXPECT_NE(run.out.find("\nИтого по дому:\n"), std::string::npos) << run.out;
+        const ToolRun asCsv = RunInProcess({"--format=csv", path});
+        EXPECT_EQ(asCsv.status, 2);
+        EXPECT_NE(asCsv.err.find("has no csv form yet"), std::string::npos) << asCsv.err;
+        std::string line = nlohmann::json::parse(text).dump();
+        const ToolRun byLine = RunInProcess({"--jsonl"}, line + "\n");
+        EXPECT_EQ(byLine.status, 2);
+        EXPECT_EQ(nlohmann::json::parse(byLine.out)["input_error"], "line 1: " + file.lineReason);
+    }
+
+    calc::Estimate garage = calc::EstimateOf(InputOf(Estimates[3]));
+    garage.groups.front().name = "Гараж";
+    garage.groups.front().floor = 2;
+    const std::string path = Write("garage.blockcalc", estimate::EstimateFile::Write(garage));
+    const ToolRun byFile = RunInProcess({"--order", path});
+    EXPECT_EQ(byFile.out, RunInProcess(With(ArgumentsOf(InputOf(Estimates[3])), {"--order"})).out);
+    EXPECT_EQ(byFile.status, 0);
+}
+
 TEST_F(EstimateFileMode, SeveralFilesGetOneAnswerEach) {
     const std::string start = WriteEstimate("start.blockcalc", CalcInput{});
     const std::string fault = WriteEstimate("fault.blockcalc", InputOf(Estimates[4]));

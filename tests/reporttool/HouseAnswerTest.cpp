@@ -13,6 +13,7 @@
 #include "calc/ReportLine.h"
 #include "reporttool/EstimateJson.h"
 #include "reporttool/HouseAnswer.h"
+#include "reporttool/OneGroupReport.h"
 #include "reporttool/ReportOutcome.h"
 #include "tests/CaseName.h"
 #include "tests/HouseExample.h"
@@ -109,10 +110,10 @@ struct WindowCase {
 
 class WindowEstimate : public testing::TestWithParam<WindowCase> {};
 
-TEST_P(WindowEstimate, OnlyOneOutlineWithTriangleGablesIsTheWindows) {
+TEST_P(WindowEstimate, OnlyOneOutlineWithTriangleGablesAndItsRingBeamIsOneReport) {
     calc::Estimate estimate;
     GetParam().change(estimate);
-    EXPECT_EQ(reporttool::IsWindowEstimate(estimate), GetParam().window);
+    EXPECT_EQ(!reporttool::WhyNotOneGroupReport(estimate), GetParam().window);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -125,6 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
                     WindowCase{"walls", [](calc::Estimate& e) { e.groups[0].kind = calc::WallGroupKind::Walls; }, false},
                     WindowCase{"trapezoid gables",
                                [](calc::Estimate& e) { e.groups[0].gableShape = calc::GableShape::Trapezoid; }, false},
+                    WindowCase{"no ring beam", [](calc::Estimate& e) { e.groups[0].ringBeam = false; }, false},
                     WindowCase{"two groups", [](calc::Estimate& e) { e.groups.push_back(Partitions()); }, false}),
     CaseName<WindowCase>);
 

@@ -163,6 +163,7 @@ private slots:
     void orderSettingsTravelWithTheFile();
     void fileWithoutOrderSettingsHasTheirStartValues();
     void thermalSettingsTravelWithTheFile();
+    void houseKeepsItsOtherGroups();
     void refusedFileChangesNothing_data();
     void refusedFileChangesNothing();
     void failedSaveKeepsTheOlderFile_data();
@@ -386,6 +387,34 @@ void EstimateFileTest::thermalSettingsTravelWithTheFile()
     QVERIFY(form->Estimate.Contents().thermal == calc::ThermalSettings{});
 }
 
+// A house of several wall groups shows its first group in the controls;
+// saving writes the typed inputs into that group and the others back as
+// they were.
+void EstimateFileTest::houseKeepsItsOtherGroups()
+{
+    calc::Estimate house;
+    house.groups.resize(3);
+    house.groups[0].input.Edit_b = "12";
+    house.groups[1].name = "Перегородки";
+    house.groups[1].kind = calc::WallGroupKind::Walls;
+    house.groups[1].wallLength = "14,5";
+    house.groups[2].name = "Мансарда";
+    house.groups[2].floor = 2;
+    house.groups[2].gableShape = calc::GableShape::Mansard;
+    house.groups[2].gableTopWidth = "4";
+    const QString path = WriteFile(QStringLiteral("дом.blockcalc"), QByteArray::fromStdString(estimate::EstimateFile::Write(house)));
+    Press(*form, Qt::CTRL | Qt::Key_O, path);
+    QCOMPARE(boxes, QStringList());
+    QCOMPARE(form->Edit_b->text(), QStringLiteral("12"));
+    form->Edit_b->setText(QStringLiteral("9"));
+    Press(*form, Qt::CTRL | Qt::Key_S, path);
+    QCOMPARE(boxes, QStringList());
+    house.groups[0].input.Edit_b = "9";
+    QFile saved(path);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(saved.readAll()), QString::fromStdString(estimate::EstimateFile::Write(house)));
+}
+
 void EstimateFileTest::refusedFileChangesNothing_data()
 {
     QTest::addColumn<QString>("name");
@@ -396,8 +425,8 @@ void EstimateFileTest::refusedFileChangesNothing_data()
     // Opened on the window's thread, a FIFO without a writer froze the window.
     QTest::newRow("FIFO") << "fifo.blockcalc" << QByteArray() << "cannot be read: not a regular file";
     QTest::newRow("not JSON") << "text.blockcalc" << QByteArray("Edit_b=7") << "not valid JSON at column 1";
-    QTest::newRow("newer version") << "new.blockcalc" << QByteArray(start).replace("\"version\": 1", "\"version\": 2")
-                                   << "\"version\" is 2, newer than this program reads (1)";
+    QTest::newRow("newer version") << "new.blockcalc" << QByteArray(start).replace("\"version\": 1", "\"version\": 3")
+                                   << "\"version\" is 3, newer than this program reads (2)";
     QTest::newRow("count out of range") << "count.blockcalc"
                                         << QByteArray(start).replace("\"door_count\": 0", "\"door_count\": 10000")
                                         << "\"door_count\" is 10000, outside 0 to 9999";
@@ -407,7 +436,8 @@ void EstimateFileTest::refusedFileChangesNothing_data()
     QTest::newRow("unknown order setting") << "setting.blockcalc"
                                            << QByteArray(start).replace("\"bag_mass_kg\"", "\"bag_mass\"")
                                            << "unknown order setting \"bag_mass\"";
-    QTest::newRow("too large") << "large.blockcalc" << start + QByteArray(1024 * 1024, ' ') << "larger than 1 MiB";
+    QTest::newRow("too large") << "large.blockcalc" << start + QByteArray(estimate::EstimateFile::MaxFileBytes, ' ')
+                               << "larger than 4 MiB";
 }
 
 void EstimateFileTest::refusedFileChangesNothing()

@@ -461,7 +461,7 @@ class EstimateFileTest(PageTest):
         # A later version, and a file just beyond the size the tool reads,
         # its object whole, padded with spaces.
         cases = [("damaged.blockcalc", saved.replace(b'"version": 1', b'"version": 7'), "version"),
-                 ("large.blockcalc", saved + b" " * (1024 * 1024 + 1 - len(saved)), "larger than 1 MiB")]
+                 ("large.blockcalc", saved + b" " * (4 * 1024 * 1024 + 1 - len(saved)), "larger than 4 MiB")]
         for name, content, reason in cases:
             with self.subTest(name), tempfile.TemporaryDirectory() as folder:
                 path = Path(folder) / name

@@ -224,6 +224,7 @@ TEST_F(EstimateFileMode, HouseOfWallGroupsIsAnsweredAsAHouse) {
     calc::Estimate walls;
     walls.groups.front().name = "Перегородки";
     walls.groups.front().kind = calc::WallGroupKind::Walls;
+    walls.groups.front().wallLength = "12";
     calc::Estimate mansard;
     mansard.groups.front().gableShape = calc::GableShape::Mansard;
     mansard.groups.front().ringBeam = false;

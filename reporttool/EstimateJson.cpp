@@ -1,10 +1,5 @@
 #include "EstimateJson.h"
 
-#include <algorithm>
-#include <set>
-
-#include "calc/ReportFigures.h"
-
 #include "JsonWriter.h"
 #include "ReportJson.h"
 

@@ -2,10 +2,10 @@
 
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "calc/CalculateHouse.h"
 #include "calc/OrderWords.h"
-#include "calc/ReportFigures.h"
 #include "calc/ThermalWords.h"
 
 #include "JsonWriter.h"

@@ -20,5 +20,7 @@ struct AnswerWords {
 
 // The reason of every answer whose report was ended by a fault.
 inline constexpr std::string_view NoCompleteReport = "отчет прерван ошибкой расчета";
+// The reason of every answer for a wall group whose report was refused.
+inline constexpr std::string_view NoGroupReport = "отчет группы не составлен";
 
 }  // namespace calc

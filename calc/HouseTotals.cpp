@@ -119,6 +119,8 @@ const LineForm* const TotalLineForms[] = {
     &TotalWeightLine,  &FoundationLoadLine,
 };
 
+const std::span<const LineForm* const> BlockTypeLineForms{TotalLineForms + 1, TotalLineForms + 8};
+
 // A block type's lines: what it is, unrounded as the report prints a block's
 // size, then its sums rounded as the report rounds a group's.
 void AppendBlockType(const BlockType& type, CalcReport& report) {
@@ -160,5 +162,7 @@ void CalculateHouseTotals(std::span<const WallGroup> groups, std::span<const Gro
 }
 
 std::span<const LineForm* const> HouseTotalLineForms() { return TotalLineForms; }
+
+std::span<const LineForm* const> HouseTotalBlockTypeLineForms() { return BlockTypeLineForms; }
 
 }  // namespace calc

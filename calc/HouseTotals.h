@@ -25,6 +25,10 @@ void CalculateHouseTotals(std::span<const WallGroup> groups, std::span<const Gro
 // The form of every totals line, in order (a block type's lines once).
 std::span<const LineForm* const> HouseTotalLineForms();
 
+// The forms of the lines one block type has in the totals, the first the
+// line each type starts with (SplitBlockTypes).
+std::span<const LineForm* const> HouseTotalBlockTypeLineForms();
+
 // The start of the totals' refusal when a group has no complete report; the
 // reason names the group.
 inline constexpr std::string_view HouseTotalsRefusalStart = "Итого по дому не посчитано: ";

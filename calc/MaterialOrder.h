@@ -1,8 +1,10 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "OwnedLineForms.h"
 #include "ReportLine.h"
 
 namespace calc {
@@ -12,6 +14,9 @@ namespace calc {
 struct MaterialOrder {
     std::vector<ReportLine> lines;
     std::string refusal;  // empty when the order was formed
+    // The forms of lines made for this order alone (the house's notes that
+    // name their group), shared by every copy of it.
+    std::shared_ptr<const OwnedLineForms> ownedForms{};
 
     bool Refused() const { return !refusal.empty(); }
 };

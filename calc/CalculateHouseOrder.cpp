@@ -203,6 +203,9 @@ struct HouseOrderRow {
     Extended Quantities::*quantity;
 };
 
+// The order starts with a heading and a blank line, as the totals do, so
+// that its blocks are not read for the totals' just above it.
+const LineForm HeadingLine{"Заказ материалов на дом:", {}, ""};
 const LineForm BlockSizeLine{
     "Блок: ", {"house_order_block_length_m", "house_order_block_width_m", "house_order_block_height_m"}, " м"};
 const LineForm BlockWeightLine{"Вес блока: ", {"house_order_block_weight_kg"}, " кг"};
@@ -259,6 +262,8 @@ void AppendBlockType(const BlockTypeOrder& order, std::vector<ReportLine>& lines
 
 MaterialOrder OrderLines(const HouseOrderQuantities& q) {
     MaterialOrder order;
+    order.lines.push_back(ReportLine{&HeadingLine, {}});
+    order.lines.push_back(BlankLine);
     for (const BlockTypeOrder& type : q.types) AppendBlockType(type, order.lines);
     AppendRows(HouseRows, q, order.lines);
     AppendRows(LintelRows, q.lintels, order.lines);
@@ -286,7 +291,8 @@ std::vector<const LineForm*> BlockTypeForms() {
 }
 
 std::vector<const LineForm*> AllForms() {
-    std::vector<const LineForm*> forms = BlockTypeForms();
+    std::vector<const LineForm*> forms{&HeadingLine};
+    for (const LineForm* form : BlockTypeForms()) forms.push_back(form);
     for (const auto& row : HouseRows) forms.push_back(&row.form);
     for (const auto& row : LintelRows) forms.push_back(&row.form);
     for (const auto& row : LintelCostRows) forms.push_back(&row.form);

@@ -19,28 +19,7 @@ constexpr std::string_view ErrorColumn = "error";
 constexpr std::string_view OrderRefusalColumn = "order_refusal";
 constexpr std::string_view ThermalRefusalColumn = "thermal_refusal";
 
-// A message may quote a byte of the input that is not UTF-8; it is replaced
-// by U+FFFD so the file stays valid UTF-8.
-std::string ValidUtf8(const std::string& text) {
-    const nlohmann::json value = text;
-    return nlohmann::json::parse(value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace))
-        .get<std::string>();
-}
-
 std::string Record(const std::vector<std::string>& fields) { return estimate::CsvRecord(fields); }
-
-// A cell per name; a figure the lines do not hold is empty.
-std::vector<std::string> FigureCells(std::span<const calc::ReportLine> lines,
-                                     const std::vector<std::string_view>& names) {
-    std::map<std::string_view, std::string> numbers;
-    for (const calc::Figure& figure : calc::Figures(lines)) numbers[figure.name] = figure.number.text;
-    std::vector<std::string> cells;
-    for (std::string_view name : names) {
-        const auto number = numbers.find(name);
-        cells.push_back(number == numbers.end() ? std::string() : number->second);
-    }
-    return cells;
-}
 
 std::vector<std::string_view> OrderColumns() {
     std::vector<std::string_view> names = calc::FigureNames(calc::OrderLineForms());
@@ -68,6 +47,24 @@ void AppendThermalCells(const calc::ThermalAnswer& answer, std::vector<std::stri
 }
 
 }  // namespace
+
+std::string ValidUtf8(const std::string& text) {
+    const nlohmann::json value = text;
+    return nlohmann::json::parse(value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace))
+        .get<std::string>();
+}
+
+std::vector<std::string> FigureCells(std::span<const calc::ReportLine> lines,
+                                     const std::vector<std::string_view>& names) {
+    std::map<std::string_view, std::string> numbers;
+    for (const calc::Figure& figure : calc::Figures(lines)) numbers[figure.name] = figure.number.text;
+    std::vector<std::string> cells;
+    for (std::string_view name : names) {
+        const auto number = numbers.find(name);
+        cells.push_back(number == numbers.end() ? std::string() : number->second);
+    }
+    return cells;
+}
 
 std::string CsvHeader(bool withOrder, bool withThermal) {
     std::vector<std::string> names;

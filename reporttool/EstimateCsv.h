@@ -1,6 +1,11 @@
 #pragma once
 
+#include <span>
 #include <string>
+#include <string_view>
+#include <vector>
+
+#include "calc/ReportLine.h"
 
 #include "ReportOutcome.h"
 
@@ -24,5 +29,14 @@ std::string CsvRow(const ReportOutcome& outcome);
 
 // A row with no figures and the message in the error column.
 std::string CsvErrorRow(const std::string& message, bool withOrder = false, bool withThermal = false);
+
+// A message may quote a byte of the input that is not UTF-8; it is replaced
+// by U+FFFD so the file stays valid UTF-8.
+std::string ValidUtf8(const std::string& text);
+
+// A cell per name, the figure's text as its line prints it; a figure the
+// lines do not hold is empty.
+std::vector<std::string> FigureCells(std::span<const calc::ReportLine> lines,
+                                     const std::vector<std::string_view>& names);
 
 }  // namespace reporttool

@@ -11,6 +11,7 @@
 #include "EstimateJson.h"
 #include "ExitStatus.h"
 #include "HouseAnswer.h"
+#include "HouseCsv.h"
 #include "OneGroupReport.h"
 #include "ProgramName.h"
 
@@ -71,7 +72,6 @@ std::string FileReports::Answer(const ReportOutcome& outcome, OutputFormat forma
 }
 
 int FileReports::Run(std::span<const std::string_view> files) {
-    if (format_ == OutputFormat::Csv) WriteAndFlush(out_, CsvHeader(withOrder_, withThermal_));
     bool anyFault = false;
     bool first = true;
     for (std::string_view file : files) {
@@ -94,21 +94,28 @@ bool FileReports::ReportOne(std::string_view file) {
     if (WhyNotOneGroupReport(estimate)) return ReportHouse(file, estimate);
     const ReportOutcome outcome = CalculateOutcome(estimate.groups.front().input, withOrder_ ? &estimate.order : nullptr,
                                                    withThermal_ ? &estimate.thermal : nullptr);
+    WriteCsvHeader();
     WriteAndFlush(out_, Answer(outcome, format_));
     if (!outcome.fault) return true;
     err_ << file << ": " << *outcome.fault << std::endl;
     return false;
 }
 
-// A house has no csv form yet: refused as a file is, with the reason.
+// In csv a house is a table of its own, with its own header.
 bool FileReports::ReportHouse(std::string_view file, const calc::Estimate& estimate) {
-    if (format_ == OutputFormat::Csv) {
-        Refuse(file, "a house of " + std::to_string(estimate.groups.size()) +
-                         " wall groups has no csv form yet: use --format text or json");
-        return true;
-    }
     const HouseAnswer answer(estimate, withOrder_, withThermal_);
-    WriteAndFlush(out_, format_ == OutputFormat::Json ? answer.Json() : answer.Text());
+    switch (format_) {
+        case OutputFormat::Json:
+            WriteAndFlush(out_, answer.Json());
+            break;
+        case OutputFormat::Csv:
+            WriteAndFlush(out_, HouseCsv(answer).Text());
+            oneGroupHeaderDue_ = true;
+            break;
+        case OutputFormat::Text:
+            WriteAndFlush(out_, answer.Text());
+            break;
+    }
     const std::optional<std::string> fault = answer.Fault();
     if (!fault) return true;
     err_ << file << ": " << *fault << std::endl;
@@ -120,7 +127,17 @@ void FileReports::Refuse(std::string_view file, const std::string& reason) {
     const std::string message = std::string(file) + ": " + reason;
     err_ << ProgramName << ": " << message << std::endl;
     if (format_ == OutputFormat::Json) WriteAndFlush(out_, InputErrorJson(message) + '\n');
-    if (format_ == OutputFormat::Csv) WriteAndFlush(out_, CsvErrorRow(message, withOrder_, withThermal_));
+    if (format_ == OutputFormat::Csv) {
+        WriteCsvHeader();
+        WriteAndFlush(out_, CsvErrorRow(message, withOrder_, withThermal_));
+    }
+}
+
+// Before the first one-group row, and again after a house's table.
+void FileReports::WriteCsvHeader() {
+    if (format_ != OutputFormat::Csv || !oneGroupHeaderDue_) return;
+    WriteAndFlush(out_, CsvHeader(withOrder_, withThermal_));
+    oneGroupHeaderDue_ = false;
 }
 
 }  // namespace reporttool

@@ -16,6 +16,8 @@ namespace reporttool {
 // the order given. A file that cannot be read or is refused gets its
 // message on standard error, "FILE: reason", and in json and csv format
 // the input-error record in its place; the run goes on with the next file.
+// In csv a house's answer is a table of its own (HouseCsv), its header
+// first; the one-group rows after it get their header again.
 // With the order, each answer has the order of the file's own settings; with
 // the heat-protection check, the check of the file's own settings.
 class FileReports {
@@ -39,6 +41,7 @@ private:
     bool ReportOne(std::string_view file);
     bool ReportHouse(std::string_view file, const calc::Estimate& estimate);
     void Refuse(std::string_view file, const std::string& reason);
+    void WriteCsvHeader();
 
     std::ostream& out_;
     std::ostream& err_;
@@ -46,6 +49,9 @@ private:
     bool withOrder_;
     bool withThermal_;
     bool anyRefused_ = false;
+    // In csv, the rows of one-group estimates stand under the header of
+    // their columns; a house's table, with its own, comes between them.
+    bool oneGroupHeaderDue_ = true;
 };
 
 }  // namespace reporttool

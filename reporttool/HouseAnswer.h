@@ -5,6 +5,8 @@
 
 #include "calc/Estimate.h"
 #include "calc/HouseReport.h"
+#include "calc/HouseThermalAnswer.h"
+#include "calc/MaterialOrder.h"
 
 #include "OutputFormat.h"
 
@@ -12,12 +14,15 @@ namespace reporttool {
 
 // The answer for an estimate that is not one group's report
 // (WhyNotOneGroupReport): in text each group's report under a line naming the
-// group and its floor, then the house's totals; in json one object:
+// group and its floor, then the house's totals, then with the order the
+// house's order, and with the heat-protection check each outline group's
+// answer under the line naming it; in json one object:
 //   {"groups": [{"name", "kind", "floor", "report", "figures"} ...],
-//    "house": {"report", "figures", "block_types": [{figures} ...]}}
-// with "refusal" or "error" in a part that has one. With the order or the
-// heat-protection check asked for, their refusal follows: a house of
-// several groups has neither yet.
+//    "house": {"report", "figures", "block_types": [{figures} ...]},
+//    "order": {"report", "figures", "block_types": [{figures} ...]},
+//    "thermal": {"groups": [{"name", "floor", "report", "figures"} ...]}}
+// with "refusal" or "error" in a part that has one ("order" and "thermal"
+// only when asked for, and a refused one only its "refusal").
 class HouseAnswer {
 public:
     HouseAnswer(const calc::Estimate& estimate, bool withOrder, bool withThermal);
@@ -27,11 +32,20 @@ public:
     // The first fault of a group or of the totals, naming the group.
     std::optional<std::string> Fault() const;
 
+    const calc::Estimate& AnsweredEstimate() const { return estimate_; }
+    const calc::HouseReport& Report() const { return report_; }
+    // Formed only when asked for.
+    const std::optional<calc::MaterialOrder>& Order() const { return order_; }
+    const std::optional<calc::HouseThermalAnswer>& Thermal() const { return thermal_; }
+
 private:
+    std::string OrderText() const;
+    std::string ThermalText() const;
+
     const calc::Estimate& estimate_;
     calc::HouseReport report_;
-    bool withOrder_;
-    bool withThermal_;
+    std::optional<calc::MaterialOrder> order_;
+    std::optional<calc::HouseThermalAnswer> thermal_;
 };
 
 }  // namespace reporttool

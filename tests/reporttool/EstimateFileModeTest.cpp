@@ -212,7 +212,7 @@ TEST_F(EstimateFileMode, OrderComesFromTheFilesSettings) {
 
 // A file of several wall groups, or of one group the window cannot show,
 // is answered as a house: each group's report under its name, then the
-// house's totals (the csv form has none yet: refused). A JSON line answers
+// house's totals (in csv a table of its own). A JSON line answers
 // one group's report, so it refuses them. One group of another name or
 // floor is answered as before.
 TEST_F(EstimateFileMode, HouseOfWallGroupsIsAnsweredAsAHouse) {
@@ -250,8 +250,9 @@ TEST_F(EstimateFileMode, HouseOfWallGroupsIsAnsweredAsAHouse) {
         EXPECT_TRUE(run.out.starts_with(file.firstLine + "\n\n")) << run.out;
         EXPECT_NE(run.out.find("\nИтого по дому:\n"), std::string::npos) << run.out;
         const ToolRun asCsv = RunInProcess({"--format=csv", path});
-        EXPECT_EQ(asCsv.status, 2);
-        EXPECT_NE(asCsv.err.find("has no csv form yet"), std::string::npos) << asCsv.err;
+        EXPECT_EQ(asCsv.status, 0) << asCsv.err;
+        EXPECT_TRUE(asCsv.out.starts_with("part,name,kind,floor,perimeter_m,")) << asCsv.out;
+        EXPECT_NE(asCsv.out.find("\r\nhouse,"), std::string::npos) << asCsv.out;
         std::string line = nlohmann::json::parse(text).dump();
         const ToolRun byLine = RunInProcess({"--jsonl"}, line + "\n");
         EXPECT_EQ(byLine.status, 2);
@@ -289,6 +290,22 @@ TEST_F(EstimateFileMode, SeveralFilesGetOneAnswerEach) {
     ASSERT_EQ(csv.OutLines().size(), 4u);
     EXPECT_NE(csv.OutLines()[2].find(absent + ": cannot be read"), std::string::npos);
     EXPECT_EQ(csv.status, 2);
+
+    // A house is a table of its own: the one-group rows after it stand
+    // under their header again.
+    calc::Estimate house;
+    house.groups.resize(2);
+    house.groups[1].name = "Пристройка";
+    const std::string houseFile = Write("house.blockcalc", estimate::EstimateFile::Write(house));
+    const std::vector<std::string> mixed = RunInProcess({"--format=csv", start, houseFile, start}).OutLines();
+    const std::vector<std::string> alone = RunInProcess({"--format=csv", start}).OutLines();
+    ASSERT_EQ(mixed.size(), 2u + 5u + 2u);  // the house: header, 2 groups, 1 block type, the house
+    EXPECT_EQ(mixed[0], alone[0]);
+    EXPECT_EQ(mixed[1], alone[1]);
+    EXPECT_TRUE(mixed[2].starts_with("part,name,kind,floor,")) << mixed[2];
+    EXPECT_TRUE(mixed[6].starts_with("house,")) << mixed[6];
+    EXPECT_EQ(mixed[7], alone[0]);
+    EXPECT_EQ(mixed[8], alone[1]);
 }
 
 TEST_F(EstimateFileMode, FilesAndArgumentsDoNotMix) {

@@ -1,10 +1,14 @@
 // A house's report: every group's report, then the totals summed from the
-// groups' quantities, for houses of more and more groups.
+// groups' quantities, for houses of more and more groups; then the house's
+// one order and the heat-protection check of its outline groups, each from
+// that report.
 
 #include <benchmark/benchmark.h>
 
 #include "calc/ArithmeticMode.h"
 #include "calc/CalculateHouse.h"
+#include "calc/CalculateHouseOrder.h"
+#include "calc/CalculateHouseThermal.h"
 
 namespace {
 
@@ -52,11 +56,18 @@ calc::WallGroup GroupNumber(std::int64_t i) {
     return group;
 }
 
-void HouseBench(benchmark::State& state) {
-    calc::SetArithmeticMode();
+calc::Estimate HouseOf(std::int64_t groups) {
     calc::Estimate estimate;
     estimate.groups.clear();
-    for (std::int64_t i = 0; i < state.range(0); ++i) estimate.groups.push_back(GroupNumber(i));
+    for (std::int64_t i = 0; i < groups; ++i) estimate.groups.push_back(GroupNumber(i));
+    estimate.thermal.town = "Москва";
+    estimate.thermal.conductivity = 0.12;
+    return estimate;
+}
+
+void HouseBench(benchmark::State& state) {
+    calc::SetArithmeticMode();
+    const calc::Estimate estimate = HouseOf(state.range(0));
     for (auto _ : state) {
         calc::HouseReport house = calc::CalculateHouse(estimate);
         benchmark::DoNotOptimize(house.totals.lines.data());
@@ -65,6 +76,39 @@ void HouseBench(benchmark::State& state) {
     state.SetComplexityN(state.range(0));
 }
 
+// The order alone, from a report formed once: every group's lintels and ring
+// beam, the block types' purchases, the bags and the trips.
+void HouseOrderBench(benchmark::State& state) {
+    calc::SetArithmeticMode();
+    const calc::Estimate estimate = HouseOf(state.range(0));
+    const calc::HouseReport house = calc::CalculateHouse(estimate);
+    if (calc::CalculateHouseOrder(estimate, house).Refused()) return state.SkipWithError("the order is refused");
+    for (auto _ : state) {
+        calc::MaterialOrder order = calc::CalculateHouseOrder(estimate, house);
+        benchmark::DoNotOptimize(order.lines.data());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+    state.SetComplexityN(state.range(0));
+}
+
+// The check alone, from a report formed once: two groups in three are
+// outline groups, each checked.
+void HouseThermalBench(benchmark::State& state) {
+    calc::SetArithmeticMode();
+    const calc::Estimate estimate = HouseOf(state.range(0));
+    const calc::HouseReport house = calc::CalculateHouse(estimate);
+    if (calc::CalculateHouseThermal(estimate, house).groups.front().answer.Refused())
+        return state.SkipWithError("the check is refused");
+    for (auto _ : state) {
+        calc::HouseThermalAnswer answer = calc::CalculateHouseThermal(estimate, house);
+        benchmark::DoNotOptimize(answer.groups.data());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+    state.SetComplexityN(state.range(0));
+}
+
 BENCHMARK(HouseBench)->Arg(10)->Arg(100)->Arg(1000)->Complexity(benchmark::oN);
+BENCHMARK(HouseOrderBench)->Arg(10)->Arg(100)->Arg(1000)->Complexity(benchmark::oN);
+BENCHMARK(HouseThermalBench)->Arg(10)->Arg(100)->Arg(1000)->Complexity(benchmark::oN);
 
 }  // namespace

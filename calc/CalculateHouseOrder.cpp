@@ -89,8 +89,9 @@ auto ForGroup(const WallGroup& group, Step step) {
 }
 
 // Why the house has no order for want of a report: the first group without
-// a complete one, or a fault in the totals.
+// a complete one, or a fault in the totals (or a report of another house).
 std::optional<std::string> MissingReport(const Estimate& estimate, const HouseReport& report) {
+    if (report.groups.size() != estimate.groups.size()) return std::string(NoCompleteReport);
     for (std::size_t i = 0; i < report.groups.size(); ++i) {
         const ReportPart& part = report.groups[i];
         if (!part.Complete()) return OfGroup(estimate.groups[i], part.fault ? NoCompleteReport : NoGroupReport);

@@ -12,6 +12,8 @@ const HouseKey = "blockcalc.house";
 const HouseGroupKey = "blockcalc.houseGroup";
 const NewWallsName = "Стены";
 const CopySuffix = " (копия)";
+// A copy's name, numbered or not: the original's name in its first group.
+const CopyName = new RegExp(`^(.*)${CopySuffix.replace(/[()]/g, "\\$&")}( \\d+)?$`, "u");
 const NameTakenText = "Такое название уже есть у другой группы";
 const NameEmptyText = "Название группы не может быть пустым";
 const RemoveQuestion = (name) => `Удалить группу стен «${name}»?`;
@@ -69,8 +71,8 @@ class HousePane {
             ...this.fields.gable_texts.map((text) => textRow("Group_" + text.key, text.caption, text.unit)),
             checkRow("Group_ring_beam", captions.ring_beam),
             element("p", { id: "GroupNameFault", className: "fault", hidden: true, role: "alert" }));
-        byId("Group_name").addEventListener("input", () => this.rename());
-        byId("Group_name").addEventListener("change", () => this.showGroupFields());
+        byId("Group_name").addEventListener("input", () => this.nameFault());
+        byId("Group_name").addEventListener("change", () => this.rename());
         byId("Group_floor").addEventListener("change", () => this.setFloor());
         byId("Group_kind").addEventListener("change", () => this.setKind(byId("Group_kind").value));
         for (const id of ["Group_gable_shape", "Group_ring_beam", ...this.fields.gable_texts.map((t) => "Group_" + t.key)])
@@ -197,10 +199,14 @@ class HousePane {
         return values;
     }
 
+    // A walls group leaves the building's sizes the form shows as they are,
+    // so that the group made an outline again finds them.
     openGroup(index) {
         this.current = index;
         const group = this.group();
-        this.form.showInputs(this.controlValues(group));
+        const shown = this.form.inputValues();
+        const outline = this.isWalls(group) ? this.fields.outline_controls.map((c) => [c, shown[c]]) : [];
+        this.form.showInputs({ ...Object.fromEntries(outline), ...this.controlValues(group) });
         for (const text of this.fields.walls_texts)
             byId("Group_" + text.key).value = group[text.key] ?? this.fields.starts.walls[text.key];
         this.showGroupFields();
@@ -256,21 +262,29 @@ class HousePane {
         byId("RemoveGroup").disabled = this.house.groups.length < 2;
     }
 
-    // The name as typed, once it is one a group may have; until then the
-    // field says why and the group keeps its name.
-    rename() {
+    // Why the name typed is not one the group may have, said as it is
+    // typed; null for a name it may have.
+    nameFault() {
         const field = byId("Group_name");
         const name = field.value;
         const taken = this.house.groups.some((group, i) => i !== this.current && group.name === name);
         const fault = name === "" ? NameEmptyText : taken ? NameTakenText : null;
         byId("GroupNameFault").textContent = fault ?? "";
         byId("GroupNameFault").hidden = fault === null;
+        if (fault) field.setAttribute("aria-invalid", "true");
+        else field.removeAttribute("aria-invalid");
+        return fault;
+    }
+
+    // The name typed, once the field is left; one the group may not have
+    // gives the field back the group's name, the reason staying shown.
+    rename() {
+        const fault = this.nameFault();
         if (fault) {
-            field.setAttribute("aria-invalid", "true");
+            byId("Group_name").value = this.group().name;
             return;
         }
-        field.removeAttribute("aria-invalid");
-        this.group().name = [...name].slice(0, this.fields.name_characters).join("");
+        this.group().name = [...byId("Group_name").value].slice(0, this.fields.name_characters).join("");
         this.showList();
         this.keep();
     }
@@ -321,7 +335,9 @@ class HousePane {
     duplicate() {
         this.formChanged();
         const group = structuredClone(this.group());
-        group.name = this.uniqueName(group.name + CopySuffix);
+        // A copy of a copy is numbered, not named a copy twice.
+        const copied = group.name.match(CopyName);
+        group.name = this.uniqueName((copied ? copied[1] : group.name) + CopySuffix);
         this.insert(group);
     }
 
@@ -400,8 +416,11 @@ class HousePane {
     purchaseLines() {
         const pick = (lines, labels) => lines.filter((line) => labels.some((label) => line.startsWith(label)));
         const order = this.answer.order;
-        if (order.report && this.purchase.order.length > 0) return pick(order.report, this.purchase.order);
-        return pick(this.answer.house.report ?? [], this.purchase.house);
+        const ordered = order.report && this.purchase.order.length > 0;
+        const part = ordered ? order : this.answer.house;
+        const picked = pick(part.report ?? [], ordered ? this.purchase.order : this.purchase.house);
+        // None when the part was refused or ended by a fault: then why.
+        return picked.length > 0 ? picked : partLines(part).slice(-1);
     }
 }
 

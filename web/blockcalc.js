@@ -48,21 +48,6 @@ class Engine {
         return new TextDecoder().decode(this.lastAnswer(this.module._blockcalc_csv_header(withOrder ? 1 : 0)));
     }
 
-    // An estimate file's bytes read: {"inputs": {...}} or {"error": "reason"}.
-    readEstimate(fileBytes) {
-        return JSON.parse(this.withBytes(fileBytes, (address, length) => this.module._blockcalc_read_estimate(address, length)));
-    }
-
-    // The estimate file of an input line, with the settings of the file
-    // opened last (its text, or "" for none): {"file": "text"} or
-    // {"error": "reason"}.
-    writeEstimate(lineText, openedFileText = "") {
-        const opened = new TextEncoder().encode(openedFileText);
-        return JSON.parse(this.withBytes(opened, (openedAt, openedLength) =>
-            this.withBytesAnswered(new TextEncoder().encode(lineText), (lineAt, lineLength) =>
-                this.module._blockcalc_write_estimate(lineAt, lineLength, openedAt, openedLength))));
-    }
-
     // The order list of an input line with its order settings:
     // {"text", "csv", "refused"} or {"error": "reason"}.
     order(lineText) {

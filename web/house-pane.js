@@ -375,22 +375,29 @@ class HousePane {
     // --- The house's answer -------------------------------------------------
 
     // The house formed again and shown; the open group's part of it, or
-    // null where the form's own report is the group's.
+    // null where the form's own report is the group's: then the house
+    // follows the report shown, so that the report comes no later.
     calculate() {
         this.formChanged();
+        clearTimeout(this.houseFormed);
+        if (this.reportsAsForm()) {
+            this.houseFormed = setTimeout(() => this.formHouse());
+            return null;
+        }
+        this.formHouse();
+        if (this.answer.error !== undefined) return { error: HouseFaultText(this.answer.error) };
+        return this.answer.groups[this.current];
+    }
+
+    formHouse() {
         this.answer = this.module.answer(this.house);
         this.showAnswer();
-        if (this.answer.error !== undefined) return { error: HouseFaultText(this.answer.error) };
-        return this.reportsAsForm() ? null : this.answer.groups[this.current];
     }
 
     thermalChanged() {
         this.house.thermal = this.thermal.values;
         this.keep();
-        if (this.answer) {
-            this.answer = this.module.answer(this.house);
-            this.showAnswer();
-        }
+        if (this.answer) this.formHouse();
     }
 
     showAnswer() {

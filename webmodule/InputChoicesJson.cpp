@@ -15,10 +15,7 @@
 #include "calc/OrderSettingFields.h"
 #include "calc/ThermalSettingFields.h"
 #include "estimate/EstimateFile.h"
-#include "estimate/EstimateFileError.h"
 #include "estimate/ThermalObject.h"
-#include "reporttool/InputError.h"
-#include "reporttool/JsonLineInput.h"
 
 namespace webmodule {
 
@@ -107,29 +104,6 @@ std::string InputChoicesJson() {
         {"purchase_lines", PurchaseLinesJson()},
     };
     return choices.dump();
-}
-
-std::string ReadEstimateFileJson(std::string_view fileText) {
-    try {
-        const calc::Estimate estimate = estimate::EstimateFile::Read(fileText);
-        return json{{"inputs", InputValues(estimate.groups.front().input)}, {"order", OrderSettingValues(estimate.order)}}.dump();
-    } catch (const estimate::EstimateFileError& error) {
-        return json{{"error", error.what()}}.dump(-1, ' ', false, json::error_handler_t::replace);
-    }
-}
-
-std::string WriteEstimateFileJson(std::string_view inputLine, std::string_view openedFile) {
-    try {
-        // The page does not show the heat-protection settings: those of the
-        // file it opened are written back as they were, not reset. Its one
-        // form is the file's first wall group: only that group's inputs are
-        // replaced, the house's other groups are written back as they were.
-        calc::Estimate estimate = openedFile.empty() ? calc::Estimate{} : estimate::EstimateFile::Read(openedFile);
-        estimate.groups.front().input = reporttool::ReadJsonLineInput(inputLine, &estimate.order);
-        return json{{"file", estimate::EstimateFile::Write(estimate)}}.dump();
-    } catch (const std::runtime_error& error) {
-        return json{{"error", error.what()}}.dump(-1, ' ', false, json::error_handler_t::replace);
-    }
 }
 
 }  // namespace webmodule

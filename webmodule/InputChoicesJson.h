@@ -24,16 +24,4 @@ namespace webmodule {
 //   "purchase_lines": the lines that decide a purchase (PurchaseLinesJson.h).
 std::string InputChoicesJson();
 
-// An estimate file's text read for the page: {"inputs": {control name:
-// value}, "order": {setting name: value}} as the window would show them, or
-// {"error": "reason"} when the window would refuse the file.
-std::string ReadEstimateFileJson(std::string_view fileText);
-
-// The estimate file of the page's input line with its order settings (as
-// blockcalc_answer takes them), with the heat-protection settings of
-// openedFile, the file the page opened last, or their start values when it
-// is empty:
-// {"file": "text"}, or {"error": "reason"}.
-std::string WriteEstimateFileJson(std::string_view inputLine, std::string_view openedFile);
-
 }  // namespace webmodule

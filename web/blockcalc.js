@@ -235,12 +235,15 @@ class FormCalc {
         on("ButtonJson", "click", () => download(DownloadName + ".json", this.jsonText(), "application/json"));
     }
 
-    // The start values, then the estimate kept from the last visit, if any.
+    // The start values, then the house kept from the last visit, or the
+    // estimate pages kept before they kept houses, if any.
     showStartValues() {
-        const kept = keptEstimate();
-        this.showInputs(kept);
-        this.order.show(kept);
-        this.house.start(keptOpenedFile());
+        if (!this.house.startKept()) {
+            const kept = keptEstimate();
+            this.showInputs(kept);
+            this.order.show(kept);
+            this.house.startFromForm(keptOpenedFile());
+        }
         byId("ButtonCalc").disabled = false;
         byId("OpenEstimate").disabled = false;
         byId("SaveEstimate").disabled = false;

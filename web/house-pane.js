@@ -100,33 +100,43 @@ class HousePane {
 
     // --- The house kept, opened and saved ---------------------------------
 
-    // The house kept from the last visit, or one group of the inputs and
-    // settings the form shows (an estimate kept before houses, the start
-    // values), with the heat-protection settings of the file opened last.
-    start(legacyOpenedFile) {
+    // The house kept from the last visit, shown; false when none was kept.
+    startKept() {
         const kept = this.readKept();
-        if (kept) {
-            this.show(kept, this.keptGroupIndex(kept));
-            return;
-        }
+        if (kept) this.show(kept, this.keptGroupIndex(kept));
+        return kept !== null;
+    }
+
+    // A house of one group, the inputs and settings the form shows (an
+    // estimate kept before houses, the start values), with the
+    // heat-protection settings of the file opened last.
+    startFromForm(legacyOpenedFile) {
         const opened = legacyOpenedFile ? this.module.read(legacyOpenedFile).house : undefined;
-        const house = {
+        this.house = {
             format: "blockcalc-estimate", version: 2,
             groups: [{ ...this.fields.starts.outline }],
             order: { ...this.form.order.values },
             thermal: opened?.thermal ?? { ...this.engine.choices.thermal_start },
         };
-        this.house = house;
         this.current = 0;
         this.formChanged();
-        this.show(house, 0);
+        this.thermal.show(this.house.thermal);
+        this.showGroupFields();
+        this.showList();
     }
 
+    // The page wrote it from the module's objects and the form's values: it
+    // is read without the module, which would slow the start; the house's
+    // answer says what is wrong, should anything be.
     readKept() {
         try {
-            const text = localStorage.getItem(HouseKey);
-            if (!text) return null;
-            return this.module.read(text).house ?? null;
+            const kept = JSON.parse(localStorage.getItem(HouseKey) ?? "null");
+            const kinds = new Set(this.fields.kinds.map((kind) => kind.name));
+            const isObject = (value) => typeof value === "object" && value !== null && !Array.isArray(value);
+            const fits = isObject(kept) && Array.isArray(kept.groups) && kept.groups.length > 0
+                && kept.groups.every((group) => isObject(group) && typeof group.name === "string" && kinds.has(group.kind))
+                && isObject(kept.order) && isObject(kept.thermal);
+            return fits ? kept : null;
         } catch {
             return null;
         }
@@ -379,9 +389,15 @@ class HousePane {
     // follows the report shown, so that the report comes no later.
     calculate() {
         this.formChanged();
-        clearTimeout(this.houseFormed);
         if (this.reportsAsForm()) {
-            this.houseFormed = setTimeout(() => this.formHouse());
+            // Once the report is drawn, as the house is then.
+            if (!this.housePending) {
+                this.housePending = true;
+                requestAnimationFrame(() => setTimeout(() => {
+                    this.housePending = false;
+                    this.formHouse();
+                }));
+            }
             return null;
         }
         this.formHouse();

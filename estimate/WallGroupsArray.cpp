@@ -11,6 +11,7 @@
 #include "InputRules.h"
 #include "InputValueReader.h"
 #include "calc/CalcInputFields.h"
+#include "calc/WallGroupFields.h"
 
 namespace estimate {
 
@@ -37,40 +38,13 @@ constexpr KindName KindNames[] = {
     {WallGroupKind::Walls, "walls", "a walls group"},
 };
 
-struct ShapeName {
-    calc::GableShape shape;
-    const char* name;
-};
-
-constexpr ShapeName ShapeNames[] = {
-    {calc::GableShape::Triangle, "triangle"},
-    {calc::GableShape::Trapezoid, "trapezoid"},
-    {calc::GableShape::Mansard, "mansard"},
-};
-
-// A size of the group itself, kept as typed, like the inputs' texts.
-struct GroupText {
-    const char* key;
-    std::string WallGroup::*member;
-};
-
-const GroupText WallsTexts[] = {
-    {"wall_length_m", &WallGroup::wallLength},
-    {"wall_height_m", &WallGroup::wallHeight},
-};
-
-const GroupText GableTexts[] = {
-    {"gable_top_width_m", &WallGroup::gableTopWidth},
-    {"gable_break_height_m", &WallGroup::gableBreakHeight},
-};
-
-// The inputs of a building's outline; a walls group holds its length and
-// height (WallsTexts) in their place.
-constexpr std::string_view OutlineInputs[] = {"building_length_m", "building_width_m", "corner_height_m",
-                                              "wall_total_area_m2", "walls_by_total_area"};
+using calc::GableShapeName;
+using calc::GableShapeNames;
+using calc::OutlineInputNames;
+using calc::WallGroupText;
 
 bool IsOutlineInput(std::string_view name) {
-    return std::find(std::begin(OutlineInputs), std::end(OutlineInputs), name) != std::end(OutlineInputs);
+    return std::find(OutlineInputNames.begin(), OutlineInputNames.end(), name) != OutlineInputNames.end();
 }
 
 // The keys a group of the kind holds after its name, kind and floor, in the
@@ -79,14 +53,14 @@ std::vector<std::string_view> FormKeysOf(WallGroupKind kind) {
     std::vector<std::string_view> keys;
     for (const calc::CalcInputField& field : calc::CalcInputFields) {
         if (kind == WallGroupKind::Walls && IsOutlineInput(field.inputName)) {
-            if (field.inputName == OutlineInputs[0])
-                for (const GroupText& text : WallsTexts) keys.push_back(text.key);
+            if (field.inputName == OutlineInputNames[0])
+                for (const WallGroupText& text : calc::WallsTexts) keys.push_back(text.key);
             continue;
         }
         keys.push_back(field.inputName);
     }
     keys.push_back(GableShapeKey);
-    for (const GroupText& text : GableTexts) keys.push_back(text.key);
+    for (const WallGroupText& text : calc::GableTexts) keys.push_back(text.key);
     if (kind == WallGroupKind::Outline) keys.push_back(RingBeamKey);
     return keys;
 }
@@ -102,9 +76,9 @@ bool HasKey(WallGroupKind kind, std::string_view key) {
     return key == NameKey || key == KindKey || key == FloorKey || std::find(keys.begin(), keys.end(), key) != keys.end();
 }
 
-const GroupText* GroupTextNamed(std::string_view key) {
-    for (const auto* texts : {&WallsTexts, &GableTexts})
-        for (const GroupText& text : *texts)
+const WallGroupText* GroupTextNamed(std::string_view key) {
+    for (const auto* texts : {&calc::WallsTexts, &calc::GableTexts})
+        for (const WallGroupText& text : *texts)
             if (text.key == key) return &text;
     return nullptr;
 }
@@ -147,7 +121,7 @@ WallGroupKind ReadKind(const json& group) {
 }
 
 calc::GableShape ReadGableShape(const json& value) {
-    for (const ShapeName& shape : ShapeNames)
+    for (const GableShapeName& shape : GableShapeNames)
         if (value.is_string() && value.get<std::string>() == shape.name) return shape.shape;
     Refuse(InputValueReader::Refusal(GableShapeKey, value, "not \"triangle\", \"trapezoid\" or \"mansard\""));
 }
@@ -175,7 +149,7 @@ void ReadGroupKey(WallGroup& group, std::string_view key, const json& value, Inp
         group.gableShape = ReadGableShape(value);
     else if (key == RingBeamKey)
         group.ringBeam = InputValueReader::ReadFlag(key, value);
-    else if (const GroupText* text = GroupTextNamed(key))
+    else if (const WallGroupText* text = GroupTextNamed(key))
         group.*text->member = InputValueReader::ReadFieldText(key, value);
     else
         reader.SetInput(group.input, key, value);
@@ -212,11 +186,11 @@ WallGroup ReadGroup(const json& object, std::size_t index, NamesRead& names) {
 
 nlohmann::ordered_json GroupKeyValue(const WallGroup& group, std::string_view key) {
     if (key == GableShapeKey)
-        return std::find_if(std::begin(ShapeNames), std::end(ShapeNames),
-                            [&group](const ShapeName& shape) { return shape.shape == group.gableShape; })
-            ->name;
+        return std::string(std::find_if(GableShapeNames.begin(), GableShapeNames.end(),
+                                        [&group](const GableShapeName& shape) { return shape.shape == group.gableShape; })
+                               ->name);
     if (key == RingBeamKey) return group.ringBeam;
-    if (const GroupText* text = GroupTextNamed(key)) return group.*text->member;
+    if (const WallGroupText* text = GroupTextNamed(key)) return group.*text->member;
     return std::visit([&group](auto member) { return nlohmann::ordered_json(group.input.*member); },
                       InputNamed(key).member);
 }

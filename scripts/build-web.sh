@@ -34,7 +34,7 @@ cp "$engine/bin/blockcalc-engine.js" "$engine/bin/blockcalc-engine.wasm" "$site/
 # than by the page at every start.
 node "$engine/bin/blockcalc-choices.js" > "$site/choices.json"
 [ -s "$site/choices.json" ] || { echo "blockcalc-choices wrote nothing" >&2; exit 1; }
-cp web/index.html web/blockcalc.css web/blockcalc.js web/order-pane.js web/manifest.webmanifest "$site/"
+cp web/index.html web/blockcalc.css web/blockcalc.js web/order-pane.js web/house-pane.js web/manifest.webmanifest "$site/"
 mkdir "$site/icons"
 cp data/icons/io.github.blockcalc.BlockCalc.svg "$site/icons/blockcalc.svg"
 for size in 32 128 256; do

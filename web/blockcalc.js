@@ -48,21 +48,6 @@ class Engine {
         return new TextDecoder().decode(this.lastAnswer(this.module._blockcalc_csv_header(withOrder ? 1 : 0)));
     }
 
-    // An estimate file's bytes read: {"inputs": {...}} or {"error": "reason"}.
-    readEstimate(fileBytes) {
-        return JSON.parse(this.withBytes(fileBytes, (address, length) => this.module._blockcalc_read_estimate(address, length)));
-    }
-
-    // The estimate file of an input line, with the settings of the file
-    // opened last (its text, or "" for none): {"file": "text"} or
-    // {"error": "reason"}.
-    writeEstimate(lineText, openedFileText = "") {
-        const opened = new TextEncoder().encode(openedFileText);
-        return JSON.parse(this.withBytes(opened, (openedAt, openedLength) =>
-            this.withBytesAnswered(new TextEncoder().encode(lineText), (lineAt, lineLength) =>
-                this.module._blockcalc_write_estimate(lineAt, lineLength, openedAt, openedLength))));
-    }
-
     // The order list of an input line with its order settings:
     // {"text", "csv", "refused"} or {"error": "reason"}.
     order(lineText) {
@@ -158,7 +143,8 @@ class FormCalc {
         for (const { count } of this.form.count_rules)
             this.counts[count] = new CountField(engine, byId(count), this.form.count_min, this.form.count_max,
                 () => this.applyRulesOf(count));
-        this.order = new OrderPane(engine, () => keepEstimate(this.estimateValues()));
+        this.order = new OrderPane(engine, () => this.keep());
+        this.house = new HousePane(engine, this);
         this.wireHandlers();
         this.showStartValues();
     }
@@ -239,8 +225,8 @@ class FormCalc {
             this.calculate();
         });
         // Every change is kept for the next visit.
-        on("FormCalc", "change", () => keepEstimate(this.estimateValues()));
-        on("FormCalc", "input", () => keepEstimate(this.estimateValues()));
+        on("FormCalc", "change", () => this.keep());
+        on("FormCalc", "input", () => this.keep());
         on("ButtonCopy", "click", () => this.copyReport());
         on("OpenEstimate", "click", () => byId("EstimateFile").click());
         on("EstimateFile", "change", () => this.openChosen());
@@ -249,11 +235,15 @@ class FormCalc {
         on("ButtonJson", "click", () => download(DownloadName + ".json", this.jsonText(), "application/json"));
     }
 
-    // The start values, then the estimate kept from the last visit, if any.
+    // The start values, then the house kept from the last visit, or the
+    // estimate pages kept before they kept houses, if any.
     showStartValues() {
-        const kept = keptEstimate();
-        this.showInputs(kept);
-        this.order.show(kept);
+        if (!this.house.startKept()) {
+            const kept = keptEstimate();
+            this.showInputs(kept);
+            this.order.show(kept);
+            this.house.startFromForm(keptOpenedFile());
+        }
         byId("ButtonCalc").disabled = false;
         byId("OpenEstimate").disabled = false;
         byId("SaveEstimate").disabled = false;
@@ -278,25 +268,18 @@ class FormCalc {
         // A file larger than the engine takes is refused by it as larger,
         // after reading one byte beyond the limit rather than the whole file.
         const bytes = new Uint8Array(await file.slice(0, this.choices.max_file_bytes + 1).arrayBuffer());
-        const read = this.engine.readEstimate(bytes);
-        if (read.error !== undefined) {
-            this.showFault(`Не удалось открыть расчёт "${file.name}": ${read.error}`);
+        const refusal = this.house.open(bytes);
+        if (refusal !== undefined) {
+            this.showFault(`Не удалось открыть расчёт "${file.name}": ${refusal}`);
             return;
         }
-        this.showInputs(read.inputs);
-        this.order.show(read.order);
         keepEstimate(this.estimateValues());
-        // A file the engine read is UTF-8.
-        keepOpenedFile(new TextDecoder().decode(bytes));
         this.calculate();
     }
 
-    // The inputs and order settings as an estimate file the window opens,
-    // with the heat-protection settings of the file opened last, which the
-    // page does not show but must not lose (their start values when none
-    // was opened).
+    // The house as the window writes its estimate file.
     save() {
-        const written = this.engine.writeEstimate(JSON.stringify(this.estimateValues()), keptOpenedFile());
+        const written = this.house.file();
         if (written.error !== undefined) this.showFault(written.error);
         else download(DownloadName + ".blockcalc", written.file, "application/x-blockcalc-estimate");
     }
@@ -369,21 +352,41 @@ class FormCalc {
         return this.engine.answer(this.lastLine, 1, false, Format.json);
     }
 
-    calculate() {
+    // Every change is kept for the next visit, in the open group of the
+    // house too.
+    keep() {
+        keepEstimate(this.estimateValues());
+        this.house.formChanged();
+    }
+
+    // The open group's report: the window's, or for a group the window's
+    // one report does not describe (a walls group, other gables), the
+    // group's part of the house's answer; the house is formed with it.
+    calculate(scroll = true) {
         this.lastLine = this.inputLine();
-        const answer = JSON.parse(this.engine.answer(this.lastLine));
-        const lines = answer.report ?? [];
+        const houseGroup = this.house.calculate();
+        const answer = houseGroup ?? JSON.parse(this.engine.answer(this.lastLine));
+        const lines = houseGroup ? partLines({ ...houseGroup, error: undefined }) : answer.report ?? [];
         const fault = answer.error ?? answer.input_error;
         byId("RichEdit").textContent = lines.join("\n");
         byId("Fault").textContent = fault ?? "";
         byId("Fault").hidden = fault === undefined;
         byId("ButtonCopy").disabled = lines.length === 0;
-        byId("ButtonCsv").disabled = false;
-        byId("ButtonJson").disabled = false;
+        // The downloads and the one group's order describe the window's report.
+        byId("ButtonCsv").disabled = houseGroup !== null;
+        byId("ButtonJson").disabled = houseGroup !== null;
         byId("CopyDone").textContent = "";
-        this.order.showReport(JSON.parse(this.lastLine), lines.length > 0 && fault === undefined);
+        this.order.showReport(JSON.parse(this.lastLine), houseGroup === null && lines.length > 0 && fault === undefined);
         // In one column the report is below the inputs, out of sight.
-        if (window.matchMedia(OneColumn).matches) byId("ResultPane").scrollIntoView({ block: "start" });
+        if (scroll && window.matchMedia(OneColumn).matches) byId("ResultPane").scrollIntoView({ block: "start" });
+    }
+
+    // No report shown, as before the first calculation.
+    clearReport() {
+        byId("RichEdit").textContent = "";
+        byId("Fault").hidden = true;
+        for (const id of ["ButtonCopy", "ButtonCsv", "ButtonJson"]) byId(id).disabled = true;
+        this.order.showReport(null, false);
     }
 
     async copyReport() {
@@ -444,25 +447,15 @@ function keepEstimate(values) {
     }
 }
 
-// The text of the estimate file opened last, kept too, for the settings the
-// page does not show.
+// The text of the estimate file opened last, as pages kept it before they
+// kept the whole house: its heat-protection settings go into the house.
 const KeptOpenedFileKey = "blockcalc.openedFile";
-let openedFileThisVisit = "";
 
 function keptOpenedFile() {
     try {
-        return localStorage.getItem(KeptOpenedFileKey) ?? openedFileThisVisit;
+        return localStorage.getItem(KeptOpenedFileKey) ?? "";
     } catch {
-        return openedFileThisVisit;
-    }
-}
-
-function keepOpenedFile(text) {
-    openedFileThisVisit = text;
-    try {
-        localStorage.setItem(KeptOpenedFileKey, text);
-    } catch {
-        // Kept for this visit only.
+        return "";
     }
 }
 

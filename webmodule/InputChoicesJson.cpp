@@ -1,6 +1,8 @@
 #include "InputChoicesJson.h"
 
 #include "FormJson.h"
+#include "GroupFormJson.h"
+#include "PurchaseLinesJson.h"
 
 #include <optional>
 #include <string>
@@ -11,10 +13,9 @@
 #include "calc/CalcInput.h"
 #include "calc/CalcInputFields.h"
 #include "calc/OrderSettingFields.h"
+#include "calc/ThermalSettingFields.h"
 #include "estimate/EstimateFile.h"
-#include "estimate/EstimateFileError.h"
-#include "reporttool/InputError.h"
-#include "reporttool/JsonLineInput.h"
+#include "estimate/ThermalObject.h"
 
 namespace webmodule {
 
@@ -58,6 +59,35 @@ json OrderSettingControls() {
     return controls;
 }
 
+// A heat-protection setting's kind, as the page builds its control: the
+// town a text, the conditions a list, the rest numbers.
+const char* ThermalKind(const calc::ThermalSettingField& field) {
+    if (calc::IsNumber(field)) return "number";
+    return std::holds_alternative<std::string calc::ThermalSettings::*>(field.member) ? "text" : "conditions";
+}
+
+json ConditionsItems() {
+    json items = json::array();
+    for (const calc::OperatingConditions conditions : {calc::OperatingConditions::A, calc::OperatingConditions::B})
+        items.push_back({{"value", calc::ConditionsLetter(conditions)},
+                         {"caption", calc::ConditionsItems[static_cast<int>(conditions)]}});
+    return items;
+}
+
+// The heat-protection settings as the window's check dialog shows them, in
+// its order.
+json ThermalSettingControls() {
+    json controls = json::array();
+    for (const calc::ThermalSettingField& field : calc::ThermalSettingFields) {
+        json control = {{"name", field.name},       {"label", field.label},       {"absent", field.absent},
+                        {"kind", ThermalKind(field)}, {"lowest", field.lowest},   {"highest", field.highest},
+                        {"decimals", field.decimals}, {"climate", field.climate}, {"may_be_absent", calc::MayBeAbsent(field)}};
+        if (control["kind"] == "conditions") control["items"] = ConditionsItems();
+        controls.push_back(control);
+    }
+    return controls;
+}
+
 }  // namespace
 
 std::string InputChoicesJson() {
@@ -68,31 +98,12 @@ std::string InputChoicesJson() {
         {"order_settings", OrderSettingControls()},
         {"order_start", OrderSettingValues(calc::OrderSettings{})},
         {"lintels_title", calc::LintelsAndRingBeamTitle},
+        {"thermal_settings", ThermalSettingControls()},
+        {"thermal_start", json::parse(estimate::ThermalObject(calc::ThermalSettings{}).dump())},
+        {"group_form", GroupFormJson()},
+        {"purchase_lines", PurchaseLinesJson()},
     };
     return choices.dump();
-}
-
-std::string ReadEstimateFileJson(std::string_view fileText) {
-    try {
-        const calc::Estimate estimate = estimate::EstimateFile::Read(fileText);
-        return json{{"inputs", InputValues(estimate.groups.front().input)}, {"order", OrderSettingValues(estimate.order)}}.dump();
-    } catch (const estimate::EstimateFileError& error) {
-        return json{{"error", error.what()}}.dump(-1, ' ', false, json::error_handler_t::replace);
-    }
-}
-
-std::string WriteEstimateFileJson(std::string_view inputLine, std::string_view openedFile) {
-    try {
-        // The page does not show the heat-protection settings: those of the
-        // file it opened are written back as they were, not reset. Its one
-        // form is the file's first wall group: only that group's inputs are
-        // replaced, the house's other groups are written back as they were.
-        calc::Estimate estimate = openedFile.empty() ? calc::Estimate{} : estimate::EstimateFile::Read(openedFile);
-        estimate.groups.front().input = reporttool::ReadJsonLineInput(inputLine, &estimate.order);
-        return json{{"file", estimate::EstimateFile::Write(estimate)}}.dump();
-    } catch (const std::runtime_error& error) {
-        return json{{"error", error.what()}}.dump(-1, ' ', false, json::error_handler_t::replace);
-    }
 }
 
 }  // namespace webmodule

@@ -14,19 +14,14 @@ namespace webmodule {
 //   "order_settings": [{"name","label","absent","flag","lowest","highest",
 //   "decimals","lintels"}...] as the window's order dialog shows them,
 //   "order_start": {setting name: start value, null for none},
-//   "lintels_title": the title of the lintels' and ring beam's group.
+//   "lintels_title": the title of the lintels' and ring beam's group,
+//   "thermal_settings": [{"name","label","absent","kind" (text, number or
+//   conditions),"lowest","highest","decimals","climate","may_be_absent",
+//   "items" (the conditions' [{"value","caption"}])}...] as the window's
+//   heat-protection dialog shows them,
+//   "thermal_start": the settings' start values as a file keeps them,
+//   "group_form": a wall group's own fields (GroupFormJson.h),
+//   "purchase_lines": the lines that decide a purchase (PurchaseLinesJson.h).
 std::string InputChoicesJson();
-
-// An estimate file's text read for the page: {"inputs": {control name:
-// value}, "order": {setting name: value}} as the window would show them, or
-// {"error": "reason"} when the window would refuse the file.
-std::string ReadEstimateFileJson(std::string_view fileText);
-
-// The estimate file of the page's input line with its order settings (as
-// blockcalc_answer takes them), with the heat-protection settings of
-// openedFile, the file the page opened last, or their start values when it
-// is empty:
-// {"file": "text"}, or {"error": "reason"}.
-std::string WriteEstimateFileJson(std::string_view inputLine, std::string_view openedFile);
 
 }  // namespace webmodule

@@ -14,6 +14,7 @@
 
 #include <emscripten/emscripten.h>
 
+#include "HouseJson.h"
 #include "InputChoicesJson.h"
 #include "OrderListJson.h"
 #include "reporttool/EstimateCsv.h"
@@ -73,17 +74,22 @@ EMSCRIPTEN_KEEPALIVE const char* blockcalc_csv_header(int withOrder) {
 
 EMSCRIPTEN_KEEPALIVE std::size_t blockcalc_answer_length() { return answer.size(); }
 
-// Estimate files (see InputChoicesJson.h): the answer as a JSON object,
-// blockcalc_answer_length() bytes long.
-EMSCRIPTEN_KEEPALIVE const char* blockcalc_read_estimate(const char* text, std::size_t length) {
-    answer = webmodule::ReadEstimateFileJson(std::string_view(text, length));
+// The page's house (see HouseJson.h), the answers
+// blockcalc_answer_length() bytes long: the house's reports, order and
+// heat-protection check of an estimate file's text; a file of either
+// version as the house's object; the file written for the house's object.
+EMSCRIPTEN_KEEPALIVE const char* blockcalc_house(const char* text, std::size_t length) {
+    answer = webmodule::HouseAnswerJson(std::string_view(text, length));
     return answer.data();
 }
 
-EMSCRIPTEN_KEEPALIVE const char* blockcalc_write_estimate(const char* line, std::size_t length,
-                                                          const char* openedFile, std::size_t openedLength) {
-    answer = webmodule::WriteEstimateFileJson(std::string_view(line, length),
-                                              std::string_view(openedFile, openedLength));
+EMSCRIPTEN_KEEPALIVE const char* blockcalc_read_house(const char* text, std::size_t length) {
+    answer = webmodule::HouseDocumentJson(std::string_view(text, length));
+    return answer.data();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* blockcalc_write_house(const char* text, std::size_t length) {
+    answer = webmodule::HouseFileJson(std::string_view(text, length));
     return answer.data();
 }
 

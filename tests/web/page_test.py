@@ -497,6 +497,231 @@ class KeptEstimateTest(PageTest):
                          "\n".join(answer["report"]))
 
 
+HOUSE_FILE = Path(__file__).resolve().parent.parent / "estimate" / "data" / "three-groups.blockcalc"
+
+
+def part_lines(part):
+    """A part of the tool's house answer as the page shows it: its lines, then its refusal or fault."""
+    return "\n".join(part.get("report", []) + [part[key] for key in ("refusal", "error") if key in part])
+
+
+class HouseTest(PageTest):
+    """A house of several wall groups: the page shows the tool's lines for it, and edits its groups."""
+
+    def tool_house(self, path):
+        return json.loads(run_native(["--format", "json", "--order", "--thermal", str(path)], b""))
+
+    def text(self, element_id):
+        return self.browser.find_element(By.ID, element_id).get_attribute("textContent")
+
+    def texts(self, selector):
+        return [e.get_attribute("textContent") for e in self.browser.find_elements(By.CSS_SELECTOR, selector)]
+
+    def open_house(self, path=HOUSE_FILE, size=DESKTOP):
+        self.open_page(size)
+        self.browser.find_element(By.ID, "EstimateFile").send_keys(str(path))
+        self.wait_until(lambda: self.browser.find_element(By.ID, "HouseFigures").is_displayed(),
+                        "the house's figures shown")
+
+    def retype(self, fields):
+        """Types each text over the field's, as a user does: an empty text too is typed."""
+        for name, text in fields.items():
+            field = self.browser.find_element(By.ID, name)
+            field.send_keys(Keys.CONTROL, "a")
+            field.send_keys(Keys.DELETE)
+            if text:
+                field.send_keys(text)
+
+    def group_names(self):
+        return self.texts("#GroupList .name")
+
+    def open_group(self, name):
+        self.browser.find_elements(By.CSS_SELECTOR, "#GroupList button")[self.group_names().index(name)].click()
+
+    def save(self, folder):
+        saved = Path(folder) / "Расчет.blockcalc"
+        if saved.exists():
+            saved.unlink()
+        self.browser.execute_cdp_cmd("Browser.setDownloadBehavior", {"behavior": "allow", "downloadPath": folder})
+        self.downloaded("SaveEstimate", saved.name, folder)
+        return saved
+
+    def assert_shows_house(self, path):
+        """Every part of the house the page shows is the tool's answer for the file, line for line."""
+        tool = self.tool_house(path)
+        self.assertEqual(self.texts("#HouseGroupReports pre"), [part_lines(group) for group in tool["groups"]])
+        self.assertEqual(self.text("HouseTotals"), part_lines(tool["house"]))
+        self.assertEqual(self.text("HouseOrderList"), part_lines(tool["order"]))
+        thermal = tool["thermal"]
+        self.assertEqual(self.texts("#ThermalReport pre"), [part_lines(g) for g in thermal.get("groups", [thermal])])
+        # The purchase's lines are lines of the order, or until it is formed of the totals, in their order.
+        part = tool["order"] if "report" in tool["order"] else tool["house"]
+        purchase = self.text("PurchaseLines").split("\n")
+        if purchase == part_lines(part).split("\n")[-1:] and ("refusal" in part or "error" in part):
+            return  # why the totals or the order were not formed
+        self.assertTrue(purchase and all(line in part["report"] for line in purchase), purchase)
+        self.assertEqual(purchase, [line for line in part["report"] if line in purchase])
+
+    def test_the_tools_house(self):
+        self.open_house()
+        self.assertEqual(self.group_names(), ["Наружные стены", "Перегородки бани", "Мансарда"])
+        self.assert_shows_house(HOUSE_FILE)
+        self.assertIn("Количество блоков: 2044 шт", self.text("PurchaseLines"))
+        # The open group's report is its part of the house: a walls group's, a mansard gable's too.
+        tool = self.tool_house(HOUSE_FILE)
+        for index, name in enumerate(self.group_names()):
+            with self.subTest(name):
+                self.open_group(name)
+                self.assertEqual(self.text("RichEdit"), part_lines(tool["groups"][index]))
+
+    def test_a_walls_group_in_the_form(self):
+        with tempfile.TemporaryDirectory() as folder:
+            self.open_house()
+            self.open_group("Перегородки бани")
+            length = self.browser.find_element(By.ID, "Group_wall_length_m")
+            self.assertTrue(length.is_displayed())
+            self.assertEqual(length.get_attribute("value"), "14,5")
+            for outline in ("Edit_a", "Edit_b", "Edit_h", "Edit_S"):
+                self.assertFalse(self.browser.find_element(By.ID, outline).is_displayed(), outline)
+            self.assertFalse(self.browser.find_element(By.ID, "Group_ring_beam").is_displayed())
+            self.type_into({"Group_wall_length_m": "20", "Edit_DoorWidth": "0,9"})
+            self.browser.find_element(By.ID, "ButtonCalc").click()
+            saved = self.save(folder)
+            written = json.loads(saved.read_text(encoding="utf-8"))["groups"][1]
+            self.assertEqual((written["wall_length_m"], written["door_width_m"]), ("20", "0,9"))
+            self.assertEqual(self.text("RichEdit"), part_lines(self.tool_house(saved)["groups"][1]))
+            self.assert_shows_house(saved)
+
+    def test_add_duplicate_rename_remove(self):
+        with tempfile.TemporaryDirectory() as folder:
+            self.open_house()
+            self.open_group("Мансарда")
+            self.browser.find_element(By.ID, "DuplicateGroup").click()
+            self.browser.find_element(By.ID, "DuplicateGroup").click()
+            self.browser.find_element(By.ID, "AddWalls").click()
+            self.browser.find_element(By.ID, "AddWalls").click()
+            self.assertEqual(self.group_names(), ["Наружные стены", "Перегородки бани", "Мансарда",
+                                                  "Мансарда (копия)", "Мансарда (копия) 2", "Стены", "Стены 2"])
+            # A new walls group is open, on the floor of the group it was added after.
+            self.assertEqual(Select(self.browser.find_element(By.ID, "Group_kind")).first_selected_option.
+                             get_attribute("value"), "walls")
+            self.assertEqual(self.browser.find_element(By.ID, "Group_floor").get_attribute("value"), "2")
+            self.type_into({"Group_wall_length_m": "12"})
+
+            # A name another group has, or none, is refused as typed; the
+            # group keeps its own, which the field shows again when left.
+            name = self.browser.find_element(By.ID, "Group_name")
+            fault = self.browser.find_element(By.ID, "GroupNameFault")
+            for taken, why in (("Мансарда", "Такое название уже есть у другой группы"),
+                               ("", "Название группы не может быть пустым")):
+                with self.subTest(taken=taken):
+                    self.retype({"Group_name": taken})
+                    self.assertEqual((fault.is_displayed(), fault.text), (True, why))
+                    name.send_keys(Keys.TAB)
+                    self.assertEqual(name.get_attribute("value"), "Стены 2")
+                    self.assertEqual(self.group_names()[-1], "Стены 2")
+            self.retype({"Group_name": "Перегородки мансарды"})
+            name.send_keys(Keys.TAB)
+            self.assertFalse(fault.is_displayed())
+
+            # Removing asks first: dismissed, nothing goes.
+            self.open_group("Мансарда (копия)")
+            self.browser.find_element(By.ID, "RemoveGroup").click()
+            self.browser.switch_to.alert.dismiss()
+            self.assertEqual(len(self.group_names()), 7)
+            self.browser.find_element(By.ID, "RemoveGroup").click()
+            alert = self.browser.switch_to.alert
+            self.assertEqual(alert.text, "Удалить группу стен «Мансарда (копия)»?")
+            alert.accept()
+            self.assertEqual(self.group_names(), ["Наружные стены", "Перегородки бани", "Мансарда",
+                                                  "Мансарда (копия) 2", "Стены", "Перегородки мансарды"])
+            self.browser.find_element(By.ID, "HouseCalc").click()
+            saved = self.save(folder)
+            groups = json.loads(saved.read_text(encoding="utf-8"))["groups"]
+            self.assertEqual([g["name"] for g in groups], self.group_names())
+            self.assertEqual(groups[3]["gable_shape"], "mansard")
+            self.assertEqual((groups[5]["kind"], groups[5]["floor"], groups[5]["wall_length_m"]), ("walls", 2, "12"))
+            self.assert_shows_house(saved)
+
+            # The house is kept for the next visit, the open group too.
+            self.browser.refresh()
+            self.browser.execute_async_script(
+                "const done = arguments[0]; window.blockcalc.then(() => done(true), (e) => done(String(e)));")
+            self.assertEqual(self.group_names(), [g["name"] for g in groups])
+            self.assertEqual(self.browser.find_element(By.ID, "Group_name").get_attribute("value"), "Мансарда (копия) 2")
+
+    def test_a_group_of_another_kind_and_shape(self):
+        with tempfile.TemporaryDirectory() as folder:
+            self.open_house()
+            self.open_group("Мансарда")
+            top = self.browser.find_element(By.ID, "Group_gable_top_width_m")
+            breaks = self.browser.find_element(By.ID, "Group_gable_break_height_m")
+            shapes = Select(self.browser.find_element(By.ID, "Group_gable_shape"))
+            for shape, enabled in (("triangle", (False, False)), ("trapezoid", (True, False)), ("mansard", (True, True))):
+                shapes.select_by_value(shape)
+                self.assertEqual((top.is_enabled(), breaks.is_enabled()), enabled, shape)
+            shapes.select_by_value("trapezoid")
+            self.type_into({"Group_gable_top_width_m": "3"})
+            self.browser.find_element(By.CSS_SELECTOR, "label[for=Group_ring_beam]").click()
+            Select(self.browser.find_element(By.ID, "Group_kind")).select_by_value("walls")
+            self.open_group("Наружные стены")
+            Select(self.browser.find_element(By.ID, "Group_kind")).select_by_value("walls")
+            Select(self.browser.find_element(By.ID, "Group_kind")).select_by_value("outline")
+            self.browser.find_element(By.ID, "HouseCalc").click()
+            written = json.loads(self.save(folder).read_text(encoding="utf-8"))["groups"]
+            self.assertEqual((written[2]["kind"], written[2]["gable_shape"], written[2]["gable_top_width_m"]),
+                             ("walls", "trapezoid", "3"))
+            self.assertNotIn("ring_beam", written[2])
+            # Back to an outline, the building's sizes are those the form kept.
+            self.assertEqual((written[0]["kind"], written[0]["building_length_m"], written[0]["ring_beam"]),
+                             ("outline", "10", True))
+
+    def test_saved_as_opened(self):
+        # A house as version 2, one plain outline as version 1, byte for byte as the window writes them.
+        for path in (HOUSE_FILE, HOUSE_FILE.with_name("first-version.blockcalc")):
+            with self.subTest(path.name), tempfile.TemporaryDirectory() as folder:
+                self.open_house(path)
+                self.assertEqual(self.save(folder).read_bytes(), path.read_bytes())
+
+    def test_heat_protection_settings(self):
+        with tempfile.TemporaryDirectory() as folder:
+            self.open_house()
+            self.browser.find_element(By.ID, "ThermalPane").click()
+            town = self.browser.find_element(By.ID, "Thermal_town")
+            self.assertEqual(town.get_attribute("value"), "Казань")
+            # The typed climate counts only without a town.
+            self.assertFalse(self.browser.find_element(By.ID, "Thermal_heating_days").is_enabled())
+            self.retype({"Thermal_town": "", "Thermal_heating_days": "200,4", "Thermal_heating_mean_temp_c": "-3,24",
+                         "Thermal_conductivity_w_mk": "0,0"})
+            Select(self.browser.find_element(By.ID, "Thermal_conditions")).select_by_visible_text("А")
+            self.assertTrue(self.browser.find_element(By.ID, "Thermal_heating_days").is_enabled())
+            saved = self.save(folder)
+            thermal = json.loads(saved.read_text(encoding="utf-8"))["thermal"]
+            self.assertEqual(thermal, {"town": "", "heating_mean_temp_c": -3.2, "heating_days": 200,
+                                       "indoor_temp_c": 20, "conditions": "A", "conductivity_w_mk": None})
+            # The check is formed again as a setting changes.
+            self.assert_shows_house(saved)
+
+    def test_phone_shows_the_purchase_first(self):
+        self.open_house(size=PHONE)
+        self.browser.execute_script("window.scrollTo(0, 0);")
+        purchase = self.browser.execute_script(
+            "const r = document.getElementById('PurchaseLines').getBoundingClientRect();"
+            "return {top: r.top, bottom: r.bottom};")
+        form = self.browser.execute_script("return document.getElementById('FormCalc').getBoundingClientRect().top;")
+        self.assertLessEqual(purchase["bottom"], PHONE[1], "the purchase is not on the first screen")
+        self.assertLess(purchase["bottom"], form)
+        widths = self.browser.execute_script("return [document.documentElement.scrollWidth, window.innerWidth];")
+        self.assertLessEqual(widths[0], widths[1], "the page scrolls sideways")
+        # The full reports are a tap away.
+        self.assertFalse(self.browser.find_element(By.ID, "HouseTotals").is_displayed())
+        self.browser.find_element(By.CSS_SELECTOR, "#HouseTotalsPane > summary").click()
+        self.assertTrue(self.browser.find_element(By.ID, "HouseTotals").is_displayed())
+        self.browser.find_element(By.CSS_SELECTOR, "#HouseTotalsPane > summary").click()
+        if SCREENSHOT:
+            self.browser.save_screenshot(str(SCREENSHOT.with_name("web-house.png")))
+
+
 class LayoutTest(PageTest):
     """A phone's screen: one column, nothing to scroll sideways; a wide screen: two columns."""
 
@@ -535,7 +760,7 @@ class LayoutTest(PageTest):
     def test_every_field_has_a_label(self):
         self.open_page()
         unlabelled = self.browser.execute_script(
-            "return [...document.querySelectorAll('#FormCalc input, #FormCalc select, #OrderSettings input')]"
+            "return [...document.querySelectorAll('#FormCalc input, #FormCalc select, #OrderSettings input, #HousePane input, #HousePane select')]"
             ".filter((control) => control.labels.length === 0).map((control) => control.id);")
         self.assertEqual(unlabelled, [])
 

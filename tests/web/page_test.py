@@ -566,7 +566,7 @@ class HouseTest(PageTest):
         self.open_house()
         self.assertEqual(self.group_names(), ["Наружные стены", "Перегородки бани", "Мансарда"])
         self.assert_shows_house(HOUSE_FILE)
-        self.assertIn("Количество блоков: 2044 шт", self.text("PurchaseLines"))
+        self.assertIn("Блоков к покупке: 2295 шт", self.text("PurchaseLines"))
         # The open group's report is its part of the house: a walls group's, a mansard gable's too.
         tool = self.tool_house(HOUSE_FILE)
         for index, name in enumerate(self.group_names()):

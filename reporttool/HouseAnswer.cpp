@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "calc/CalculateHouse.h"
+#include "calc/HouseReportText.h"
 #include "calc/OrderWords.h"
 #include "calc/ThermalWords.h"
 
@@ -21,15 +22,6 @@ constexpr std::string_view NoHouseThermal = "проверка дома из не
 
 std::string OrderRefusal() { return calc::OrderWords.Refusal(NoHouseOrder).Text(); }
 std::string ThermalRefusal() { return calc::ThermalWords.Refusal(NoHouseThermal).Text(); }
-
-std::string GroupHeading(const calc::WallGroup& group) {
-    return "Группа стен «" + group.name + "», этаж " + std::to_string(group.floor);
-}
-
-void AppendLines(std::string& text, const calc::ReportPart& part) {
-    if (part.refusal) text += *part.refusal + '\n';
-    for (const std::string& line : calc::LineTexts(part.lines)) text += line + '\n';
-}
 
 // The totals' lines of one block type run from its size line to the blank
 // line after it; the house's own figures are the others.
@@ -94,15 +86,7 @@ HouseAnswer::HouseAnswer(const calc::Estimate& estimate, bool withOrder, bool wi
     : estimate_(estimate), report_(calc::CalculateHouse(estimate)), withOrder_(withOrder), withThermal_(withThermal) {}
 
 std::string HouseAnswer::Text() const {
-    std::string text;
-    for (std::size_t i = 0; i < report_.groups.size(); ++i) {
-        if (i > 0 && !text.ends_with("\n\n")) text += '\n';
-        text += GroupHeading(estimate_.groups[i]) + "\n\n";
-        AppendLines(text, report_.groups[i]);
-    }
-    if (!text.ends_with("\n\n")) text += '\n';
-    AppendLines(text, report_.totals);
-    if (!text.ends_with("\n\n")) text += '\n';
+    std::string text = calc::HouseReportText(estimate_, report_);
     if (withOrder_) text += OrderRefusal() + '\n';
     if (withThermal_) text += (withOrder_ ? "\n" : "") + ThermalRefusal() + '\n';
     return text;

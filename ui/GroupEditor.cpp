@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <string>
 #include <variant>
 
@@ -332,18 +333,26 @@ void GroupEditor::FillFromSizeItem(const char* listName)
 // shapes that have them.
 void GroupEditor::ApplyRules()
 {
-    for (const calc::TotalAreaRule& rule : calc::TotalAreaRules) {
-        const bool total = qobject_cast<QCheckBox*>(Control(rule.box))->isChecked();
-        Control(rule.total)->setEnabled(total);
-        for (const char* size : rule.sizes)
-            Control(size)->setEnabled(!total);
-    }
+    // A row is on unless a count of 0 closes it or a total-area box stands
+    // for it; a total field is on while its box is on and ticked.
+    std::map<std::string_view, bool> enabled;
     for (const calc::CountRule& rule : calc::CountRules) {
         const bool counted = qobject_cast<QSpinBox*>(Control(rule.count))->value() != 0;
         for (const char* row : rule.enables)
-            if (Control(row)->isEnabled() || !counted)
-                Control(row)->setEnabled(counted);
+            enabled[row] = counted;
     }
+    const auto on = [&enabled](const char* name) {
+        const auto found = enabled.find(name);
+        return found == enabled.end() || found->second;
+    };
+    for (const calc::TotalAreaRule& rule : calc::TotalAreaRules) {
+        const bool total = qobject_cast<QCheckBox*>(Control(rule.box))->isChecked();
+        Control(rule.total)->setEnabled(total && on(rule.box));
+        for (const char* size : rule.sizes)
+            enabled[size] = on(size) && !total;
+    }
+    for (const auto& [name, state] : enabled)
+        Control(std::string(name).c_str())->setEnabled(state);
     const bool walls = KindItems[static_cast<std::size_t>(std::max(0, KindList->currentIndex()))].kind
         == calc::WallGroupKind::Walls;
     outlineSection_->setVisible(!walls);

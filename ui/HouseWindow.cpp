@@ -20,6 +20,7 @@
 #include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QSplitter>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolButton>
@@ -145,6 +146,7 @@ void HouseWindow::CreateWidgets()
     auto* editorScroll = new QScrollArea;
     editorScroll->setObjectName(QStringLiteral("GroupEditorScroll"));
     editorScroll->setWidgetResizable(true);
+    editorScroll->setFocusPolicy(Qt::NoFocus);
     editorScroll->setWidget(Editor);
     editorScroll->setMinimumWidth(EditorColumnWidth);
     columns->addWidget(editorScroll);
@@ -205,6 +207,8 @@ QWidget* HouseWindow::CreateAnswerTabs()
 {
     Answers = new QTabWidget;
     Answers->setObjectName(QStringLiteral("HouseAnswers"));
+    Answers->setAccessibleName(Text("Ответы по дому"));
+    Answers->tabBar()->setAccessibleName(Text("Ответы по дому"));
     ReportPane = AnswerPane("HouseReportPane", "Отчет по дому");
     OrderPane = AnswerPane("HouseOrderPane", "Заказ материалов для дома");
     ThermalPane = AnswerPane("HouseThermalPane", "Теплозащита стен дома");
@@ -404,7 +408,8 @@ void HouseWindow::MoveGroup(std::size_t to)
     else if (after.shownGroup == to)
         after.shownGroup = selected_;
     after.selectedGroup = to;
-    Push(Text("Перемещение группы «%1»").arg(Text(after.groups[to].name)), std::move(after));
+    const QString text = Text("Перемещение группы «%1»").arg(Text(after.groups[to].name));
+    Push(text, std::move(after));
 }
 
 void HouseWindow::DeleteGroup()
@@ -443,8 +448,9 @@ void HouseWindow::EditorEdited()
         return;
     group.lastReport.reset();
     HouseState after = CurrentState();
+    const QString text = Text("Изменение группы «%1»").arg(Text(group.name));
     after.groups[edited] = std::move(group);
-    Push(Text("Изменение группы «%1»").arg(Text(after.groups[edited].name)), std::move(after));
+    Push(text, std::move(after));
 }
 
 bool HouseWindow::NameTaken(const std::string& name, std::size_t except) const

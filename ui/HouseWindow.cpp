@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QScrollArea>
 #include <QSplitter>
 #include <QTabBar>
@@ -36,6 +37,9 @@ namespace {
 
 constexpr const char* WindowCaption = "Дом";
 constexpr const char* NewWallsName = "Стены";
+// A new walls group's length, to be typed over: walls of no length have no
+// report, and the house then no totals.
+constexpr const char* NewWallsLength = "10";
 constexpr const char* CopySuffix = " (копия)";
 
 // The list's columns: a caption, and the figure of the group's report the
@@ -54,8 +58,8 @@ constexpr std::array<GroupColumn, 5> GroupColumns = {{
 // A figure the report did not come to.
 constexpr const char* NoFigure = "—";
 
-constexpr int ListColumnWidth = 470;
-constexpr int EditorColumnWidth = 420;
+constexpr int ListColumnWidth = 480;
+constexpr int EditorColumnWidth = 450;
 constexpr QSize WindowSize{1300, 680};
 
 QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
@@ -147,6 +151,7 @@ void HouseWindow::CreateWidgets()
     editorScroll->setObjectName(QStringLiteral("GroupEditorScroll"));
     editorScroll->setWidgetResizable(true);
     editorScroll->setFocusPolicy(Qt::NoFocus);
+    editorScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     editorScroll->setWidget(Editor);
     editorScroll->setMinimumWidth(EditorColumnWidth);
     columns->addWidget(editorScroll);
@@ -233,6 +238,17 @@ void HouseWindow::SetTabOrder()
             next(field);
     next(Answers);
     next(ReportPane);
+}
+
+void HouseWindow::PlaceBeside(const QWidget& mainWindow)
+{
+    const QRect area = mainWindow.screen()->availableGeometry();
+    // Room for a window manager's frame around the window.
+    const QSize frame(16, 40);
+    resize(WindowSize.boundedTo(area.size() - frame));
+    const QRect main = mainWindow.frameGeometry();
+    const bool roomAtRight = main.right() + width() + frame.width() <= area.right();
+    move(roomAtRight ? QPoint(main.right() + 1, main.top()) : area.topLeft());
 }
 
 void HouseWindow::Reload()
@@ -363,7 +379,8 @@ void HouseWindow::AddMainWindowEstimate()
     group.name = UniqueName(std::string(calc::FirstGroupName));
     group.floor = estimate_.Contents().groups[selected_].floor;
     group.input = mainWindowInput_();
-    InsertGroup(Text("Добавление группы «%1»").arg(Text(group.name)), std::move(group));
+    const QString text = Text("Добавление группы «%1»").arg(Text(group.name));
+    InsertGroup(text, std::move(group));
 }
 
 void HouseWindow::AddWallsGroup()
@@ -372,15 +389,18 @@ void HouseWindow::AddWallsGroup()
     group.name = UniqueName(NewWallsName);
     group.floor = estimate_.Contents().groups[selected_].floor;
     group.kind = calc::WallGroupKind::Walls;
+    group.wallLength = NewWallsLength;
     group.input.CSpinEdit_DoorCount = 0;
-    InsertGroup(Text("Добавление группы «%1»").arg(Text(group.name)), std::move(group));
+    const QString text = Text("Добавление группы «%1»").arg(Text(group.name));
+    InsertGroup(text, std::move(group));
 }
 
 void HouseWindow::DuplicateGroup()
 {
     calc::WallGroup group = estimate_.Contents().groups[selected_];
+    const QString text = Text("Копия группы «%1»").arg(Text(group.name));
     group.name = UniqueName(group.name + CopySuffix);
-    InsertGroup(Text("Копия группы «%1»").arg(Text(estimate_.Contents().groups[selected_].name)), std::move(group));
+    InsertGroup(text, std::move(group));
 }
 
 void HouseWindow::RenameGroup() { Editor->StartRenaming(); }

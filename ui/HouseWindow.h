@@ -48,6 +48,10 @@ public:
     // the figures, the panes and the editor follow it.
     void Refresh();
 
+    // Beside the main window where the screen has room for both, otherwise
+    // at the top left of the screen's free area; never larger than it.
+    void PlaceBeside(const QWidget& mainWindow);
+
     std::size_t SelectedGroup() const { return selected_; }
     void SelectGroup(std::size_t group);
 

@@ -557,6 +557,7 @@ HouseWindow& TFormCalc::ShowHouse()
     if (house_ == nullptr) {
         house_ = new HouseWindow(Estimate, [this] { return ReadEstimate(); });
         connect(house_, &HouseWindow::ShownGroupEdited, this, [this] { ShowShownGroup(); });
+        house_->PlaceBeside(*this);
     }
     house_->show();
     house_->raise();

@@ -244,6 +244,8 @@ void HouseWindowTest::actionsEditAndAreUndone()
     }
     QCOMPARE(Column(house), names);
     QCOMPARE(QString::fromStdString(form->Estimate.ShownGroup().name), shown);
+    if (house.Edits->canUndo())
+        QVERIFY2(!Action("UndoEdit")->text().contains(QStringLiteral("«»")), qPrintable(Action("UndoEdit")->text()));
     QCOMPARE(form->Estimate.Changed(), names != opened || shown != opened.front());
 
     while (house.Edits->canUndo())

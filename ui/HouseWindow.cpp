@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QScrollBar>
 #include <QScrollArea>
 #include <QSplitter>
 #include <QTabBar>
@@ -72,6 +73,17 @@ QString FigureText(const calc::ReportPart& part, std::string_view name)
         if (figure.name == name)
             return Text(figure.number.text);
     return Text(NoFigure);
+}
+
+// The text replaced where the reader was in it.
+void ShowText(QPlainTextEdit& pane, const std::string& text)
+{
+    const QString shown = QString::fromStdString(text);
+    if (pane.toPlainText() == shown)
+        return;
+    const int position = pane.verticalScrollBar()->value();
+    pane.setPlainText(shown);
+    pane.verticalScrollBar()->setValue(position);
 }
 
 QPlainTextEdit* AnswerPane(const char* name, const char* caption)
@@ -184,6 +196,7 @@ QWidget* HouseWindow::CreateListColumn()
     GroupList->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     for (int i = 1; i < GroupList->columnCount(); ++i)
         GroupList->horizontalHeader()->setSectionResizeMode(i, QHeaderView::ResizeToContents);
+    connect(GroupList, &QTableWidget::cellDoubleClicked, this, [this] { RenameGroup(); });
     connect(GroupList, &QTableWidget::currentCellChanged, this, [this](int row) {
         if (!filling_ && row >= 0)
             SelectGroup(static_cast<std::size_t>(row));
@@ -312,10 +325,10 @@ void HouseWindow::ShowGroupList(const calc::HouseReport& report)
 void HouseWindow::ShowAnswers(const calc::HouseReport& report)
 {
     const calc::Estimate& contents = estimate_.Contents();
-    ReportPane->setPlainText(Text(calc::HouseReportText(contents, report)));
+    ShowText(*ReportPane, calc::HouseReportText(contents, report));
     const calc::MaterialOrder order = calc::CalculateHouseOrder(contents, report);
-    OrderPane->setPlainText(Text(calc::LinesOrRefusal(order.lines, order.refusal)));
-    ThermalPane->setPlainText(Text(calc::HouseThermalText(contents, calc::CalculateHouseThermal(contents, report))));
+    ShowText(*OrderPane, calc::LinesOrRefusal(order.lines, order.refusal));
+    ShowText(*ThermalPane, calc::HouseThermalText(contents, calc::CalculateHouseThermal(contents, report)));
 }
 
 void HouseWindow::ShowSelectedGroup()

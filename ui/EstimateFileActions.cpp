@@ -22,6 +22,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QMimeData>
 #include <QScopedValueRollback>
 #include <QUrl>
@@ -163,9 +164,14 @@ bool EstimateFileActions::ChangesSettled()
 
 QMessageBox::StandardButton EstimateFileActions::AskAboutChanges(QWidget* parent)
 {
-    return QMessageBox::question(parent, ExceptionDisplay::ApplicationTitle(),
-                                 QString::fromUtf8("Сохранить изменения в расчёте?"),
-                                 QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+    QMessageBox box(QMessageBox::Question, ExceptionDisplay::ApplicationTitle(),
+                    QString::fromUtf8("Сохранить изменения в расчёте?"),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
+    box.setDefaultButton(QMessageBox::Save);
+    // Qt's own word for it reads as refusing the estimate rather than its
+    // changes.
+    box.button(QMessageBox::Discard)->setText(QString::fromUtf8("Не сохранять"));
+    return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
 void EstimateFileActions::ShowColumnMenu(QWidget* column, const QPoint& position)

@@ -49,6 +49,10 @@ public:
     // The file last opened or saved; empty for a new estimate.
     QString CurrentFile() const;
 
+    // The file actions, for another window of the estimate to offer their
+    // shortcuts too.
+    const QList<QAction*>& Actions() const { return actions_; }
+
     // An item the input column's menu shows below the file items; the
     // window owns it.
     void AddMenuAction(QAction* action);

@@ -558,6 +558,8 @@ HouseWindow& TFormCalc::ShowHouse()
         house_ = new HouseWindow(Estimate, [this] { return ReadEstimate(); });
         connect(house_, &HouseWindow::ShownGroupEdited, this, [this] { ShowShownGroup(); });
         house_->PlaceBeside(*this);
+        // Saving, opening and starting anew from the house's window too.
+        house_->addActions(EstimateFiles->Actions());
     }
     house_->show();
     house_->raise();

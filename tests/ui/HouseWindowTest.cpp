@@ -402,8 +402,9 @@ void HouseWindowTest::unsavedChangesAreAskedAbout()
         QCOMPARE(form->close(), replaced);
     if (step == "open")
         form->findChild<QAction*>(QStringLiteral("OpenEstimate"))->trigger();
+    // Starting anew from the house's window, by its shortcut.
     if (step == "new")
-        form->findChild<QAction*>(QStringLiteral("NewEstimate"))->trigger();
+        QTest::keyClick(&house, Qt::Key_N, Qt::ControlModifier);
     QCOMPARE(questions, 1);
     const auto groupsOnFile = estimate::EstimateFile::Load(housePath.toStdString()).groups.size();
     QCOMPARE(groupsOnFile, saved ? std::size_t{4} : std::size_t{3});

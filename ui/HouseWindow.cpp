@@ -145,8 +145,14 @@ QAction* HouseWindow::AddAction(const char* name, const char* text, const QKeySe
     action->setObjectName(QString::fromLatin1(name));
     action->setShortcut(shortcut);
     action->setShortcutContext(Qt::WindowShortcut);
-    connect(action, &QAction::triggered, this,
-            [this, handler] { ExceptionDisplay::Guard([this, handler] { (this->*handler)(); }); });
+    // A field still being typed in counts before the action, by its
+    // shortcut too, so that nothing typed is lost.
+    connect(action, &QAction::triggered, this, [this, handler] {
+        ExceptionDisplay::Guard([this, handler] {
+            EditorEdited();
+            (this->*handler)();
+        });
+    });
     addAction(action);
     return action;
 }

@@ -181,6 +181,17 @@ void HouseWindowTest::showsTheReportToolsFigures()
     QVERIFY(!house.OrderPane->toPlainText().isEmpty());
     QVERIFY(!house.ThermalPane->toPlainText().isEmpty());
 
+    // A field typed in and not left counts before an action.
+    house.SelectGroup(2);
+    auto* height = house.Editor->findChild<QLineEdit*>(QStringLiteral("Edit_h"));
+    height->selectAll();
+    QTest::keyClicks(height, QStringLiteral("2"));
+    Action("DuplicateGroup")->trigger();
+    QCOMPARE(form->Estimate.Contents().groups[2].input.Edit_h, "2");
+    QCOMPARE(form->Estimate.Contents().groups[3].input.Edit_h, "2");
+    Action("UndoEdit")->trigger();
+    Action("UndoEdit")->trigger();
+
     // An edit forms the report again.
     house.SelectGroup(1);
     TypeInto(house.Editor->findChild<QLineEdit*>(QStringLiteral("WallLength")), QStringLiteral("40"));

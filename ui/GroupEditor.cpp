@@ -212,12 +212,16 @@ void GroupEditor::CreateSections(QFormLayout& rows)
         for (const calc::FormRow& row : calc::FormRows) {
             if (std::string_view(row.section) != section.name || row.kind == calc::FormFieldKind::Separator)
                 continue;
-            QWidget* field = CreateField(row, box);
+            // A total-area box comes before its field, as it stands.
+            QCheckBox* check = nullptr;
             if (row.kind == calc::FormFieldKind::TotalArea) {
-                auto* check = new QCheckBox(Text(row.caption.text), box);
+                check = new QCheckBox(Text(row.caption.text), box);
                 check->setObjectName(QString::fromLatin1(row.caption.name));
                 check->setAccessibleName(Text(row.caption.text) + QStringLiteral(": ") + Text(section.caption));
                 WatchField(check);
+            }
+            QWidget* field = CreateField(row, box);
+            if (check != nullptr) {
                 boxRows->addRow(check, field);
                 field->setAccessibleName(Text(section.caption) + QStringLiteral(", ") + Text(row.unit.text));
             } else {
@@ -231,21 +235,27 @@ void GroupEditor::CreateSections(QFormLayout& rows)
         if (std::string_view(section.name) == OutlineSection)
             outlineSection_ = box;
         if (std::string_view(section.name) == GableSection)
-            gableRows_ = boxRows;
+            AddGableShapeRows(*boxRows, box);
         rows.addRow(box);
     }
-    gableShape_ = new QComboBox(this);
+}
+
+// Below the gables' own rows, in the order they are typed: the shape, then
+// the sizes that only some shapes have.
+void GroupEditor::AddGableShapeRows(QFormLayout& rows, QWidget* section)
+{
+    gableShape_ = new QComboBox(section);
     gableShape_->setObjectName(QStringLiteral("GableShape"));
     for (const ShapeItem& item : ShapeItems)
         gableShape_->addItem(Text(item.text));
     gableShape_->setAccessibleName(Text(GableShapeCaption));
-    gableTopWidth_ = NumberField(this, "GableTopWidth");
+    gableTopWidth_ = NumberField(section, "GableTopWidth");
     gableTopWidth_->setAccessibleName(Text(GableTopWidthCaption));
-    gableBreakHeight_ = NumberField(this, "GableBreakHeight");
+    gableBreakHeight_ = NumberField(section, "GableBreakHeight");
     gableBreakHeight_->setAccessibleName(Text(GableBreakHeightCaption));
-    gableRows_->insertRow(1, Text(GableShapeCaption), gableShape_);
-    gableRows_->addRow(Text(GableTopWidthCaption), gableTopWidth_);
-    gableRows_->addRow(Text(GableBreakHeightCaption), gableBreakHeight_);
+    rows.addRow(Text(GableShapeCaption), gableShape_);
+    rows.addRow(Text(GableTopWidthCaption), gableTopWidth_);
+    rows.addRow(Text(GableBreakHeightCaption), gableBreakHeight_);
     WatchField(gableShape_);
     WatchField(gableTopWidth_);
     WatchField(gableBreakHeight_);

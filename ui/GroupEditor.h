@@ -66,6 +66,7 @@ signals:
 private:
     void CreateGroupRows(QFormLayout& rows);
     void CreateSections(QFormLayout& rows);
+    void AddGableShapeRows(QFormLayout& rows, QWidget* section);
     QWidget* CreateField(const calc::FormRow& row, QWidget* section);
     void WatchField(QWidget* field);
     void FillFromSizeItem(const char* listName);
@@ -83,7 +84,6 @@ private:
     QCheckBox* ringBeam_;
     QFormLayout* groupRows_;
     QGroupBox* outlineSection_ = nullptr;
-    QFormLayout* gableRows_ = nullptr;
     // While a group is put into the controls, their changes are no edits.
     bool showing_ = false;
 };

@@ -12,6 +12,7 @@
 #include "calc/ReportFigures.h"
 #include "estimate/WallGroupsArray.h"
 
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -252,8 +253,10 @@ void HouseWindow::SetTabOrder()
     };
     for (QToolButton* button : findChildren<QToolButton*>())
         next(button);
+    // The editor's controls in the order they were made, top to bottom; a
+    // count field's text part goes with its count field.
     for (QWidget* field : Editor->findChildren<QWidget*>())
-        if (field->focusPolicy() & Qt::TabFocus)
+        if ((field->focusPolicy() & Qt::TabFocus) && !qobject_cast<QAbstractSpinBox*>(field->parentWidget()))
             next(field);
     next(Answers);
     next(ReportPane);

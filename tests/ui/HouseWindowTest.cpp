@@ -460,10 +460,16 @@ void HouseWindowTest::fitsTheScreenAndNamesEveryControl()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         reached << QApplication::focusWidget()->objectName();
     }
-    QVERIFY(reached.contains(QStringLiteral("GroupName")));
-    QVERIFY(reached.contains(QStringLiteral("DuplicateGroupButton")));
-    QVERIFY(reached.contains(QStringLiteral("Edit_BrickPrice")));
-    QVERIFY(reached.contains(QStringLiteral("HouseReportPane")));
+    // Top to bottom, column by column.
+    const QStringList inOrder = {"DuplicateGroupButton", "GroupName", "GroupFloor",  "Edit_b",
+                                 "CheckBox_S",           "Edit_BrickPrice", "GableShape", "CSpinEdit_WindowCount",
+                                 "HouseReportPane"};
+    qsizetype previous = -1;
+    for (const QString& name : inOrder) {
+        const qsizetype at = reached.indexOf(name);
+        QVERIFY2(at > previous, qPrintable(name + " in " + reached.join(", ")));
+        previous = at;
+    }
 }
 
 int main(int argc, char** argv)

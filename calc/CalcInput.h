@@ -46,6 +46,8 @@ struct CalcInput {
     std::string Edit_BrickWeight = BlockCatalogue[0].weight;
     std::string Edit_BrickPrice = BlockCatalogue[0].price;
     std::int32_t ComboBox_Masonrymesh = 5;
+
+    bool operator==(const CalcInput&) const = default;
 };
 
 }  // namespace calc

@@ -1,12 +1,17 @@
 #include "EstimateDocument.h"
 
+#include <algorithm>
+#include <stdexcept>
 #include <utility>
 
 namespace calc {
 
 void EstimateDocument::Open(Estimate contents, std::filesystem::path file) {
     contents_ = std::move(contents);
-    shownGroup_ = 0;
+    // The main window shows an outline group: the first, if any.
+    const auto outline = std::find_if(contents_.groups.begin(), contents_.groups.end(),
+                                      [](const WallGroup& group) { return group.kind == WallGroupKind::Outline; });
+    shownGroup_ = outline == contents_.groups.end() ? 0 : static_cast<std::size_t>(outline - contents_.groups.begin());
     file_ = std::move(file);
     changed_ = false;
 }
@@ -22,6 +27,15 @@ void EstimateDocument::KeepInput(CalcInput input) { contents_.groups[shownGroup_
 
 void EstimateDocument::KeepReport(std::optional<CompleteReport> report) {
     contents_.groups[shownGroup_].lastReport = std::move(report);
+}
+
+void EstimateDocument::SetGroups(std::vector<WallGroup> groups, std::size_t shownGroup) {
+    if (groups.empty() || shownGroup >= groups.size()) throw std::out_of_range("no such wall group");
+    if (shownGroup != shownGroup_ ||
+        !std::equal(groups.begin(), groups.end(), contents_.groups.begin(), contents_.groups.end(), SameKeptValues))
+        changed_ = true;
+    contents_.groups = std::move(groups);
+    shownGroup_ = shownGroup;
 }
 
 void EstimateDocument::SetOrder(const OrderSettings& order) {

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <optional>
+#include <vector>
 
 #include "CalcInput.h"
 #include "CompleteReport.h"
@@ -21,12 +22,14 @@ namespace calc {
 class EstimateDocument {
 public:
     const Estimate& Contents() const { return contents_; }
-    // The group the main window shows and its controls edit.
+    // The group the main window shows and its controls edit, and its index.
     const WallGroup& ShownGroup() const { return contents_.groups[shownGroup_]; }
+    std::size_t ShownGroupIndex() const { return shownGroup_; }
     const std::filesystem::path& File() const { return file_; }
     bool Changed() const { return changed_; }
 
-    // A file's estimate replaces this one whole.
+    // A file's estimate replaces this one whole; its first outline group is
+    // shown (the first group when it has none).
     void Open(Estimate contents, std::filesystem::path file);
     // The start values, no file.
     void StartNew();
@@ -42,6 +45,10 @@ public:
     void SetOrder(const OrderSettings& order);
     void SetThermal(const ThermalSettings& thermal);
     void MarkChanged() { changed_ = true; }
+    // The house edited: its groups (at least one) and the one the main
+    // window shows (an index into them). Marks the estimate changed when
+    // either differs.
+    void SetGroups(std::vector<WallGroup> groups, std::size_t shownGroup);
 
 private:
     Estimate contents_;

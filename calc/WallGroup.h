@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 
 #include "CalcInput.h"
 #include "CompleteReport.h"
@@ -51,7 +52,16 @@ struct WallGroup {
     std::string gableBreakHeight = "0";  // m, a mansard gable's break height
     bool ringBeam = true;  // an outline group's ring beam along its perimeter
     std::optional<CompleteReport> lastReport{};
-
 };
+
+// Whether two groups hold the same of what a file keeps: a report formed
+// again changes no group.
+inline bool SameKeptValues(const WallGroup& a, const WallGroup& b) {
+    const auto kept = [](const WallGroup& g) {
+        return std::tie(g.name, g.floor, g.kind, g.input, g.wallLength, g.wallHeight, g.gableShape, g.gableTopWidth,
+                        g.gableBreakHeight, g.ringBeam);
+    };
+    return kept(a) == kept(b);
+}
 
 }  // namespace calc

@@ -8,6 +8,7 @@
 #include "calc/CalculateHouse.h"
 #include "calc/CalculateHouseOrder.h"
 #include "calc/CalculateHouseThermal.h"
+#include "calc/HouseReportText.h"
 #include "calc/HouseTotals.h"
 
 #include "JsonWriter.h"
@@ -16,24 +17,6 @@
 namespace reporttool {
 
 namespace {
-
-std::string GroupHeading(const calc::WallGroup& group) {
-    return "Группа стен «" + group.name + "», этаж " + std::to_string(group.floor);
-}
-
-void AppendLines(std::string& text, std::span<const calc::ReportLine> lines) {
-    for (const std::string& line : calc::LineTexts(lines)) text += line + '\n';
-}
-
-void AppendLines(std::string& text, const calc::ReportPart& part) {
-    if (part.refusal) text += *part.refusal + '\n';
-    AppendLines(text, part.lines);
-}
-
-// Parts are set apart by one blank line, which most already end with.
-void EndWithBlankLine(std::string& text) {
-    if (!text.ends_with("\n\n")) text += '\n';
-}
 
 // The figures of a house's answer (its totals, its order): the house's own,
 // then each block type's as an object of "block_types".
@@ -127,42 +110,12 @@ HouseAnswer::HouseAnswer(const calc::Estimate& estimate, bool withOrder, bool wi
     if (withThermal) thermal_ = calc::CalculateHouseThermal(estimate_, report_);
 }
 
+// The order follows the totals, which end in a blank line, as one group's
+// order follows its report; the check follows after a blank line.
 std::string HouseAnswer::Text() const {
-    std::string text;
-    for (std::size_t i = 0; i < report_.groups.size(); ++i) {
-        if (i > 0) EndWithBlankLine(text);
-        text += GroupHeading(estimate_.groups[i]) + "\n\n";
-        AppendLines(text, report_.groups[i]);
-    }
-    EndWithBlankLine(text);
-    AppendLines(text, report_.totals);
-    EndWithBlankLine(text);
-    if (order_) text += OrderText();
-    if (thermal_) text += ThermalText();
-    return text;
-}
-
-// After the totals, which end in a blank line, as the one group's order
-// follows its report.
-std::string HouseAnswer::OrderText() const {
-    if (order_->Refused()) return order_->refusal + '\n';
-    std::string text;
-    AppendLines(text, order_->lines);
-    return text;
-}
-
-// One blank line after what comes before it, then each outline group's
-// answer under the line naming it, as the groups' reports stand.
-std::string HouseAnswer::ThermalText() const {
-    std::string text = order_ ? "\n" : "";
-    if (thermal_->Refused()) return text + thermal_->refusal + '\n';
-    for (std::size_t i = 0; i < thermal_->groups.size(); ++i) {
-        const calc::HouseThermalAnswer::Group& group = thermal_->groups[i];
-        if (i > 0) text += '\n';
-        text += GroupHeading(estimate_.groups[group.group]) + "\n\n";
-        if (group.answer.Refused()) text += group.answer.refusal + '\n';
-        AppendLines(text, group.answer.lines);
-    }
+    std::string text = calc::HouseReportText(estimate_, report_);
+    if (order_) text += calc::LinesOrRefusal(order_->lines, order_->refusal) + '\n';
+    if (thermal_) text += (order_ ? "\n" : "") + calc::HouseThermalText(estimate_, *thermal_) + '\n';
     return text;
 }
 

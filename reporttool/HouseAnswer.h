@@ -39,9 +39,6 @@ public:
     const std::optional<calc::HouseThermalAnswer>& Thermal() const { return thermal_; }
 
 private:
-    std::string OrderText() const;
-    std::string ThermalText() const;
-
     const calc::Estimate& estimate_;
     calc::HouseReport report_;
     std::optional<calc::MaterialOrder> order_;

@@ -22,6 +22,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QMimeData>
 #include <QScopedValueRollback>
 #include <QUrl>
@@ -53,6 +54,7 @@ std::runtime_error OpenError(const QString& path, const QString& reason)
 
 FileChooser EstimateFileActions::chooseFileToOpen = &EstimateFileActions::AskForFileToOpen;
 FileChooser EstimateFileActions::chooseFileToSave = &EstimateFileActions::AskForFileToSave;
+ChangesQuestion EstimateFileActions::askAboutChanges = &EstimateFileActions::AskAboutChanges;
 
 EstimateFileActions::EstimateFileActions(EstimateView& view, calc::EstimateDocument& estimate)
     : QObject(&view.Window()), window_(view.Window()), view_(view), estimate_(estimate)
@@ -134,6 +136,42 @@ void EstimateFileActions::AddFileItems(QMenu& menu)
         menu.addSeparator();
     }
     menu.addActions(actions_);
+    if (!menuActions_.isEmpty()) {
+        menu.addSeparator();
+        menu.addActions(menuActions_);
+    }
+}
+
+void EstimateFileActions::AddMenuAction(QAction* action)
+{
+    menuActions_.append(action);
+}
+
+bool EstimateFileActions::ChangesSettled()
+{
+    if (!estimate_.Changed())
+        return true;
+    switch (askAboutChanges(&window_)) {
+    case QMessageBox::Save:
+        Save();
+        return !estimate_.Changed();
+    case QMessageBox::Discard:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QMessageBox::StandardButton EstimateFileActions::AskAboutChanges(QWidget* parent)
+{
+    QMessageBox box(QMessageBox::Question, ExceptionDisplay::ApplicationTitle(),
+                    QString::fromUtf8("Сохранить изменения в расчёте?"),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
+    box.setDefaultButton(QMessageBox::Save);
+    // Qt's own word for it reads as refusing the estimate rather than its
+    // changes.
+    box.button(QMessageBox::Discard)->setText(QString::fromUtf8("Не сохранять"));
+    return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
 void EstimateFileActions::ShowColumnMenu(QWidget* column, const QPoint& position)
@@ -175,7 +213,10 @@ bool EstimateFileActions::eventFilter(QObject* watched, QEvent* event)
         if (path.isEmpty())
             return false;
         drop->acceptProposedAction();
-        Open(path);
+        ExceptionDisplay::Guard([this, &path] {
+            if (ChangesSettled())
+                OpenFile(path);
+        });
         return true;
     }
     default:
@@ -205,10 +246,12 @@ void EstimateFileActions::OpenFile(const QString& path)
     } catch (const estimate::EstimateFileError& error) {
         throw OpenError(path, QString::fromUtf8(error.what()));
     }
-    const calc::CalcInput input = estimate.groups.front().input;
     estimate_.Open(std::move(estimate), std::filesystem::path(path.toStdU16String()));
-    const QScopedValueRollback showing(showingEstimate_, true);
-    view_.ShowEstimate(input);
+    {
+        const QScopedValueRollback showing(showingEstimate_, true);
+        view_.ShowEstimate(estimate_.ShownGroup().input);
+    }
+    emit EstimateReplaced();
 }
 
 QString EstimateFileActions::CurrentFile() const
@@ -218,6 +261,8 @@ QString EstimateFileActions::CurrentFile() const
 
 void EstimateFileActions::OpenChosen()
 {
+    if (!ChangesSettled())
+        return;
     const QString file = CurrentFile();
     const QString folder = file.isEmpty() ? QDir::homePath() : QFileInfo(file).absolutePath();
     const QString path = chooseFileToOpen(&window_, QString::fromUtf8(OpenCaption), folder, QString::fromUtf8(FileFilter));
@@ -260,9 +305,14 @@ void EstimateFileActions::SaveTo(const QString& path)
 
 void EstimateFileActions::New()
 {
+    if (!ChangesSettled())
+        return;
     estimate_.StartNew();
-    const QScopedValueRollback showing(showingEstimate_, true);
-    view_.ShowStartValues();
+    {
+        const QScopedValueRollback showing(showingEstimate_, true);
+        view_.ShowStartValues();
+    }
+    emit EstimateReplaced();
 }
 
 QString EstimateFileActions::AskForFileToOpen(QWidget* parent, const QString& caption, const QString& suggestedName,

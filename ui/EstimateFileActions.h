@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ChangesQuestion.h"
 #include "FileChooser.h"
 
 #include <QObject>
@@ -25,7 +26,10 @@ class EstimateDocument;
 // estimate, have their start values). A refused file shows the error box
 // and changes nothing; a failed save shows the error box and leaves the
 // older file as it was. An input typed marks the estimate changed; opening,
-// saving and starting anew mark it unchanged.
+// saving and starting anew mark it unchanged. Before a changed estimate is
+// replaced ("Открыть расчёт…", a dropped file, "Новый расчёт") or the window
+// closes, "Сохранить изменения в расчёте?" asks whether to save it first,
+// not to, or to do neither.
 class EstimateFileActions : public QObject
 {
     Q_OBJECT
@@ -45,9 +49,28 @@ public:
     // The file last opened or saved; empty for a new estimate.
     QString CurrentFile() const;
 
+    // The file actions, for another window of the estimate to offer their
+    // shortcuts too.
+    const QList<QAction*>& Actions() const { return actions_; }
+
+    // An item the input column's menu shows below the file items; the
+    // window owns it.
+    void AddMenuAction(QAction* action);
+
+    // Whether the estimate may be replaced or closed: unchanged, saved on
+    // request, or its changes dropped on request; false when cancelled or
+    // when saving did not happen.
+    bool ChangesSettled();
+
     // What asks for the estimate file to open and to save to.
     static FileChooser chooseFileToOpen;
     static FileChooser chooseFileToSave;
+    // What asks whether to save changes before they would be lost.
+    static ChangesQuestion askAboutChanges;
+
+signals:
+    // The estimate was replaced whole: a file opened, or a new one started.
+    void EstimateReplaced();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -71,6 +94,7 @@ private:
 
     static QString AskForFileToOpen(QWidget* parent, const QString& caption, const QString& suggestedName,
                                     const QString& filter);
+    static QMessageBox::StandardButton AskAboutChanges(QWidget* parent);
     static QString AskForFileToSave(QWidget* parent, const QString& caption, const QString& suggestedName,
                                     const QString& filter);
 
@@ -78,6 +102,7 @@ private:
     EstimateView& view_;
     calc::EstimateDocument& estimate_;
     QList<QAction*> actions_;
+    QList<QAction*> menuActions_;
     // While an estimate is put into the window, its inputs change unasked.
     bool showingEstimate_ = false;
 };

@@ -4,6 +4,7 @@
 #include "EstimateFileActions.h"
 #include "ExceptionDisplay.h"
 #include "FormCalcLayout.h"
+#include "HouseWindow.h"
 #include "ReportPaneMenu.h"
 #include "RichEditLines.h"
 #include "ScreenPlacement.h"
@@ -20,7 +21,9 @@
 #include "services/SiteLink.h"
 #include "services/VersionText.h"
 
+#include <QAction>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
@@ -258,6 +261,11 @@ TFormCalc::TFormCalc(QWidget* parent)
     FormCreate();
 }
 
+TFormCalc::~TFormCalc()
+{
+    delete house_;
+}
+
 void TFormCalc::LoadLayout()
 {
     setObjectName(QStringLiteral("FormCalc"));
@@ -272,6 +280,7 @@ void TFormCalc::LoadLayout()
     SetTabOrder();
     WireHandlers();
     EstimateFiles = new EstimateFileActions(*this, Estimate);
+    CreateHouseAction();
     resize(ClientWidth, ClientHeight);
     move(WindowLeft, WindowTop);
     ScreenPlacement::FitWhenShown(this);
@@ -466,6 +475,8 @@ void TFormCalc::ButtonCalcClick(QObject* /*Sender*/)
 {
     const calc::CalcInput input = ReadCalcInput();
     Estimate.KeepInput(input);
+    if (house_ != nullptr)
+        house_->Refresh();
     RichEdit->Clear();
     Estimate.KeepReport(std::nullopt);
     RichEditLines pane(*RichEdit);
@@ -514,6 +525,63 @@ void TFormCalc::keyPressEvent(QKeyEvent* event)
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+void TFormCalc::closeEvent(QCloseEvent* event)
+{
+    bool settled = false;
+    ExceptionDisplay::Guard([this, &settled] { settled = EstimateFiles->ChangesSettled(); });
+    if (!settled) {
+        event->ignore();
+        return;
+    }
+    if (house_ != nullptr)
+        house_->close();
+    QWidget::closeEvent(event);
+}
+
+void TFormCalc::CreateHouseAction()
+{
+    auto* action = new QAction(QString::fromUtf8("Дом…"), this);
+    action->setObjectName(QStringLiteral("ShowHouse"));
+    action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
+    action->setShortcutContext(Qt::WindowShortcut);
+    connect(action, &QAction::triggered, this, [this] { ExceptionDisplay::Guard([this] { ShowHouse(); }); });
+    addAction(action);
+    EstimateFiles->AddMenuAction(action);
+    connect(EstimateFiles, &EstimateFileActions::EstimateReplaced, this, &TFormCalc::EstimateReplaced);
+}
+
+HouseWindow& TFormCalc::ShowHouse()
+{
+    if (house_ == nullptr) {
+        house_ = new HouseWindow(Estimate, [this] { return ReadEstimate(); });
+        connect(house_, &HouseWindow::ShownGroupEdited, this, [this] { ShowShownGroup(); });
+        house_->PlaceBeside(*this);
+        // Saving, opening and starting anew from the house's window too.
+        house_->addActions(EstimateFiles->Actions());
+    }
+    house_->show();
+    house_->raise();
+    house_->activateWindow();
+    return *house_;
+}
+
+void TFormCalc::EstimateReplaced()
+{
+    if (house_ != nullptr)
+        house_->Reload();
+    if (Estimate.Contents().groups.size() > 1)
+        ShowHouse();
+}
+
+// The shown group's inputs in the controls, its old report gone from the
+// pane, as "Новый расчёт" leaves it; "Расчитать" forms it again.
+void TFormCalc::ShowShownGroup()
+{
+    ShowStartValues();
+    ShowCalcInput(Estimate.ShownGroup().input);
+    SelectPresetItemsShown();
 }
 
 void TFormCalc::ApplyRulesOf(const char* control)

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 class EstimateFileActions;
+class HouseWindow;
 class QCheckBox;
 class QComboBox;
 class QFrame;
@@ -40,6 +41,7 @@ public:
     // Builds the layout and the block list, then brings the controls to the
     // state the window opens in.
     explicit TFormCalc(QWidget* parent = nullptr);
+    ~TFormCalc() override;
 
     // The two columns
     TScrollBox* ScrollBox1;
@@ -154,6 +156,11 @@ public:
     // Opening and saving estimate files
     EstimateFileActions* EstimateFiles;
 
+    // The house's window ("Дом…", Ctrl+H), shown beside this one; it shows
+    // itself when a file of several groups opens. Null until first shown.
+    HouseWindow* House() const { return house_; }
+    HouseWindow& ShowHouse();
+
     QWidget& Window() override { return *this; }
     TScrollBox& InputColumn() override { return *ScrollBox1; }
     // The inputs, sections, lists and empty pane the window opens with.
@@ -178,6 +185,8 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // Asks about unsaved changes first; closes the house's window too.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void LoadLayout();
@@ -202,4 +211,13 @@ private:
     void OpenSectionByCount(const calc::CountRule& rule);
     void EnableForTotal(const calc::TotalAreaRule& rule);
     QWidget* Control(const char* name) const;
+
+    // The house and this window showing the same figures.
+    void CreateHouseAction();
+    void EstimateReplaced();
+    void ShowShownGroup();
+
+    // A window of its own, not a child, so that a search of this window's
+    // controls by name never finds the house's.
+    HouseWindow* house_ = nullptr;
 };

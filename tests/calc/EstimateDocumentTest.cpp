@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,32 @@ const Step Save = [](EstimateDocument& estimate) { estimate.MarkSaved("house.blo
 const Step OpenFile = [](EstimateDocument& estimate) { estimate.Open({}, "house.blockcalc"); };
 const Step StartNew = [](EstimateDocument& estimate) { estimate.StartNew(); };
 
+// A house of an outline group and a walls group, opened.
+calc::WallGroup WallsGroup() {
+    calc::WallGroup walls;
+    walls.name = "Перегородки";
+    walls.kind = calc::WallGroupKind::Walls;
+    return walls;
+}
+const Step OpenHouse = [](EstimateDocument& estimate) {
+    calc::Estimate house;
+    house.groups.push_back(WallsGroup());
+    estimate.Open(house, "house.blockcalc");
+};
+const Step SameGroups = [](EstimateDocument& estimate) {
+    std::vector<calc::WallGroup> groups = estimate.Contents().groups;
+    groups.front().lastReport = ReportOf("7");  // a report formed again changes nothing
+    estimate.SetGroups(groups, estimate.ShownGroupIndex());
+};
+const Step GroupRenamed = [](EstimateDocument& estimate) {
+    std::vector<calc::WallGroup> groups = estimate.Contents().groups;
+    groups.back().name = "Стены";
+    estimate.SetGroups(groups, estimate.ShownGroupIndex());
+};
+const Step OtherGroupShown = [](EstimateDocument& estimate) {
+    estimate.SetGroups(estimate.Contents().groups, 1 - estimate.ShownGroupIndex());
+};
+
 class EstimateChanges : public testing::TestWithParam<ChangeCase> {};
 
 TEST_P(EstimateChanges, FollowTheSteps) {
@@ -73,7 +100,11 @@ INSTANTIATE_TEST_SUITE_P(
                     ChangeCase{"typed then saved", {TypeInput, OtherOrder, Save}, false},
                     ChangeCase{"saved then typed", {Save, TypeInput}, true},
                     ChangeCase{"typed then opened", {TypeInput, OtherThermal, OpenFile}, false},
-                    ChangeCase{"typed then started anew", {OpenFile, TypeInput, StartNew}, false}),
+                    ChangeCase{"typed then started anew", {OpenFile, TypeInput, StartNew}, false},
+                    ChangeCase{"the same groups kept", {OpenHouse, SameGroups}, false},
+                    ChangeCase{"a group renamed", {OpenHouse, GroupRenamed}, true},
+                    ChangeCase{"another group shown", {OpenHouse, OtherGroupShown}, true},
+                    ChangeCase{"groups edited then saved", {OpenHouse, GroupRenamed, Save}, false}),
     CaseName<ChangeCase>);
 
 TEST(EstimateDocument, OpeningReplacesEverythingAndDropsTheLastReport) {
@@ -102,6 +133,27 @@ TEST(EstimateDocument, StartingAnewForgetsTheFileAndTheSettings) {
     EXPECT_FALSE(estimate.ShownGroup().lastReport.has_value());
     EXPECT_EQ(estimate.Contents().order, calc::OrderSettings{});
     EXPECT_EQ(estimate.Contents().thermal, calc::ThermalSettings{});
+}
+
+// The main window shows outline groups: a file's first one, or its first
+// group when it has none.
+TEST(EstimateDocument, OpeningShowsTheFirstOutlineGroup) {
+    EstimateDocument estimate;
+    calc::Estimate house;
+    house.groups = {WallsGroup(), calc::WallGroup{}};
+    estimate.Open(house, "house.blockcalc");
+    EXPECT_EQ(estimate.ShownGroupIndex(), 1u);
+    house.groups = {WallsGroup()};
+    estimate.Open(house, "walls.blockcalc");
+    EXPECT_EQ(estimate.ShownGroupIndex(), 0u);
+}
+
+TEST(EstimateDocument, GroupsAreNeverLeftWithoutTheShownOne) {
+    EstimateDocument estimate;
+    EXPECT_THROW(estimate.SetGroups({}, 0), std::out_of_range);
+    EXPECT_THROW(estimate.SetGroups({calc::WallGroup{}}, 1), std::out_of_range);
+    EXPECT_EQ(estimate.Contents().groups.size(), 1u);
+    EXPECT_FALSE(estimate.Changed());
 }
 
 // Saving names the file and keeps what the estimate holds, its last report

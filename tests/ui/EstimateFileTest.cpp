@@ -28,6 +28,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -188,6 +189,9 @@ void EstimateFileTest::init()
     boxes.clear();
     dialogs.clear();
     ExceptionDisplay::presenter = [this](const QString&, const QString& text) { boxes << text; };
+    // Changes typed before another file opens are dropped unasked here; the
+    // question has its own tests (HouseWindowTest).
+    EstimateFileActions::askAboutChanges = [](QWidget*) { return QMessageBox::Discard; };
     form = std::make_unique<TFormCalc>();
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
@@ -514,7 +518,7 @@ void EstimateFileTest::rightClickOnTheInputColumnOffersTheItems()
         return items;
     };
     const QStringList fileItems = {"Открыть расчёт… Ctrl+O", "Сохранить расчёт Ctrl+S",
-                                   "Сохранить расчёт как… Ctrl+Shift+S", "Новый расчёт Ctrl+N"};
+                                   "Сохранить расчёт как… Ctrl+Shift+S", "Новый расчёт Ctrl+N", "Дом… Ctrl+H"};
     // A caption, a section's frame, a disabled field and the space below
     // the sections show the column's menu.
     QCOMPARE(rightClick(form->Label2), fileItems);
@@ -524,9 +528,9 @@ void EstimateFileTest::rightClickOnTheInputColumnOffersTheItems()
     QCOMPARE(rightClick(form->ScrollBox1->viewport()), fileItems);
     // A field's own menu keeps its editing items before them.
     const QStringList fieldItems = rightClick(form->Edit_b);
-    QVERIFY2(fieldItems.size() > fileItems.size() && fieldItems.mid(fieldItems.size() - 4) == fileItems,
+    QVERIFY2(fieldItems.size() > fileItems.size() && fieldItems.mid(fieldItems.size() - fileItems.size()) == fileItems,
              qPrintable(fieldItems.join(", ")));
-    QCOMPARE(rightClick(form->CSpinEdit_DoorCount->Editor()).mid(fieldItems.size() - 4), fileItems);
+    QCOMPARE(rightClick(form->CSpinEdit_DoorCount->Editor()).mid(fieldItems.size() - fileItems.size()), fileItems);
 
     // With a file open, its name heads the menu.
     const QString path = folder->filePath(QStringLiteral("дача.blockcalc"));

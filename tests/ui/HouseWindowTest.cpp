@@ -178,8 +178,16 @@ void HouseWindowTest::showsTheReportToolsFigures()
     QCOMPARE(Column(house, 1), QStringList({"1", "1", "2"}));
     QCOMPARE(Column(house, 3), QStringList({"576", "344", "490"}));
     QCOMPARE(Column(house, 4), QStringList({"19000.8", "3651.56", "16163.875"}));
-    QVERIFY(!house.OrderPane->toPlainText().isEmpty());
-    QVERIFY(!house.ThermalPane->toPlainText().isEmpty());
+    // The order and the check are the parts the tool prints after the report.
+    const std::string report = reporttool::HouseAnswer(example, false, false).Text();
+    const auto partAfterReport = [&](bool withOrder, bool withThermal) {
+        std::string text = reporttool::HouseAnswer(example, withOrder, withThermal).Text().substr(report.size());
+        text.pop_back();  // the tool's text ends in a line feed, a pane's text does not
+        return QString::fromStdString(text);
+    };
+    QCOMPARE(house.OrderPane->toPlainText(), partAfterReport(true, false));
+    QCOMPARE(house.ThermalPane->toPlainText(), partAfterReport(false, true));
+    QVERIFY(house.OrderPane->toPlainText().contains(QStringLiteral("Итого по заказу: ")));
 
     // A field typed in and not left counts before an action.
     house.SelectGroup(2);

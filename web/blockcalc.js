@@ -21,7 +21,7 @@ const DownloadName = "Расчет";
 // answerBytes() takes an input line as UTF-8 bytes (without its line feed)
 // and gives back the answer's bytes, its line feed included.
 class Engine {
-    // choices: the form's rules, lists and start values (choices.json).
+    // choices: the form's rules, lists and start values (#Choices).
     constructor(module, choices) {
         this.module = module;
         this.choices = choices;
@@ -442,11 +442,8 @@ const NoEngineText = "Модуль расчета не загрузился: о�
 
 const engineLoaded = typeof createBlockcalcEngine === "function"
     ? createBlockcalcEngine() : Promise.reject(new Error("blockcalc-engine.js did not load"));
-// Fetched while the module loads; formed by the engine when the site was built.
-const choicesLoaded = fetch("choices.json", { credentials: "same-origin" }).then((response) => {
-    if (!response.ok) throw new Error(`choices.json: ${response.status}`);
-    return response.json();
-});
+// Formed by the engine when the site was built, in the page (#Choices).
+const choicesLoaded = new Promise((resolve) => resolve(JSON.parse(byId("Choices").textContent)));
 window.blockcalc = Promise.all([engineLoaded, choicesLoaded]).then(([module, choices]) => {
     const engine = new Engine(module, choices);
     const form = new FormCalc(engine);

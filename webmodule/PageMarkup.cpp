@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "InputChoicesJson.h"
 #include "calc/FormDescription.h"
 #include "calc/OrderSettingFields.h"
 
@@ -198,6 +199,17 @@ std::string SettingRows(calc::OrderSettingGroup group) {
     return rows;
 }
 
+// JSON as the text of a script element: no "<" that could end it early
+// (JSON reads \u003c as "<").
+std::string ScriptText(std::string_view json) {
+    std::string text;
+    for (char c : json) {
+        if (c == '<') text += "\\u003c";
+        else text += c;
+    }
+    return text;
+}
+
 void Replace(std::string& page, std::string_view placeholder, const std::string& markup) {
     const std::size_t at = page.find(placeholder);
     if (at == std::string::npos)
@@ -218,8 +230,10 @@ std::string BlockSettingsMarkup() { return SettingRows(calc::OrderSettingGroup::
 
 std::string LintelsSettingsMarkup() { return SettingRows(calc::OrderSettingGroup::LintelsAndRingBeam); }
 
-std::string FilledPage(std::string_view page, const json& startValues) {
+std::string FilledPage(std::string_view page) {
+    const json startValues = InputValues(calc::CalcInput{});
     std::string filled(page);
+    Replace(filled, "<!--@CHOICES@-->", ScriptText(InputChoicesJson()));
     Replace(filled, "<!--@FORM_SECTIONS@-->", FormSectionsMarkup(startValues));
     Replace(filled, "<!--@BLOCK_SETTINGS@-->", BlockSettingsMarkup());
     Replace(filled, "<!--@LINTELS_TITLE@-->", EscapedText(calc::LintelsAndRingBeamTitle));

@@ -20,8 +20,11 @@ std::string FormSectionsMarkup(const nlohmann::json& startValues);
 std::string BlockSettingsMarkup();
 std::string LintelsSettingsMarkup();
 
-// The page with every placeholder (<!--@NAME@-->) replaced by its markup;
-// throws std::invalid_argument when one of them is missing.
-std::string FilledPage(std::string_view page, const nlohmann::json& startValues);
+// The page with every placeholder (<!--@NAME@-->) replaced: the form's
+// sections, the order settings' rows and their group's title, and the
+// rules, start values and limits the page applies (InputChoicesJson) as the
+// text of its script element #Choices. Throws std::invalid_argument when a
+// placeholder is missing.
+std::string FilledPage(std::string_view page);
 
 }  // namespace webmodule

@@ -2,8 +2,8 @@
 // The page's side of the calculator: it binds the form, written into the
 // page from the engine's description of the window's form, to that
 // description's rules (of the counts, check boxes and size lists), applies
-// them, and shows the engine's answer. The figures themselves come only from the engine
-// (blockcalc-engine.wasm), which answers an input line as
+// them, and shows the engine's answer. The figures themselves come only
+// from the engine (blockcalc-engine.wasm), which answers an input line as
 // `blockcalc-report --jsonl --format json`.
 
 const CopiedText = "Отчет скопирован";
@@ -154,8 +154,7 @@ class FormCalc {
         this.fields = Object.keys(this.choices.start);
         // The part of a counted section below its count, which the count opens.
         this.opened = {};
-        for (const { section } of this.form.count_rules)
-            this.opened[section] = byId(section.replace(/^GroupBox_/, "Opened_"));
+        for (const { section, opened } of this.form.count_rules) this.opened[section] = byId(opened);
         this.counts = {};
         for (const { count } of this.form.count_rules)
             this.counts[count] = new CountField(engine, byId(count), this.form.count_min, this.form.count_max,

@@ -21,7 +21,10 @@ json SizeLists() {
 json CountRules() {
     json rules = json::array();
     for (const calc::CountRule& rule : calc::CountRules)
-        rules.push_back({{"count", rule.count}, {"section", rule.section}, {"enables", rule.enables}});
+        rules.push_back({{"count", rule.count},
+                         {"section", rule.section},
+                         {"opened", OpenedPartId(rule.section)},
+                         {"enables", rule.enables}});
     return rules;
 }
 
@@ -39,6 +42,11 @@ json TotalAreaRules() {
 }
 
 }  // namespace
+
+std::string OpenedPartId(std::string_view section) {
+    constexpr std::string_view sectionPrefix = "GroupBox_";
+    return "Opened_" + std::string(section.substr(sectionPrefix.size()));
+}
 
 json FormJson() {
     return {

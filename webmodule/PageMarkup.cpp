@@ -5,6 +5,9 @@
 #include <string>
 #include <string_view>
 
+#include <nlohmann/json.hpp>
+
+#include "FormJson.h"
 #include "InputChoicesJson.h"
 #include "calc/FormDescription.h"
 #include "calc/OrderSettingFields.h"
@@ -136,8 +139,8 @@ std::string Unit(const calc::FormRow& row) {
     if (!row.unit.name) return "";
     const std::string text = EscapedText(row.unit.text);
     if (row.kind == calc::FormFieldKind::TotalArea)
-        return Element("label", Attribute("class", "unit") + Attribute("for", row.field) + Attribute("id", row.unit.name),
-                       text);
+        return Element("label",
+                       Attribute("class", "unit") + Attribute("for", row.field) + Attribute("id", row.unit.name), text);
     return Element("span", Attribute("class", "unit") + Attribute("id", row.unit.name), text);
 }
 
@@ -155,10 +158,8 @@ const calc::CountRule* CountRuleOf(std::string_view section) {
 
 // The part of a counted section below its count, which the count opens.
 std::string OpenedPart(std::string_view section, const std::string& rows, const StartState& state) {
-    constexpr std::string_view sectionPrefix = "GroupBox_";
-    const std::string id = "Opened_" + std::string(section.substr(sectionPrefix.size()));
     const std::string hidden = state.closedSections.count(section) ? Attribute("hidden", "") : "";
-    return Element("div", Attribute("class", "opened") + Attribute("id", id) + hidden, rows);
+    return Element("div", Attribute("class", "opened") + Attribute("id", OpenedPartId(section)) + hidden, rows);
 }
 
 std::string Section(const calc::FormSection& section, const StartState& state) {
@@ -172,7 +173,8 @@ std::string Section(const calc::FormSection& section, const StartState& state) {
         if (rule && std::string_view(row.field) == rule->count) belowCount = true;
     }
     if (belowCount) rows += OpenedPart(section.name, openedRows, state);
-    return Element("fieldset", Attribute("id", section.name), Element("legend", "", EscapedText(section.caption)) + rows);
+    const std::string legend = Element("legend", "", EscapedText(section.caption));
+    return Element("fieldset", Attribute("id", section.name), legend + rows);
 }
 
 // An order setting's row: a check box with its text, or a label and a
@@ -186,10 +188,10 @@ std::string SettingRow(const calc::OrderSettingField& setting) {
                                "<input" + Attribute("type", "checkbox") + Attribute("id", name) + ">" +
                                    Element("label", Attribute("for", name), label)));
     }
-    return Element("div", Attribute("class", "row"),
-                   Element("label", Attribute("for", name), label) + "<input" + Attribute("type", "text") +
-                       Attribute("id", name) + Attribute("autocomplete", "off") + Attribute("placeholder", setting.absent) +
-                       Attribute("inputmode", setting.decimals == 0 ? "numeric" : "decimal") + ">");
+    const std::string field = "<input" + Attribute("type", "text") + Attribute("id", name) +
+                              Attribute("autocomplete", "off") + Attribute("placeholder", setting.absent) +
+                              Attribute("inputmode", setting.decimals == 0 ? "numeric" : "decimal") + ">";
+    return Element("div", Attribute("class", "row"), Element("label", Attribute("for", name), label) + field);
 }
 
 std::string SettingRows(calc::OrderSettingGroup group) {
@@ -217,8 +219,6 @@ void Replace(std::string& page, std::string_view placeholder, const std::string&
     page.replace(at, placeholder.size(), markup);
 }
 
-}  // namespace
-
 std::string FormSectionsMarkup(const json& startValues) {
     const StartState state = StartStateOf(startValues);
     std::string markup;
@@ -226,18 +226,16 @@ std::string FormSectionsMarkup(const json& startValues) {
     return markup;
 }
 
-std::string BlockSettingsMarkup() { return SettingRows(calc::OrderSettingGroup::Blocks); }
-
-std::string LintelsSettingsMarkup() { return SettingRows(calc::OrderSettingGroup::LintelsAndRingBeam); }
+}  // namespace
 
 std::string FilledPage(std::string_view page) {
     const json startValues = InputValues(calc::CalcInput{});
     std::string filled(page);
     Replace(filled, "<!--@CHOICES@-->", ScriptText(InputChoicesJson()));
     Replace(filled, "<!--@FORM_SECTIONS@-->", FormSectionsMarkup(startValues));
-    Replace(filled, "<!--@BLOCK_SETTINGS@-->", BlockSettingsMarkup());
+    Replace(filled, "<!--@BLOCK_SETTINGS@-->", SettingRows(calc::OrderSettingGroup::Blocks));
     Replace(filled, "<!--@LINTELS_TITLE@-->", EscapedText(calc::LintelsAndRingBeamTitle));
-    Replace(filled, "<!--@LINTELS_SETTINGS@-->", LintelsSettingsMarkup());
+    Replace(filled, "<!--@LINTELS_SETTINGS@-->", SettingRows(calc::OrderSettingGroup::LintelsAndRingBeam));
     return filled;
 }
 

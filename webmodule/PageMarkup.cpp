@@ -1,9 +1,11 @@
 #include "PageMarkup.h"
 
+#include <algorithm>
 #include <set>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -52,10 +54,11 @@ std::string Element(std::string_view tag, const std::string& attributes, const s
     return "<" + std::string(tag) + attributes + ">" + content + "</" + std::string(tag) + ">";
 }
 
-// What the start rules make of the start values: the controls disabled and
-// the counted sections closed, as the page's rules leave them when the form
-// opens with nothing kept.
+// The form as it opens with nothing kept: the start values, and what the
+// start rules make of them, the controls disabled and the counted sections
+// closed, as the page's rules leave them.
 struct StartState {
+    json values;
     std::set<std::string_view> disabled;
     std::set<std::string_view> closedSections;
 };
@@ -81,7 +84,7 @@ void ApplyRuleOf(std::string_view control, const json& start, StartState& state)
 }
 
 StartState StartStateOf(const json& start) {
-    StartState state;
+    StartState state{start};
     for (const char* control : calc::StartRules) ApplyRuleOf(control, start, state);
     return state;
 }
@@ -95,17 +98,35 @@ std::string CaptionId(const calc::FormRow& row) {
     return "Caption_" + name.substr(boxPrefix.size());
 }
 
-std::string Options(const calc::FormRow& row) {
-    std::string options;
-    const auto add = [&](std::string_view caption) { options += Element("option", "", EscapedText(caption)); };
+// The item a list shows at start, as the page selects it: a size list the
+// ready-made size its fields hold, a list whose start value is a number (the
+// mesh list) its item by index, another its item by text (item 0 when none).
+std::size_t StartItem(const calc::FormRow& row, const json& start) {
+    if (const calc::SizeList* sizes = calc::SizeListOf(row.field))
+        return calc::ShownSizeItem(*sizes, [&](const char* field) { return start.at(field).get<std::string>(); });
+    const json& value = start.at(row.field);
+    if (value.is_number()) return value.get<std::size_t>();
+    const auto found = std::find(row.items.begin(), row.items.end(), value.get<std::string>());
+    return found == row.items.end() ? 0 : static_cast<std::size_t>(found - row.items.begin());
+}
+
+std::string Options(const calc::FormRow& row, const json& start) {
+    std::vector<std::string_view> captions;
     if (const calc::SizeList* sizes = calc::SizeListOf(row.field)) {
-        add(calc::OwnSizesItem);
-        for (const calc::SizeItem& item : sizes->items) add(item.caption);
+        captions.push_back(calc::OwnSizesItem);
+        for (const calc::SizeItem& item : sizes->items) captions.push_back(item.caption);
     } else {
-        for (const char* item : row.items) add(item);
+        captions.assign(row.items.begin(), row.items.end());
     }
+    const std::size_t shown = StartItem(row, start);
+    std::string options;
+    for (std::size_t item = 0; item < captions.size(); ++item)
+        options += Element("option", item == shown ? Attribute("selected", "") : "", EscapedText(captions[item]));
     return options;
 }
+
+// A text field's start value as the page shows it: a count's number, or the text.
+std::string StartText(const json& value) { return value.is_string() ? value.get<std::string>() : value.dump(); }
 
 std::string Field(const calc::FormRow& row, const StartState& state) {
     const bool isList = row.kind == calc::FormFieldKind::List || row.kind == calc::FormFieldKind::SizeList;
@@ -117,8 +138,9 @@ std::string Field(const calc::FormRow& row, const StartState& state) {
     }
     if (*row.hint && row.kind != calc::FormFieldKind::TotalArea) attributes += Attribute("title", row.hint);
     if (row.unit.name) attributes += Attribute("aria-labelledby", CaptionId(row) + " " + row.unit.name);
+    if (!isList) attributes += Attribute("value", StartText(state.values.at(row.field)));
     if (state.disabled.count(row.field)) attributes += Attribute("disabled", "");
-    return isList ? Element("select", attributes, Options(row)) : "<input" + attributes + ">";
+    return isList ? Element("select", attributes, Options(row, state.values)) : "<input" + attributes + ">";
 }
 
 std::string Caption(const calc::FormRow& row, const StartState& state) {
@@ -128,9 +150,10 @@ std::string Caption(const calc::FormRow& row, const StartState& state) {
         return Element("label", Attribute("for", row.field) + Attribute("id", captionId), caption);
     const std::string box = row.caption.name;
     const std::string hint = *row.hint ? Attribute("title", row.hint) : "";
+    const std::string checked = state.values.at(box).get<bool>() ? Attribute("checked", "") : "";
     const std::string disabled = state.disabled.count(box) ? Attribute("disabled", "") : "";
     return Element("span", Attribute("class", "check") + hint,
-                   "<input" + Attribute("id", box) + Attribute("type", "checkbox") + disabled + ">" +
+                   "<input" + Attribute("id", box) + Attribute("type", "checkbox") + checked + disabled + ">" +
                        Element("label", Attribute("for", box) + Attribute("id", captionId), caption));
 }
 

@@ -11,8 +11,8 @@ namespace webmodule {
 //   <!--@FORM_SECTIONS@-->   the form's sections as the page built them from
 //       the form's description: each a fieldset of rows (caption, field,
 //       unit, hint, list items), the rows below a count in a part of their
-//       own, with the enabled and open states the start rules give the
-//       start values;
+//       own, with the start values and the enabled and open states the
+//       start rules give them;
 //   <!--@BLOCK_SETTINGS@-->, <!--@LINTELS_SETTINGS@-->   the order
 //       settings' rows of each group, <!--@LINTELS_TITLE@--> the second
 //       group's title;

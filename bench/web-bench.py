@@ -27,7 +27,8 @@ priority); otherwise nothing is built.
    then loads with the service worker installed and in charge (its cache):
    performance.now() in the page (counted from the navigation's start) when
    window.blockcalc has resolved and form.calculate() has run. A probe put
-   into the page before its own scripts marks the steps on the way.
+   into the page before its own scripts marks the steps on the way, and
+   the browser's first contentful paint is shown among them.
 
 It is a benchmark, not a test: the figures depend on the machine and its
 load (shown with each measurement), and nothing fails when an aim is missed.
@@ -272,7 +273,9 @@ WAIT_FOR_MARKS = """
 const done = arguments[0];
 const check = () => {
     const marks = window.webBenchMarks;
-    if (marks && (marks.failed || "next frame" in marks)) {
+    // The paint entries are reported a little after the frame is shown.
+    const painted = performance.getEntriesByName("first-contentful-paint").length > 0;
+    if (marks && (marks.failed || ("next frame" in marks && (painted || performance.now() > marks["next frame"] + 1000)))) {
         const navigation = performance.getEntriesByType("navigation")[0];
         const resources = {};
         const entries = performance.getEntriesByType("resource");
@@ -280,7 +283,9 @@ const check = () => {
         for (const entry of entries)
             resources[entry.name.split("/").pop()] = {start: entry.startTime, end: entry.responseEnd,
                                                       bytes: entry.transferSize};
-        done({marks, resources, wasmFetches, controlled: marks.controlledAtStart,
+        const paints = {};
+        for (const entry of performance.getEntriesByType("paint")) paints[entry.name] = entry.startTime;
+        done({marks, resources, wasmFetches, paints, controlled: marks.controlledAtStart,
               documentEnd: navigation.responseEnd, domContentLoaded: navigation.domContentLoadedEventEnd});
     } else {
         setTimeout(check, 20);
@@ -304,6 +309,7 @@ STEPS = [
                                                                   r["marks"].get("instantiate done"))),
     ("module ready (runtime started)", lambda r: r["marks"].get("module ready")),
     ("DOMContentLoaded done", lambda r: r["domContentLoaded"]),
+    ("first contentful paint", lambda r: r["paints"].get("first-contentful-paint")),
     ("engine and form set up", lambda r: r["marks"].get("engine and form set up")),
     ("first report shown", lambda r: r["marks"].get("first report")),
     ("  of it, the answer (first call)", lambda r: r["marks"].get("_blockcalc_answer")),

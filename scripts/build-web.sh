@@ -30,11 +30,10 @@ cmake --build "$engine" -j "$jobs" --target blockcalc-engine blockcalc-choices
 rm -rf "$site"
 mkdir -p "$site"
 cp "$engine/bin/blockcalc-engine.js" "$engine/bin/blockcalc-engine.wasm" "$site/"
-# The form's description, lists and start values, formed once here rather
-# than by the page at every start.
-node "$engine/bin/blockcalc-choices.js" > "$site/choices.json"
-[ -s "$site/choices.json" ] || { echo "blockcalc-choices wrote nothing" >&2; exit 1; }
-cp web/index.html web/blockcalc.css web/blockcalc.js web/order-pane.js web/house-pane.js web/manifest.webmanifest "$site/"
+# The form's markup and the rules and start values the page applies,
+# written into the page once here rather than formed by it at every start.
+node "$engine/bin/blockcalc-choices.js" "$(cat web/index.html)" > "$site/index.html"
+cp web/blockcalc.css web/blockcalc.js web/order-pane.js web/house-pane.js web/manifest.webmanifest "$site/"
 mkdir "$site/icons"
 cp data/icons/io.github.blockcalc.BlockCalc.svg "$site/icons/blockcalc.svg"
 for size in 32 128 256; do

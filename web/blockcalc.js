@@ -1,9 +1,9 @@
 "use strict";
-// The page's side of the calculator: it builds the form from the engine's
-// description of the window's form (sections, rows, lists and the rules of
-// the counts, check boxes and size lists), applies those rules, and shows
-// the engine's answer. The figures themselves come only from the engine
-// (blockcalc-engine.wasm), which answers an input line as
+// The page's side of the calculator: it binds the form, written into the
+// page from the engine's description of the window's form, to that
+// description's rules (of the counts, check boxes and size lists), applies
+// them, and shows the engine's answer. The figures themselves come only
+// from the engine (blockcalc-engine.wasm), which answers an input line as
 // `blockcalc-report --jsonl --format json`.
 
 const CopiedText = "Отчет скопирован";
@@ -21,7 +21,7 @@ const DownloadName = "Расчет";
 // answerBytes() takes an input line as UTF-8 bytes (without its line feed)
 // and gives back the answer's bytes, its line feed included.
 class Engine {
-    // choices: the form's description, lists and start values (choices.json).
+    // choices: the form's rules, lists and start values (#Choices).
     constructor(module, choices) {
         this.module = module;
         this.choices = choices;
@@ -128,17 +128,18 @@ class CountField {
     }
 }
 
-// The form, built from the engine's description: its controls by the
-// window's control names.
+// The form, written into the page when the site was built from the
+// engine's description: its controls by the window's control names, bound
+// here to the description's rules.
 class FormCalc {
     constructor(engine) {
         this.engine = engine;
         this.choices = engine.choices;
         this.form = engine.choices.form;
         this.fields = Object.keys(this.choices.start);
+        // The part of a counted section below its count, which the count opens.
         this.opened = {};
-        for (const section of this.form.sections)
-            byId("Panel1").before(this.section(section));
+        for (const { section, opened } of this.form.count_rules) this.opened[section] = byId(opened);
         this.counts = {};
         for (const { count } of this.form.count_rules)
             this.counts[count] = new CountField(engine, byId(count), this.form.count_min, this.form.count_max,
@@ -147,66 +148,6 @@ class FormCalc {
         this.house = new HousePane(engine, this);
         this.wireHandlers();
         this.showStartValues();
-    }
-
-    // A section's fieldset: its rows, those below a count in a part of their
-    // own that the count opens.
-    section({ name, caption, rows }) {
-        const fieldset = element("fieldset", { id: name });
-        fieldset.append(element("legend", { textContent: caption }));
-        const rule = this.form.count_rules.find((counted) => counted.section === name);
-        let parent = fieldset;
-        for (const row of rows) {
-            parent.append(this.row(row));
-            if (rule && row.field === rule.count) {
-                parent = element("div", { className: "opened", id: name.replace(/^GroupBox_/, "Opened_") });
-                this.opened[name] = parent;
-                fieldset.append(parent);
-            }
-        }
-        return fieldset;
-    }
-
-    // A row: its caption, its field and its unit. A total-area row is
-    // captioned by its check box, and its unit labels the total field.
-    row({ kind, field, caption, unit, hint, items, wide }) {
-        if (kind === "separator") return element("hr", { id: field });
-        const row = element("div", { className: wide ? "row wide" : "row" });
-        const captionId = kind === "total_area" ? caption.name.replace(/^CheckBox_/, "Caption_") : caption.name;
-        if (kind === "total_area") {
-            const check = element("span", { className: "check" });
-            if (hint) check.title = hint;
-            check.append(element("input", { id: caption.name, type: "checkbox" }),
-                element("label", { htmlFor: caption.name, id: captionId, textContent: caption.text }));
-            row.append(check);
-        } else {
-            row.append(element("label", { htmlFor: field, id: captionId, textContent: caption.text }));
-        }
-        const control = this.field(kind, field, items);
-        if (hint && kind !== "total_area") control.title = hint;
-        if (unit) control.setAttribute("aria-labelledby", `${captionId} ${unit.name}`);
-        row.append(control);
-        if (unit) {
-            const label = kind === "total_area"
-                ? element("label", { className: "unit", htmlFor: field, id: unit.name, textContent: unit.text })
-                : element("span", { className: "unit", id: unit.name, textContent: unit.text });
-            row.append(label);
-        }
-        return row;
-    }
-
-    field(kind, id, items) {
-        if (kind === "list" || kind === "size_list") {
-            const list = element("select", { id });
-            const sizes = this.form.size_lists.find((sizeList) => sizeList.list === id);
-            const captions = sizes ? [this.form.own_sizes_item, ...sizes.items.map((item) => item.caption)] : items;
-            for (const caption of captions) list.add(new Option(caption));
-            return list;
-        }
-        const input = element("input", { id, type: "text", autocomplete: "off" });
-        input.inputMode = kind === "count" ? "numeric" : "decimal";
-        if (kind === "count") input.className = "count";
-        return input;
     }
 
     wireHandlers() {
@@ -493,11 +434,8 @@ const NoEngineText = "Модуль расчета не загрузился: о�
 
 const engineLoaded = typeof createBlockcalcEngine === "function"
     ? createBlockcalcEngine() : Promise.reject(new Error("blockcalc-engine.js did not load"));
-// Fetched while the module loads; formed from the engine when the site was built.
-const choicesLoaded = fetch("choices.json", { credentials: "same-origin" }).then((response) => {
-    if (!response.ok) throw new Error(`choices.json: ${response.status}`);
-    return response.json();
-});
+// Formed by the engine when the site was built, in the page (#Choices).
+const choicesLoaded = new Promise((resolve) => resolve(JSON.parse(byId("Choices").textContent)));
 window.blockcalc = Promise.all([engineLoaded, choicesLoaded]).then(([module, choices]) => {
     const engine = new Engine(module, choices);
     const form = new FormCalc(engine);

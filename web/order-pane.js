@@ -14,7 +14,7 @@ class OrderPane {
         this.onChange = onChange;
         this.reportInputs = null;
         this.answer = null;
-        this.createControls();
+        this.bindControls();
         byId("OrderPane").addEventListener("toggle", () => this.recalculate());
         byId("OrderCopy").addEventListener("click", () => this.copyList());
         byId("OrderCsv").addEventListener("click", () =>
@@ -23,36 +23,25 @@ class OrderPane {
             download(OrderJobName + ".txt", byId("OrderList").textContent, "text/plain"));
     }
 
-    // The blocks' settings first, the lintels' and ring beam's in a group
-    // of their own, as in the window.
-    createControls() {
-        byId("LintelsAndRingBeamTitle").textContent = this.engine.choices.lintels_title;
+    // The settings' fields, written into the page when the site was built.
+    bindControls() {
         for (const setting of this.settings) {
-            const group = byId(setting.lintels ? "LintelsAndRingBeam" : "BlockSettings");
-            group.append(setting.flag ? this.flagRow(setting) : this.numberRow(setting));
+            if (setting.flag) this.bindFlag(setting);
+            else this.bindNumber(setting);
         }
     }
 
-    flagRow(setting) {
-        const row = element("div", { className: "row flag" });
-        const check = element("span", { className: "check" });
-        const box = element("input", { type: "checkbox", id: setting.name });
+    bindFlag(setting) {
+        const box = byId(setting.name);
         box.addEventListener("change", () => this.settingChanged(setting.name, box.checked));
-        check.append(box, element("label", { htmlFor: setting.name, textContent: setting.label }));
-        row.append(check);
-        return row;
     }
 
     // A number's field takes what the window's box takes: a number with a
     // point or a comma, rounded to the box's decimals and brought into its
     // range. A setting that may be absent holds none when its field is empty
     // or 0, and then shows its absent text.
-    numberRow(setting) {
-        const row = element("div", { className: "row" });
-        const field = element("input", {
-            type: "text", id: setting.name, autocomplete: "off", placeholder: setting.absent,
-            inputMode: setting.decimals === 0 ? "numeric" : "decimal",
-        });
+    bindNumber(setting) {
+        const field = byId(setting.name);
         field.addEventListener("input", () => {
             const value = this.readNumber(setting, field.value);
             if (value !== undefined) this.settingChanged(setting.name, value);
@@ -60,8 +49,6 @@ class OrderPane {
         // Leaving the field shows the value taken, or the last one for an
         // unreadable text.
         field.addEventListener("change", () => this.showValue(setting));
-        row.append(element("label", { htmlFor: setting.name, textContent: setting.label }), field);
-        return row;
     }
 
     // The value of a setting's text, or undefined when it is not a number.

@@ -1,18 +1,23 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include <nlohmann/json.hpp>
 
 namespace webmodule {
 
-// The form's description (calc/FormDescription.h) as JSON, for the page to
-// build its sections, rows and rules from:
-//   "sections": [{"name", "caption", "rows": [{"kind", "field",
-//     "caption": {"name", "text"} or null, "unit": the same, "hint",
-//     "items", "wide"}...]}...], kind being "number", "count", "list",
-//     "size_list", "total_area" or "separator",
-//   "own_sizes_item": item 0 of every size list,
-//   "size_lists": [{"list", "fields", "items": [{"caption", "texts"}...]}...],
-//   "count_rules": [{"count", "section", "enables"}...],
+// The id of a counted section's part below its count, which the count
+// opens: "Opened_Front" for "GroupBox_Front".
+std::string OpenedPartId(std::string_view section);
+
+// The form's rules (calc/FormDescription.h) as JSON, for the page to apply
+// to the form's elements, which the site's build writes into the page
+// (PageMarkup.h):
+//   "size_lists": [{"list", "fields", "items": [{"texts"}...]}...], item k
+//     of the list being items[k-1],
+//   "count_rules": [{"count", "section", "opened", "enables"}...], opened
+//     being the id of the section's part below its count (OpenedPartId),
 //   "total_area_rules": [{"box", "total", "sizes"}...],
 //   "start_rules": the controls whose rules run when the form opens, in order,
 //   "count_min", "count_max": the range of a count field.

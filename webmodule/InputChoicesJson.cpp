@@ -23,13 +23,6 @@ namespace {
 
 using nlohmann::json;
 
-json InputValues(const calc::CalcInput& input) {
-    json values = json::object();
-    for (const calc::CalcInputField& field : calc::CalcInputFields)
-        std::visit([&](auto member) { values[field.controlName] = input.*member; }, field.member);
-    return values;
-}
-
 // An order setting's value: a number, null for one that holds none, or a flag.
 json SettingValue(double value) { return value; }
 json SettingValue(std::optional<double> value) { return value ? json(*value) : json(nullptr); }
@@ -43,18 +36,17 @@ json OrderSettingValues(const calc::OrderSettings& settings) {
     return values;
 }
 
-// The order settings as the window shows them, in its order.
+// What the page reads an order setting's field by, in the window's order
+// (the fields themselves are in the page's markup).
 json OrderSettingControls() {
     json controls = json::array();
     for (const calc::OrderSettingField& field : calc::OrderSettingFields) {
         controls.push_back({{"name", field.name},
-                            {"label", field.label},
                             {"absent", field.absent},
                             {"flag", calc::IsFlag(field)},
                             {"lowest", field.lowest},
                             {"highest", field.highest},
-                            {"decimals", field.decimals},
-                            {"lintels", field.group == calc::OrderSettingGroup::LintelsAndRingBeam}});
+                            {"decimals", field.decimals}});
     }
     return controls;
 }
@@ -90,6 +82,13 @@ json ThermalSettingControls() {
 
 }  // namespace
 
+json InputValues(const calc::CalcInput& input) {
+    json values = json::object();
+    for (const calc::CalcInputField& field : calc::CalcInputFields)
+        std::visit([&](auto member) { values[field.controlName] = input.*member; }, field.member);
+    return values;
+}
+
 std::string InputChoicesJson() {
     const json choices = {
         {"form", FormJson()},
@@ -97,7 +96,6 @@ std::string InputChoicesJson() {
         {"max_file_bytes", estimate::EstimateFile::MaxFileBytes},
         {"order_settings", OrderSettingControls()},
         {"order_start", OrderSettingValues(calc::OrderSettings{})},
-        {"lintels_title", calc::LintelsAndRingBeamTitle},
         {"thermal_settings", ThermalSettingControls()},
         {"thermal_start", json::parse(estimate::ThermalObject(calc::ThermalSettings{}).dump())},
         {"group_form", GroupFormJson()},

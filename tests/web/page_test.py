@@ -765,6 +765,45 @@ class LayoutTest(PageTest):
         self.assertEqual(unlabelled, [])
 
 
+class MarkupTest(PageTest):
+    """The form and the order settings are in the page as served, as the page shows them at start."""
+
+    # Runs in the page once it has started with nothing kept: each fieldset
+    # of the form and of the order settings as served (index.html parsed
+    # again, its placeholders' comments dropped) and as shown, and the
+    # form's controls whose value shown differs from the start value served.
+    SERVED_AND_SHOWN = """
+const done = arguments[0];
+const fieldsets = (root) => [...root.querySelectorAll("#FormCalc > fieldset, #OrderSettings > fieldset")]
+    .map((fieldset) => fieldset.outerHTML.replace(/<!--[\\s\\S]*?-->/g, ""));
+const shownOtherwise = () => [...document.querySelectorAll("#FormCalc input, #FormCalc select")].filter((control) =>
+    control.type === "checkbox" ? control.checked !== control.defaultChecked
+    : control.tagName === "SELECT" ? !control.options[control.selectedIndex].defaultSelected
+    : control.value !== control.defaultValue).map((control) => control.id);
+window.blockcalc.then(() => fetch("index.html")).then((response) => response.text()).then((text) => done({
+    served: fieldsets(new DOMParser().parseFromString(text, "text/html")),
+    shown: fieldsets(document),
+    shownOtherwise: shownOtherwise(),
+    placeholders: text.match(/<!--@[A-Z_]+@-->/g) ?? [],
+}), (error) => done({failed: String(error)}));
+"""
+
+    def test_served_as_shown_at_start(self):
+        self.open_page()
+        page = self.browser.execute_async_script(self.SERVED_AND_SHOWN)
+        self.assertNotIn("failed", page)
+        self.assertEqual(page["placeholders"], [])
+        ids = [fieldset.split('"')[1] for fieldset in page["shown"]]
+        self.assertEqual(ids, ["GroupBox1", "GroupBox6", "GroupBox_Front", "GroupBox_Window", "GroupBox_Door",
+                               "BlockSettings", "LintelsAndRingBeam"])
+        # The start values and the start rules' enabled and open states
+        # included: the first paint is the form as it starts, with nothing
+        # moving or changing once the page binds it.
+        for name, served, shown in zip(ids, page["served"], page["shown"]):
+            self.assertEqual(served, shown, f"{name} as served and as shown at start")
+        self.assertEqual(page["shownOtherwise"], [], "start values served that the page shows otherwise")
+
+
 class OfflineTest(PageTest):
     """After one visit the page opens and calculates without its server, and can be installed."""
 

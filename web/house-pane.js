@@ -52,7 +52,6 @@ class HousePane {
         this.answer = null;
         this.thermal = new ThermalFields(engine.choices, () => this.thermalChanged());
         this.createGroupFields();
-        this.createWallsRows();
         this.wireButtons();
     }
 
@@ -79,15 +78,6 @@ class HousePane {
             byId(id).addEventListener("change", () => this.groupFieldsChanged());
         for (const text of this.fields.gable_texts)
             byId("Group_" + text.key).addEventListener("input", () => this.groupFieldsChanged());
-    }
-
-    // A walls group's total length and height, in the section of the
-    // building's outline, whose rows they stand for.
-    createWallsRows() {
-        const rows = element("div", { id: "WallsRows", hidden: true });
-        for (const text of this.fields.walls_texts) rows.append(textRow("Group_" + text.key, text.caption, text.unit));
-        const outlineRow = byId(this.fields.outline_controls[0]).closest(".row");
-        outlineRow.before(rows);
     }
 
     wireButtons() {

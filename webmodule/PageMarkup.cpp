@@ -11,8 +11,10 @@
 
 #include "FormJson.h"
 #include "InputChoicesJson.h"
+#include "calc/CalcInputFields.h"
 #include "calc/FormDescription.h"
 #include "calc/OrderSettingFields.h"
+#include "calc/WallGroupFields.h"
 
 namespace webmodule {
 
@@ -173,6 +175,35 @@ std::string Row(const calc::FormRow& row, const StartState& state) {
                    Caption(row, state) + Field(row, state) + Unit(row));
 }
 
+// A walls group's total length and height, hidden until a walls group is
+// open, before the first row of the building's outline, whose rows they
+// stand for (the house's pane shows one or the other).
+std::string WallsTextRow(const calc::WallGroupText& text) {
+    const std::string id = "Group_" + std::string(text.key);
+    const std::string field = "<input" + Attribute("id", id) + Attribute("type", "text") +
+                              Attribute("inputmode", "decimal") + Attribute("autocomplete", "off") +
+                              Attribute("aria-labelledby", id + "_caption " + id + "_unit") + ">";
+    return Element("div", Attribute("class", "row"),
+                   Element("label", Attribute("for", id) + Attribute("id", id + "_caption"), EscapedText(text.caption)) +
+                       field + Element("span", Attribute("class", "unit") + Attribute("id", id + "_unit"),
+                                       EscapedText(text.unit)));
+}
+
+std::string WallsRows() {
+    std::string rows;
+    for (const calc::WallGroupText& text : calc::WallsTexts) rows += WallsTextRow(text);
+    return Element("div", Attribute("id", "WallsRows") + Attribute("hidden", ""), rows);
+}
+
+// The control of the first input a walls group does not hold.
+std::string_view FirstOutlineControl() {
+    for (const calc::CalcInputField& field : calc::CalcInputFields)
+        if (std::find(calc::OutlineInputNames.begin(), calc::OutlineInputNames.end(), field.inputName) !=
+            calc::OutlineInputNames.end())
+            return field.controlName;
+    return {};
+}
+
 const calc::CountRule* CountRuleOf(std::string_view section) {
     for (const calc::CountRule& rule : calc::CountRules)
         if (rule.section == section) return &rule;
@@ -192,6 +223,7 @@ std::string Section(const calc::FormSection& section, const StartState& state) {
     bool belowCount = false;
     for (const calc::FormRow& row : calc::FormRows) {
         if (std::string_view(row.section) != section.name) continue;
+        if (std::string_view(row.field) == FirstOutlineControl()) rows += WallsRows();
         (belowCount ? openedRows : rows) += Row(row, state);
         if (rule && std::string_view(row.field) == rule->count) belowCount = true;
     }

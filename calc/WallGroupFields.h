@@ -10,7 +10,7 @@ namespace calc {
 
 // What a wall group holds beside the window's inputs, as files name it and
 // a form shows it: every reader and writer of a group takes its keys, and
-// every form its captions, from here.
+// every form (the house's window, the page) its captions, from here.
 
 // A size of the group itself, kept as typed like the inputs' texts.
 struct WallGroupText {
@@ -45,7 +45,7 @@ struct GableShapeName {
 };
 
 inline constexpr std::array<GableShapeName, 3> GableShapeNames = {{
-    {GableShape::Triangle, "triangle", "Треугольный"},
+    {GableShape::Triangle, "triangle", "Треугольник"},
     {GableShape::Trapezoid, "trapezoid", "Трапеция (полувальма)"},
     {GableShape::Mansard, "mansard", "Ломаный (мансардный)"},
 }};
@@ -57,14 +57,14 @@ struct WallGroupKindCaption {
 
 inline constexpr std::array<WallGroupKindCaption, 2> WallGroupKindCaptions = {{
     {WallGroupKind::Outline, "Контур строения"},
-    {WallGroupKind::Walls, "Стены по длине (перегородки)"},
+    {WallGroupKind::Walls, "Стены (длина и высота)"},
 }};
 
 // The captions of the group's own fields.
 inline constexpr std::string_view GroupNameCaption = "Название группы";
 inline constexpr std::string_view GroupFloorCaption = "Этаж";
-inline constexpr std::string_view GroupKindCaption = "Стены";
-inline constexpr std::string_view GableShapeCaption = "Форма фронтона";
+inline constexpr std::string_view GroupKindCaption = "Вид группы";
+inline constexpr std::string_view GableShapeCaption = "Форма фронтонов";
 inline constexpr std::string_view RingBeamCaption = "Армопояс по периметру";
 
 }  // namespace calc

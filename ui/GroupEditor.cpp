@@ -3,6 +3,7 @@
 #include "calc/CalcInputFields.h"
 #include "calc/FormDescription.h"
 #include "calc/InputChoices.h"
+#include "calc/WallGroupFields.h"
 #include "estimate/WallGroupsArray.h"
 
 #include <QCheckBox>
@@ -24,43 +25,21 @@
 
 namespace {
 
-// The group's own inputs, which the main window has not: their captions.
-constexpr const char* NameCaption = "Название группы";
-constexpr const char* FloorCaption = "Этаж";
-constexpr const char* KindCaption = "Вид группы";
-constexpr const char* WallLengthCaption = "Общая длина стен, м";
-constexpr const char* WallHeightCaption = "Высота стен, м";
-constexpr const char* GableShapeCaption = "Форма фронтонов";
-constexpr const char* GableTopWidthCaption = "Ширина верха или излома, м";
-constexpr const char* GableBreakHeightCaption = "Высота излома, м";
-constexpr const char* RingBeamCaption = "Армопояс по периметру";
+// Why the kind of the group the main window shows cannot change.
 constexpr const char* KindLockedHint = "Группу показывает главное окно: ее вид не меняется.";
 
-struct KindItem {
-    calc::WallGroupKind kind;
-    const char* text;
-};
-constexpr std::array<KindItem, 2> KindItems = {{
-    {calc::WallGroupKind::Outline, "Контур здания"},
-    {calc::WallGroupKind::Walls, "Стены (длина и высота)"},
-}};
-
-struct ShapeItem {
-    calc::GableShape shape;
-    const char* text;
-};
-constexpr std::array<ShapeItem, 3> ShapeItems = {{
-    {calc::GableShape::Triangle, "Треугольник"},
-    {calc::GableShape::Trapezoid, "Трапеция (полувальма)"},
-    {calc::GableShape::Mansard, "Ломаный (мансардный)"},
-}};
+constexpr const auto& KindItems = calc::WallGroupKindCaptions;
+constexpr const auto& ShapeItems = calc::GableShapeNames;
 
 // The main window's building inputs, which a walls group replaces by its
 // length and height.
 constexpr const char* OutlineSection = "GroupBox1";
 constexpr const char* GableSection = "GroupBox_Front";
 
-QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
+QString Text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
+
+// A group's size as its row shows it: its caption and unit.
+QString CaptionOf(const calc::WallGroupText& text) { return Text(text.caption) + QStringLiteral(", ") + Text(text.unit); }
 
 QLineEdit* NumberField(QWidget* parent, const char* name)
 {
@@ -130,8 +109,8 @@ std::optional<QString> GroupEditor::NameProblem(const QString& name, const NameT
 QString GroupEditor::KindText(calc::WallGroupKind kind)
 {
     const auto item = std::find_if(KindItems.begin(), KindItems.end(),
-                                   [kind](const KindItem& candidate) { return candidate.kind == kind; });
-    return Text(item->text);
+                                   [kind](const calc::WallGroupKindCaption& candidate) { return candidate.kind == kind; });
+    return Text(item->caption);
 }
 
 GroupEditor::GroupEditor(QWidget* parent) : QWidget(parent)
@@ -150,8 +129,8 @@ GroupEditor::GroupEditor(QWidget* parent) : QWidget(parent)
 void GroupEditor::CreateGroupRows(QFormLayout& rows)
 {
     NameField = NumberField(this, "GroupName");
-    NameField->setAccessibleName(Text(NameCaption));
-    rows.addRow(Text(NameCaption), NameField);
+    NameField->setAccessibleName(Text(calc::GroupNameCaption));
+    rows.addRow(Text(calc::GroupNameCaption), NameField);
     NameMessage = new QLabel(this);
     NameMessage->setObjectName(QStringLiteral("GroupNameMessage"));
     NameMessage->setStyleSheet(QStringLiteral("color: #b00000"));
@@ -162,24 +141,24 @@ void GroupEditor::CreateGroupRows(QFormLayout& rows)
     FloorField = new QSpinBox(this);
     FloorField->setObjectName(QStringLiteral("GroupFloor"));
     FloorField->setRange(estimate::LowestFloor, estimate::HighestFloor);
-    FloorField->setAccessibleName(Text(FloorCaption));
-    rows.addRow(Text(FloorCaption), FloorField);
+    FloorField->setAccessibleName(Text(calc::GroupFloorCaption));
+    rows.addRow(Text(calc::GroupFloorCaption), FloorField);
 
     KindList = new QComboBox(this);
     KindList->setObjectName(QStringLiteral("GroupKind"));
-    for (const KindItem& item : KindItems)
-        KindList->addItem(Text(item.text));
-    KindList->setAccessibleName(Text(KindCaption));
-    rows.addRow(Text(KindCaption), KindList);
+    for (const calc::WallGroupKindCaption& item : KindItems)
+        KindList->addItem(Text(item.caption));
+    KindList->setAccessibleName(Text(calc::GroupKindCaption));
+    rows.addRow(Text(calc::GroupKindCaption), KindList);
 
     wallLength_ = NumberField(this, "WallLength");
-    wallLength_->setAccessibleName(Text(WallLengthCaption));
-    rows.addRow(Text(WallLengthCaption), wallLength_);
+    wallLength_->setAccessibleName(CaptionOf(calc::WallsTexts[0]));
+    rows.addRow(CaptionOf(calc::WallsTexts[0]), wallLength_);
     wallHeight_ = NumberField(this, "WallHeight");
-    wallHeight_->setAccessibleName(Text(WallHeightCaption));
-    rows.addRow(Text(WallHeightCaption), wallHeight_);
+    wallHeight_->setAccessibleName(CaptionOf(calc::WallsTexts[1]));
+    rows.addRow(CaptionOf(calc::WallsTexts[1]), wallHeight_);
 
-    ringBeam_ = new QCheckBox(Text(RingBeamCaption), this);
+    ringBeam_ = new QCheckBox(Text(calc::RingBeamCaption), this);
     ringBeam_->setObjectName(QStringLiteral("RingBeam"));
     rows.addRow(ringBeam_);
 
@@ -246,16 +225,16 @@ void GroupEditor::AddGableShapeRows(QFormLayout& rows, QWidget* section)
 {
     gableShape_ = new QComboBox(section);
     gableShape_->setObjectName(QStringLiteral("GableShape"));
-    for (const ShapeItem& item : ShapeItems)
-        gableShape_->addItem(Text(item.text));
-    gableShape_->setAccessibleName(Text(GableShapeCaption));
+    for (const calc::GableShapeName& item : ShapeItems)
+        gableShape_->addItem(Text(item.caption));
+    gableShape_->setAccessibleName(Text(calc::GableShapeCaption));
     gableTopWidth_ = NumberField(section, "GableTopWidth");
-    gableTopWidth_->setAccessibleName(Text(GableTopWidthCaption));
+    gableTopWidth_->setAccessibleName(CaptionOf(calc::GableTexts[0]));
     gableBreakHeight_ = NumberField(section, "GableBreakHeight");
-    gableBreakHeight_->setAccessibleName(Text(GableBreakHeightCaption));
-    rows.addRow(Text(GableShapeCaption), gableShape_);
-    rows.addRow(Text(GableTopWidthCaption), gableTopWidth_);
-    rows.addRow(Text(GableBreakHeightCaption), gableBreakHeight_);
+    gableBreakHeight_->setAccessibleName(CaptionOf(calc::GableTexts[1]));
+    rows.addRow(Text(calc::GableShapeCaption), gableShape_);
+    rows.addRow(CaptionOf(calc::GableTexts[0]), gableTopWidth_);
+    rows.addRow(CaptionOf(calc::GableTexts[1]), gableBreakHeight_);
     WatchField(gableShape_);
     WatchField(gableTopWidth_);
     WatchField(gableBreakHeight_);
@@ -383,14 +362,14 @@ void GroupEditor::ShowGroup(const calc::WallGroup& group, bool shownInMainWindow
     NameMessage->hide();
     FloorField->setValue(group.floor);
     const auto kind = std::find_if(KindItems.begin(), KindItems.end(),
-                                   [&](const KindItem& item) { return item.kind == group.kind; });
+                                   [&](const calc::WallGroupKindCaption& item) { return item.kind == group.kind; });
     KindList->setCurrentIndex(static_cast<int>(kind - KindItems.begin()));
     KindList->setEnabled(!shownInMainWindow);
     KindList->setToolTip(shownInMainWindow ? Text(KindLockedHint) : QString());
     ShowValue(wallLength_, group.wallLength);
     ShowValue(wallHeight_, group.wallHeight);
     const auto shape = std::find_if(ShapeItems.begin(), ShapeItems.end(),
-                                    [&](const ShapeItem& item) { return item.shape == group.gableShape; });
+                                    [&](const calc::GableShapeName& item) { return item.shape == group.gableShape; });
     gableShape_->setCurrentIndex(static_cast<int>(shape - ShapeItems.begin()));
     ShowValue(gableTopWidth_, group.gableTopWidth);
     ShowValue(gableBreakHeight_, group.gableBreakHeight);

@@ -67,4 +67,9 @@ inline constexpr std::string_view GroupKindCaption = "Вид группы";
 inline constexpr std::string_view GableShapeCaption = "Форма фронтонов";
 inline constexpr std::string_view RingBeamCaption = "Армопояс по периметру";
 
+// What a form says of a name the group may not have: {} stands for the
+// most characters a name has, or for the name another group has.
+inline constexpr std::string_view GroupNameLengthFault = "Название группы должно быть от 1 до {} символов.";
+inline constexpr std::string_view GroupNameTakenFault = "Группа «{}» уже есть: названия групп не повторяются.";
+
 }  // namespace calc

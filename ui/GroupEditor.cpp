@@ -99,10 +99,10 @@ std::optional<QString> GroupEditor::NameProblem(const QString& name, const NameT
 {
     const auto characters = static_cast<std::size_t>(name.toUcs4().size());
     if (characters < 1 || characters > estimate::MaxGroupNameCharacters)
-        return QStringLiteral("Название группы должно быть от 1 до %1 символов.")
-            .arg(estimate::MaxGroupNameCharacters);
+        return Text(calc::GroupNameLengthFault)
+            .replace(QStringLiteral("{}"), QString::number(estimate::MaxGroupNameCharacters));
     if (taken(name.toStdString()))
-        return QStringLiteral("Группа «%1» уже есть: названия групп не повторяются.").arg(name);
+        return Text(calc::GroupNameTakenFault).replace(QStringLiteral("{}"), name);
     return std::nullopt;
 }
 

@@ -14,8 +14,6 @@ const NewWallsName = "Стены";
 const CopySuffix = " (копия)";
 // A copy's name, numbered or not: the original's name in its first group.
 const CopyName = new RegExp(`^(.*)${CopySuffix.replace(/[()]/g, "\\$&")}( \\d+)?$`, "u");
-const NameTakenText = "Такое название уже есть у другой группы";
-const NameEmptyText = "Название группы не может быть пустым";
 const RemoveQuestion = (name) => `Удалить группу стен «${name}»?`;
 const HouseFaultText = (reason) => `Расчёт дома не выполнен: ${reason}`;
 
@@ -268,7 +266,8 @@ class HousePane {
         const field = byId("Group_name");
         const name = field.value;
         const taken = this.house.groups.some((group, i) => i !== this.current && group.name === name);
-        const fault = name === "" ? NameEmptyText : taken ? NameTakenText : null;
+        const faults = this.fields.name_faults;
+        const fault = name === "" ? faults.length : taken ? faults.taken.replace("{}", name) : null;
         byId("GroupNameFault").textContent = fault ?? "";
         byId("GroupNameFault").hidden = fault === null;
         if (fault) field.setAttribute("aria-invalid", "true");

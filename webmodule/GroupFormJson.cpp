@@ -1,5 +1,6 @@
 #include "GroupFormJson.h"
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -55,6 +56,14 @@ json Starts() {
     return {{"outline", starts.at(0)}, {"walls", starts.at(1)}};
 }
 
+// The faults of a name, the longest name's characters filled in; {} in
+// "taken" stands for the name typed.
+json NameFaults() {
+    std::string length(calc::GroupNameLengthFault);
+    length.replace(length.find("{}"), 2, std::to_string(estimate::MaxGroupNameCharacters));
+    return {{"length", length}, {"taken", calc::GroupNameTakenFault}};
+}
+
 }  // namespace
 
 json GroupFormJson() {
@@ -75,6 +84,7 @@ json GroupFormJson() {
         {"lowest_floor", estimate::LowestFloor},
         {"highest_floor", estimate::HighestFloor},
         {"name_characters", estimate::MaxGroupNameCharacters},
+        {"name_faults", NameFaults()},
     };
 }
 

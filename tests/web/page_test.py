@@ -612,8 +612,8 @@ class HouseTest(PageTest):
             # group keeps its own, which the field shows again when left.
             name = self.browser.find_element(By.ID, "Group_name")
             fault = self.browser.find_element(By.ID, "GroupNameFault")
-            for taken, why in (("Мансарда", "Такое название уже есть у другой группы"),
-                               ("", "Название группы не может быть пустым")):
+            for taken, why in (("Мансарда", "Группа «Мансарда» уже есть: названия групп не повторяются."),
+                               ("", "Название группы должно быть от 1 до 100 символов.")):
                 with self.subTest(taken=taken):
                     self.retype({"Group_name": taken})
                     self.assertEqual((fault.is_displayed(), fault.text), (True, why))

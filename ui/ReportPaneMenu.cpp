@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QDialog>
 #include <QMenu>
 
 struct ReportPaneMenu::FileKind {
@@ -89,6 +90,7 @@ void ReportPaneMenu::OpenOrder()
         return;
     auto* dialog = new OrderDialog(estimate_, chooseFile, pane_.window());
     dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::finished, this, &ReportPaneMenu::SettingsDialogClosed);
     dialog->open();
 }
 
@@ -98,6 +100,7 @@ void ReportPaneMenu::OpenThermal()
         return;
     auto* dialog = new ThermalDialog(estimate_, pane_.window());
     dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::finished, this, &ReportPaneMenu::SettingsDialogClosed);
     dialog->open();
 }
 

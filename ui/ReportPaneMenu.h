@@ -39,6 +39,11 @@ public:
     // A kind of file the report is saved as.
     struct FileKind;
 
+signals:
+    // The order or heat-protection dialog closed: the estimate's settings
+    // may hold what it changed, which the house's answers are formed with.
+    void SettingsDialogClosed();
+
 private:
     void ShowContextMenu(const QPoint& position);
     // Asks for a file, then saves; nothing happens when no file is chosen.

@@ -365,7 +365,11 @@ void TFormCalc::CreateResultPane()
     RichEdit->setObjectName(QStringLiteral("RichEdit"));
     RichEdit->setFont(TahomaFont(PaneFontPixels));
     ScrollBox2->AlignClient(RichEdit);
-    new ReportPaneMenu(*RichEdit, Estimate);
+    auto* menu = new ReportPaneMenu(*RichEdit, Estimate);
+    connect(menu, &ReportPaneMenu::SettingsDialogClosed, this, [this] {
+        if (house_ != nullptr)
+            house_->Refresh();
+    });
 }
 
 void TFormCalc::SetTabOrder()

@@ -13,15 +13,19 @@
 #include "ui/ExceptionDisplay.h"
 #include "ui/GroupEditor.h"
 #include "ui/HouseWindow.h"
+#include "ui/OrderDialog.h"
+#include "ui/ReportPaneMenu.h"
 #include "ui/TFormCalc.h"
 #include "ui/TRichEdit.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -83,6 +87,7 @@ private slots:
     void editorEditsEveryKindOfInput();
     void mainWindowFollowsTheShownGroup();
     void houseFollowsTheMainWindow();
+    void houseFollowsTheOrderSettings();
     void unsavedChangesAreAskedAbout_data();
     void unsavedChangesAreAskedAbout();
     void fitsTheScreenAndNamesEveryControl();
@@ -385,6 +390,26 @@ void HouseWindowTest::houseFollowsTheMainWindow()
     QCOMPARE(Column(house, 3)[0], QStringLiteral("649"));
     QCOMPARE(house.Editor->findChild<QLineEdit*>(QStringLiteral("Edit_b"))->text(), QStringLiteral("12"));
     QVERIFY(house.ReportPane->toPlainText().contains(QStringLiteral("Общее количество блоков: 649 шт")));
+}
+
+// The settings changed in the order dialog are the house's: its order is
+// formed with them once the dialog closes.
+void HouseWindowTest::houseFollowsTheOrderSettings()
+{
+    HouseWindow& house = OpenHouse();
+    form->ButtonCalc->click();
+    std::unique_ptr<QMenu> menu(form->RichEdit->findChild<ReportPaneMenu*>()->CreateContextMenu(QPoint(1, 1)));
+    menu->findChild<QAction*>(QStringLiteral("MaterialOrder"))->trigger();
+    auto* dialog = form->findChild<OrderDialog*>();
+    QVERIFY(dialog);
+    dialog->findChild<QDoubleSpinBox*>(QStringLiteral("reserve_percent"))->setValue(30);
+    dialog->done(QDialog::Accepted);
+    calc::Estimate expected = form->Estimate.Contents();
+    QCOMPARE(expected.order.reservePercent, 30.0);
+    const std::string report = reporttool::HouseAnswer(expected, false, false).Text();
+    std::string order = reporttool::HouseAnswer(expected, true, false).Text().substr(report.size());
+    order.pop_back();
+    QCOMPARE(house.OrderPane->toPlainText(), QString::fromStdString(order));
 }
 
 void HouseWindowTest::unsavedChangesAreAskedAbout_data()

@@ -280,6 +280,15 @@ void HouseWindow::Reload()
     Refresh();
 }
 
+// The controls this window owns outlive its own part while QWidget's
+// destructor deletes them, and some of them signal as they go (the undo
+// stack clears itself): none of that may reach this window's handlers.
+HouseWindow::~HouseWindow()
+{
+    for (QObject* child : findChildren<QObject*>())
+        child->disconnect(this);
+}
+
 void HouseWindow::Refresh()
 {
     selected_ = std::min(selected_, estimate_.Contents().groups.size() - 1);

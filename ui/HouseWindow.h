@@ -40,6 +40,7 @@ public:
     // from them and for the shown group before another is shown.
     HouseWindow(calc::EstimateDocument& estimate, std::function<calc::CalcInput()> mainWindowInput,
                 QWidget* parent = nullptr);
+    ~HouseWindow() override;
 
     // The estimate was replaced whole (opened, started anew): its first
     // group selected, no edit to undo.

@@ -275,8 +275,10 @@ void HouseWindow::PlaceBeside(const QWidget& mainWindow)
 
 void HouseWindow::Reload()
 {
-    Edits->clear();
+    // The selection first: clearing the edits signals, and what it runs
+    // reads the selected group of the estimate that replaced the old one.
     selected_ = 0;
+    Edits->clear();
     Refresh();
 }
 

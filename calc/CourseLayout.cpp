@@ -100,6 +100,26 @@ std::optional<std::vector<PlanPiece>> WithSplitTail(RunSegment segment, const La
     return std::nullopt;
 }
 
+// Left to right, each piece the longest that puts its joint the bond
+// offset away from every forbidden joint and leaves the rest no shorter
+// than the minimum; the last piece fills what is left.
+std::optional<std::vector<PlanPiece>> PieceByPiece(RunSegment segment, const LayingRule& rule,
+                                                   std::span<const std::int64_t> forbidden) {
+    std::vector<PlanPiece> pieces;
+    std::int64_t start = segment.start;
+    while (segment.end - start > rule.blockLength) {
+        const std::int64_t longest = std::min(rule.blockLength, segment.end - start - rule.joint - rule.minPiece);
+        std::int64_t length = longest;
+        while (length >= rule.minPiece && !KeepsBond(start + length, forbidden, rule.bondOffset)) --length;
+        if (length < rule.minPiece) return std::nullopt;
+        AddPiece(pieces, start, length, rule.blockLength);
+        start += length + rule.joint;
+    }
+    if (segment.end - start < rule.minPiece) return std::nullopt;
+    AddPiece(pieces, start, segment.end - start, rule.blockLength);
+    return pieces;
+}
+
 }  // namespace
 
 std::optional<std::vector<PlanPiece>> LaySegment(RunSegment segment, const LayingRule& rule,
@@ -116,7 +136,7 @@ std::optional<std::vector<PlanPiece>> LaySegment(RunSegment segment, const Layin
     for (std::int64_t first : firsts)
         if (std::optional<std::vector<PlanPiece>> pieces = WithSplitTail(segment, rule, forbidden, first))
             return pieces;
-    return std::nullopt;
+    return PieceByPiece(segment, rule, forbidden);
 }
 
 std::vector<RunSegment> SegmentsBetween(RunSegment run, std::vector<RunSegment> blocked) {

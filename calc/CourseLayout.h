@@ -32,8 +32,10 @@ struct RunSegment {
 // the rules; otherwise the first length, from the block down, that keeps
 // every vertical joint the bond offset away from the joints in forbidden
 // (sorted) and the closing piece no shorter than the minimum; failing
-// that, the last two pieces are split anew as well. None when no layout
-// keeps the rules.
+// that, the last two pieces are split anew as well; failing that (the
+// course below laid in several stretches), piece by piece from the left,
+// each the longest that keeps the bond. None when no layout keeps the
+// rules.
 std::optional<std::vector<PlanPiece>> LaySegment(RunSegment segment, const LayingRule& rule,
                                                  std::span<const std::int64_t> forbidden);
 

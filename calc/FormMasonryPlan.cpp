@@ -262,6 +262,27 @@ Mm CoursesTop(const CourseStack& stack) {
     return top.bottom + top.height;
 }
 
+// An opening's bottom: a door's on the bed, a window's at the sill height,
+// or lower where the wall's courses end below its top at that height.
+Mm OpeningBottom(const OpeningSpec& spec, const CourseStack& stack) {
+    return std::min(spec.bottom, CoursesTop(stack) - spec.height);
+}
+
+// Openings taller than the wall's courses (an attic's windows, which stand
+// in its gables or roof) are left out of the walls, and the plan says so.
+void LeaveOutTallOpenings(PlanSizes& s, const CourseStack& stack) {
+    const Mm top = CoursesTop(stack);
+    const auto tall = [top](const OpeningSpec& o) { return o.height > top; };
+    if (std::any_of(s.openings.begin(), s.openings.end(), [&](const OpeningSpec& o) {
+            return tall(o) && o.kind == OpeningKind::Window;
+        }))
+        s.notes.push_back("Окна выше стены: в раскладке не размещены");
+    if (std::any_of(s.openings.begin(), s.openings.end(),
+                    [&](const OpeningSpec& o) { return tall(o) && o.kind == OpeningKind::Door; }))
+        s.notes.push_back("Двери выше стены: в раскладке не размещены");
+    std::erase_if(s.openings, tall);
+}
+
 // Deals the openings to the walls in turn (doors first, then windows, from
 // the first wall on) and spaces each wall's openings evenly along the
 // stretch clear of the corners.
@@ -282,9 +303,7 @@ std::vector<std::vector<PlanOpening>> PlaceOpenings(const PlanSizes& s, const Co
         if (clear - widths < 0 || gap < least) Refuse("проемы не помещаются на стене «" + wall.name + "»");
         Mm x = clearStart + gap;
         for (const OpeningSpec& spec : dealt[w]) {
-            if (spec.bottom + spec.height > CoursesTop(stack))
-                Refuse(spec.kind == OpeningKind::Window ? "окно выше стены" : "дверь выше стены");
-            PlanOpening opening{spec.kind, x, spec.bottom, spec.width, spec.height};
+            PlanOpening opening{spec.kind, x, OpeningBottom(spec, stack), spec.width, spec.height};
             opening.lintelX = std::max<Mm>(0, x - s.bearing);
             opening.lintelLength = std::min(wall.length, x + spec.width + s.bearing) - opening.lintelX;
             for (const PlanCourse& course : stack.courses)
@@ -466,7 +485,7 @@ Mm LevellingLength(const MasonryPlan& plan) {
 
 void FormPlan(MasonryPlan& plan, const WallGroup& group, const PlanSettings& settings, const OrderSettings& order,
               std::optional<Extended> reportBlockCount) {
-    const PlanSizes s = ReadSizes(group, settings, order);
+    PlanSizes s = ReadSizes(group, settings, order);
     plan.blockLength = s.rule.blockLength;
     plan.blockHeight = s.blockHeight;
     plan.joint = s.rule.joint;
@@ -475,13 +494,17 @@ void FormPlan(MasonryPlan& plan, const WallGroup& group, const PlanSettings& set
     plan.bondOffset = s.rule.bondOffset;
     plan.minPiece = s.rule.minPiece;
     plan.layers = s.layers;
-    plan.notes = s.notes;
     const CourseStack stack = StackCourses(s, settings.fillHeightLeft);
+    LeaveOutTallOpenings(s, stack);
+    plan.notes = s.notes;
     std::vector<std::vector<PlanOpening>> openings = PlaceOpenings(s, stack);
     for (std::size_t w = 0; w < s.walls.size(); ++w) plan.walls.push_back(LayWall(s, w, stack, std::move(openings[w])));
     AddGables(plan, s, stack);
     if (!s.openings.empty())
         plan.notes.push_back("Размещение проемов — схема: двери, затем окна по стенам по очереди, на равных расстояниях");
+    if (std::any_of(s.openings.begin(), s.openings.end(),
+                    [&](const OpeningSpec& o) { return o.bottom + o.height > CoursesTop(stack); }))
+        plan.notes.push_back("Окна опущены ниже высоты подоконника: верх окна на высоте стены");
     CountPieces(plan);
     plan.counts.levellingLength = LevellingLength(plan);
     plan.counts.wholeCoursesHeight = stack.wholeHeight;

@@ -287,13 +287,6 @@ INSTANTIATE_TEST_SUITE_P(
                         g.input.Edit_WindowHeight = "1";
                     },
                     "проемы не помещаются на стене «Стена 2»"},
-        RefusedCase{"window_above_the_wall",
-                    [](WallGroup& g, PlanSettings&) {
-                        g.input.CSpinEdit_WindowCount = 1;
-                        g.input.Edit_WindowWidth = "1";
-                        g.input.Edit_WindowHeight = "2.5";
-                    },
-                    "окно выше стены"},
         RefusedCase{"door_of_no_size", [](WallGroup& g, PlanSettings&) { g.input.CSpinEdit_DoorCount = 1; },
                     "размеры двери не больше нуля"},
         RefusedCase{"wall_below_one_course", [](WallGroup& g, PlanSettings&) { g.input.Edit_h = "0.2"; },
@@ -339,4 +332,27 @@ TEST(MasonryPlan, HouseSumsItsGroups) {
     EXPECT_EQ(*refused.refusal, std::string(HousePlanRefusalStart) + "нет раскладки группы «Перегородки»");
     EXPECT_TRUE(refused.groups[1].refusal);
     EXPECT_TRUE(refused.totals.empty());
+}
+
+// A window that the sill height would lift above the wall's courses is
+// lowered so that its top meets their top (2.8 m: ten courses, top 2590
+// above the bed), and the plan says so.
+TEST(MasonryPlan, WindowAboveTheCoursesIsLoweredToTheirTop) {
+    WallGroup group = SmallHouse("2.8");
+    group.input.CSpinEdit_WindowCount = 1;
+    group.input.Edit_WindowWidth = "1";
+    group.input.Edit_WindowHeight = "2";
+    const MasonryPlan plan = FormMasonryPlan(group, {}, NoRingBeam());
+    ASSERT_FALSE(plan.refusal) << *plan.refusal;
+    const PlanOpening& window = plan.walls[0].openings.at(0);
+    EXPECT_EQ(window.bottom, 2590 - 2000);
+    EXPECT_EQ(window.lintelCourse, 0);  // no course above: the ring beam or the roof carries it
+    EXPECT_EQ(plan.notes.back(), "Окна опущены ниже высоты подоконника: верх окна на высоте стены");
+
+    // Taller than the courses (an attic's window): left out, and said.
+    group.input.Edit_WindowHeight = "2.6";
+    const MasonryPlan attic = FormMasonryPlan(group, {}, NoRingBeam());
+    ASSERT_FALSE(attic.refusal) << *attic.refusal;
+    EXPECT_TRUE(attic.walls[0].openings.empty());
+    EXPECT_EQ(attic.notes, (std::vector<std::string>{"Окна выше стены: в раскладке не размещены"}));
 }

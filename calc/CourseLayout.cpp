@@ -60,14 +60,31 @@ std::optional<std::vector<PlanPiece>> SplitTail(std::vector<PlanPiece> pieces, R
     return pieces;
 }
 
-// The first pieces' lengths in the order tried: the whole block, then
-// shorter by the bond offset and more, then the few lengths between.
-std::vector<std::int64_t> FirstPieceLengths(const LayingRule& rule) {
-    std::vector<std::int64_t> lengths{rule.blockLength};
-    for (std::int64_t l = rule.blockLength - rule.bondOffset; l >= rule.minPiece; --l) lengths.push_back(l);
+// Calls try(length) with the first pieces' lengths in the order tried: the
+// whole block, then shorter by the bond offset and more, then the few
+// lengths between; stops at the first for which it returns true.
+template <class Try>
+bool TryFirstPieceLengths(const LayingRule& rule, Try tryLength) {
+    if (tryLength(rule.blockLength)) return true;
+    for (std::int64_t l = rule.blockLength - rule.bondOffset; l >= rule.minPiece; --l)
+        if (tryLength(l)) return true;
     for (std::int64_t l = rule.blockLength - 1; l > rule.blockLength - rule.bondOffset && l >= rule.minPiece; --l)
-        lengths.push_back(l);
-    return lengths;
+        if (tryLength(l)) return true;
+    return false;
+}
+
+// Whether laying from a first piece of length first keeps the closing
+// piece no shorter than the minimum and every joint the offset from the
+// forbidden ones, found without laying the pieces.
+bool FirstPieceFits(RunSegment segment, const LayingRule& rule, std::span<const std::int64_t> forbidden,
+                    std::int64_t first) {
+    std::int64_t end = segment.start + first;
+    while (end + rule.joint + rule.blockLength <= segment.end) {
+        if (!KeepsBond(end, forbidden, rule.bondOffset)) return false;
+        end += rule.joint + rule.blockLength;
+    }
+    if (end == segment.end) return true;
+    return segment.end - end - rule.joint >= rule.minPiece && KeepsBond(end, forbidden, rule.bondOffset);
 }
 
 // The left pieces' lengths of a split tail worth trying: those that put
@@ -128,14 +145,17 @@ std::optional<std::vector<PlanPiece>> LaySegment(RunSegment segment, const Layin
     if (length < rule.minPiece) return std::nullopt;
     if (length <= rule.blockLength)
         return std::vector<PlanPiece>{{segment.start, length, length < rule.blockLength}};
-    const std::vector<std::int64_t> firsts = FirstPieceLengths(rule);
-    for (std::int64_t first : firsts) {
-        std::optional<std::vector<PlanPiece>> pieces = FromFirstPiece(segment, rule, first);
-        if (pieces && AllKeepBond(*pieces, forbidden, rule.bondOffset)) return pieces;
-    }
-    for (std::int64_t first : firsts)
-        if (std::optional<std::vector<PlanPiece>> pieces = WithSplitTail(segment, rule, forbidden, first))
-            return pieces;
+    std::optional<std::vector<PlanPiece>> pieces;
+    if (TryFirstPieceLengths(rule, [&](std::int64_t first) {
+            if (FirstPieceFits(segment, rule, forbidden, first)) pieces = FromFirstPiece(segment, rule, first);
+            return pieces.has_value();
+        }))
+        return pieces;
+    if (TryFirstPieceLengths(rule, [&](std::int64_t first) {
+            pieces = WithSplitTail(segment, rule, forbidden, first);
+            return pieces.has_value();
+        }))
+        return pieces;
     return PieceByPiece(segment, rule, forbidden);
 }
 

@@ -1,6 +1,7 @@
 #include "CourseLayout.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace calc {
 
@@ -117,24 +118,50 @@ std::optional<std::vector<PlanPiece>> WithSplitTail(RunSegment segment, const La
     return std::nullopt;
 }
 
+// The most lengths the piece-by-piece search tries in one stretch before it
+// gives the stretch up: far more than any wall of a house needs.
+constexpr long MostLengthsTried = 4000000;
+
 // Left to right, each piece the longest that puts its joint the bond
 // offset away from every forbidden joint and leaves the rest no shorter
-// than the minimum; the last piece fills what is left.
+// than the minimum, the last piece filling what is left; where no length
+// is left at a joint, back to the piece before it, one millimetre shorter
+// (a joint from which the rest cannot be laid is remembered as such).
 std::optional<std::vector<PlanPiece>> PieceByPiece(RunSegment segment, const LayingRule& rule,
                                                    std::span<const std::int64_t> forbidden) {
-    std::vector<PlanPiece> pieces;
+    const auto longest = [&](std::int64_t from) {
+        return std::min(rule.blockLength, segment.end - from - rule.joint - rule.minPiece);
+    };
+    std::vector<RunSegment> laid;  // each piece as its start and end
+    std::unordered_set<std::int64_t> deadEnds;
     std::int64_t start = segment.start;
-    while (segment.end - start > rule.blockLength) {
-        const std::int64_t longest = std::min(rule.blockLength, segment.end - start - rule.joint - rule.minPiece);
-        std::int64_t length = longest;
-        while (length >= rule.minPiece && !KeepsBond(start + length, forbidden, rule.bondOffset)) --length;
-        if (length < rule.minPiece) return std::nullopt;
-        AddPiece(pieces, start, length, rule.blockLength);
-        start += length + rule.joint;
+    std::int64_t length = longest(start);
+    for (long tried = 0; tried < MostLengthsTried; ++tried) {
+        const std::int64_t rest = segment.end - start;
+        if (rest <= rule.blockLength && rest >= rule.minPiece) {
+            std::vector<PlanPiece> pieces;
+            for (const RunSegment& piece : laid) AddPiece(pieces, piece.start, piece.Length(), rule.blockLength);
+            AddPiece(pieces, start, rest, rule.blockLength);
+            return pieces;
+        }
+        if (length >= rule.minPiece && rest > rule.blockLength) {
+            const std::int64_t next = start + length + rule.joint;
+            if (KeepsBond(start + length, forbidden, rule.bondOffset) && !deadEnds.contains(next)) {
+                laid.push_back({start, start + length});
+                start = next;
+                length = longest(start);
+            } else {
+                --length;
+            }
+            continue;
+        }
+        deadEnds.insert(start);
+        if (laid.empty()) return std::nullopt;
+        start = laid.back().start;
+        length = laid.back().Length() - 1;
+        laid.pop_back();
     }
-    if (segment.end - start < rule.minPiece) return std::nullopt;
-    AddPiece(pieces, start, segment.end - start, rule.blockLength);
-    return pieces;
+    return std::nullopt;
 }
 
 }  // namespace

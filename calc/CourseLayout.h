@@ -34,8 +34,8 @@ struct RunSegment {
 // (sorted) and the closing piece no shorter than the minimum; failing
 // that, the last two pieces are split anew as well; failing that (the
 // course below laid in several stretches), piece by piece from the left,
-// each the longest that keeps the bond. None when no layout keeps the
-// rules.
+// each the longest that keeps the bond, going back a piece where the rest
+// cannot be laid. None when no layout keeps the rules.
 std::optional<std::vector<PlanPiece>> LaySegment(RunSegment segment, const LayingRule& rule,
                                                  std::span<const std::int64_t> forbidden);
 

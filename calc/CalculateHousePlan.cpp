@@ -1,4 +1,4 @@
-#include "HousePlan.h"
+#include "CalculateHousePlan.h"
 
 #include "FormMasonryPlan.h"
 #include "NamedFigures.h"

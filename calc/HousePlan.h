@@ -4,10 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Estimate.h"
-#include "HouseReport.h"
 #include "MasonryPlan.h"
-#include "PlanSettings.h"
 
 namespace calc {
 
@@ -23,10 +20,5 @@ struct HousePlan {
 
 // The start of the house's plan figures refused; the reason follows it.
 inline constexpr std::string_view HousePlanRefusalStart = "Раскладка дома не составлена: ";
-
-// Every group's plan (FormMasonryPlan with the estimate's order settings),
-// beside the block count of its report when the report is complete, then
-// the house's figures. Never raises a fault.
-HousePlan CalculateHousePlan(const Estimate& estimate, const HouseReport& report, const PlanSettings& settings);
 
 }  // namespace calc

@@ -7,10 +7,11 @@
 #include "calc/BlockTypeLines.h"
 #include "calc/CalculateHouse.h"
 #include "calc/CalculateHouseOrder.h"
+#include "calc/CalculateHousePlan.h"
 #include "calc/CalculateHouseThermal.h"
 #include "calc/HouseReportText.h"
-#include "calc/PlanText.h"
 #include "calc/HouseTotals.h"
+#include "calc/PlanText.h"
 
 #include "JsonWriter.h"
 #include "PlanJson.h"

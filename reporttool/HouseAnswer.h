@@ -5,6 +5,7 @@
 
 #include "calc/Estimate.h"
 #include "calc/HousePlan.h"
+#include "calc/PlanSettings.h"
 #include "calc/HouseReport.h"
 #include "calc/HouseThermalAnswer.h"
 #include "calc/MaterialOrder.h"

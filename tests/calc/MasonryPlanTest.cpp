@@ -9,7 +9,7 @@
 
 #include "calc/CalculateHouse.h"
 #include "calc/FormMasonryPlan.h"
-#include "calc/HousePlan.h"
+#include "calc/CalculateHousePlan.h"
 #include "calc/ReportFigures.h"
 #include "tests/CaseName.h"
 

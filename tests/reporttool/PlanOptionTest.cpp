@@ -14,7 +14,7 @@
 
 #include "calc/CalculateHouse.h"
 #include "calc/FormMasonryPlan.h"
-#include "calc/HousePlan.h"
+#include "calc/CalculateHousePlan.h"
 #include "calc/PlanText.h"
 #include "estimate/EstimateFile.h"
 #include "reporttool/PlanJson.h"

@@ -154,8 +154,11 @@ GableSpec Gables(const WallGroup& group, PlanSizes& sizes) {
 void CheckSizes(const PlanSizes& s) {
     const LayingRule& r = s.rule;
     if (r.blockLength <= 0 || s.blockWidth <= 0 || s.blockHeight <= 0) Refuse("размер блока не больше нуля");
+    if (std::max({r.blockLength, s.blockWidth, s.blockHeight}) > LargestPlannedBlock || r.joint > ThickestPlannedJoint)
+        Refuse("размер блока или шва вне пределов раскладки");
     if (r.joint < 0) Refuse("толщина шва меньше нуля");
     if (s.uBlock <= 0) Refuse("длина U-блока не больше нуля");
+    if (s.uBlock > LargestPlannedBlock) Refuse("размер блока или шва вне пределов раскладки");
     if (r.bondOffset * 2 > r.blockLength) Refuse("перевязка больше половины длины блока");
     if (r.minPiece > r.blockLength) Refuse("наименьший кусок длиннее блока");
     for (const WallRun& wall : s.walls) {

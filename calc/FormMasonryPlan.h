@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "Extended.h"
@@ -16,6 +17,11 @@ constexpr double MostPlanPieces = 200000.0;
 
 // The longest size a plan reads, m: beyond it a size is a slip.
 constexpr double LongestPlannedSize = 100000.0;
+
+// The largest block and joint a plan lays, mm: a block is not a beam (and
+// the plan's sums of faces stay far inside their integers).
+constexpr std::int64_t LargestPlannedBlock = 10000;
+constexpr std::int64_t ThickestPlannedJoint = 1000;
 
 // The course-by-course masonry plan of one wall group (docs/masonry-plan.md):
 // its walls (an outline's four around the rectangle, corners bonded course

@@ -264,6 +264,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "раскладка слишком велика: более 200000 кусков в одном слое"},
         RefusedCase{"size_beyond_any_wall", [](WallGroup& g, PlanSettings&) { g.input.Edit_a = "1e300"; },
                     "размер вне пределов раскладки"},
+        RefusedCase{"block_of_a_beams_size", [](WallGroup& g, PlanSettings&) { g.input.Edit_BrickHeight = "25000"; },
+                    "размер блока или шва вне пределов раскладки"},
         RefusedCase{"block_longer_than_the_wall",
                     [](WallGroup& g, PlanSettings&) {
                         g.kind = WallGroupKind::Walls;

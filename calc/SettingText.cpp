@@ -98,4 +98,13 @@ std::string SettingHelp(const ThermalSettingField& field, bool manual) {
     });
 }
 
+std::string SettingHelp(const PlanSettingField& field, bool) {
+    return Filled(field.help, field.name, [&](std::string_view key) {
+        if (key == "lowest") return NumberText(field.lowest);
+        if (key == "highest") return NumberText(field.highest);
+        if (key == "start") return StartOf<PlanSettings>(field);
+        UnknownPlaceholder(field.name, key);
+    });
+}
+
 }  // namespace calc

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "OrderSettingFields.h"
+#include "PlanSettingFields.h"
 #include "ThermalSettingFields.h"
 
 namespace calc {
@@ -23,5 +24,6 @@ std::string RangeText(const ThermalSettingField& field);
 // the table.
 std::string SettingHelp(const OrderSettingField& field, bool manual = false);
 std::string SettingHelp(const ThermalSettingField& field, bool manual = false);
+std::string SettingHelp(const PlanSettingField& field, bool manual = false);
 
 }  // namespace calc

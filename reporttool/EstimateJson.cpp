@@ -1,6 +1,7 @@
 #include "EstimateJson.h"
 
 #include "JsonWriter.h"
+#include "PlanJson.h"
 #include "ReportJson.h"
 
 namespace reporttool {
@@ -53,6 +54,10 @@ void AppendEstimateJson(std::string& text, const ReportOutcome& outcome, bool wi
     if (outcome.thermal) {
         json.Key("thermal");
         WriteThermal(json, *outcome.thermal);
+    }
+    if (outcome.plan) {
+        json.Key("plan");
+        WritePlan(json, *outcome.plan);
     }
     if (outcome.fault) {
         json.Key("error");

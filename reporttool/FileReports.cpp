@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <ostream>
 
+#include "calc/PlanText.h"
 #include "estimate/EstimateFile.h"
 #include "estimate/EstimateFileError.h"
 
@@ -13,6 +14,7 @@
 #include "HouseAnswer.h"
 #include "HouseCsv.h"
 #include "OneGroupReport.h"
+#include "PlanCsv.h"
 #include "ProgramName.h"
 
 namespace reporttool {
@@ -48,8 +50,8 @@ std::string ThermalText(std::string_view before, const calc::ThermalAnswer& answ
 }  // namespace
 
 FileReports::FileReports(std::ostream& out, std::ostream& err, OutputFormat format, bool withOrder,
-                         bool withThermal)
-    : out_(out), err_(err), format_(format), withOrder_(withOrder), withThermal_(withThermal) {}
+                         bool withThermal, const calc::PlanSettings* plan)
+    : out_(out), err_(err), format_(format), withOrder_(withOrder), withThermal_(withThermal), plan_(plan) {}
 
 bool FileReports::IsFileArgument(std::string_view argument) {
     return !argument.starts_with('-') && argument.find('=') == std::string_view::npos;
@@ -68,6 +70,7 @@ std::string FileReports::Answer(const ReportOutcome& outcome, OutputFormat forma
     for (const std::string& line : calc::LineTexts(outcome.lines)) lines += line + '\n';
     if (outcome.order) lines += OrderText(outcome.lines, *outcome.order);
     if (outcome.thermal) lines += ThermalText(lines, *outcome.thermal);
+    if (outcome.plan) lines += std::string(lines.empty() || lines.ends_with("\n\n") ? "" : "\n") + calc::PlanText(*outcome.plan);
     return lines;
 }
 
@@ -92,10 +95,15 @@ bool FileReports::ReportOne(std::string_view file) {
         return true;
     }
     if (WhyNotOneGroupReport(estimate)) return ReportHouse(file, estimate);
-    const ReportOutcome outcome = CalculateOutcome(estimate.groups.front().input, withOrder_ ? &estimate.order : nullptr,
-                                                   withThermal_ ? &estimate.thermal : nullptr);
-    WriteCsvHeader();
-    WriteAndFlush(out_, Answer(outcome, format_));
+    ReportOutcome outcome = CalculateOutcome(estimate.groups.front().input, withOrder_ ? &estimate.order : nullptr,
+                                             withThermal_ ? &estimate.thermal : nullptr);
+    if (plan_) AddPlan(outcome, estimate.groups.front().input, *plan_, estimate.order);
+    if (plan_ && format_ == OutputFormat::Csv) {
+        WriteAndFlush(out_, PlanCsv(estimate, std::span(&*outcome.plan, 1), nullptr));
+    } else {
+        WriteCsvHeader();
+        WriteAndFlush(out_, Answer(outcome, format_));
+    }
     if (!outcome.fault) return true;
     err_ << file << ": " << *outcome.fault << std::endl;
     return false;
@@ -103,7 +111,11 @@ bool FileReports::ReportOne(std::string_view file) {
 
 // In csv a house is a table of its own, with its own header.
 bool FileReports::ReportHouse(std::string_view file, const calc::Estimate& estimate) {
-    const HouseAnswer answer(estimate, withOrder_, withThermal_);
+    const HouseAnswer answer(estimate, withOrder_, withThermal_, plan_);
+    if (plan_ && format_ == OutputFormat::Csv) {
+        WriteAndFlush(out_, PlanCsv(estimate, answer.Plan()->groups, &*answer.Plan()));
+        return !answer.Fault();
+    }
     switch (format_) {
         case OutputFormat::Json:
             WriteAndFlush(out_, answer.Json());

@@ -7,6 +7,8 @@
 
 #include "calc/Estimate.h"
 
+#include "calc/PlanSettings.h"
+
 #include "OutputFormat.h"
 #include "ReportOutcome.h"
 
@@ -22,8 +24,10 @@ namespace reporttool {
 // the heat-protection check, the check of the file's own settings.
 class FileReports {
 public:
+    // With plan settings, each answer has the masonry plan of the file's
+    // groups too (in csv the plan's table, PlanCsv, in place of the report's).
     FileReports(std::ostream& out, std::ostream& err, OutputFormat format, bool withOrder = false,
-                bool withThermal = false);
+                bool withThermal = false, const calc::PlanSettings* plan = nullptr);
 
     // An argument that is neither an option ("-...") nor FIELD=VALUE.
     static bool IsFileArgument(std::string_view argument);
@@ -48,6 +52,7 @@ private:
     OutputFormat format_;
     bool withOrder_;
     bool withThermal_;
+    const calc::PlanSettings* plan_;
     bool anyRefused_ = false;
     // In csv, the rows of one-group estimates stand under the header of
     // their columns; a house's table, with its own, comes between them.

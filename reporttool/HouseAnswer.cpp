@@ -7,11 +7,14 @@
 #include "calc/BlockTypeLines.h"
 #include "calc/CalculateHouse.h"
 #include "calc/CalculateHouseOrder.h"
+#include "calc/CalculateHousePlan.h"
 #include "calc/CalculateHouseThermal.h"
 #include "calc/HouseReportText.h"
 #include "calc/HouseTotals.h"
+#include "calc/PlanText.h"
 
 #include "JsonWriter.h"
+#include "PlanJson.h"
 #include "ReportJson.h"
 
 namespace reporttool {
@@ -104,10 +107,12 @@ void WriteThermal(JsonWriter& json, const calc::Estimate& estimate, const calc::
 
 }  // namespace
 
-HouseAnswer::HouseAnswer(const calc::Estimate& estimate, bool withOrder, bool withThermal)
+HouseAnswer::HouseAnswer(const calc::Estimate& estimate, bool withOrder, bool withThermal,
+                         const calc::PlanSettings* plan)
     : estimate_(estimate), report_(calc::CalculateHouse(estimate)) {
     if (withOrder) order_ = calc::CalculateHouseOrder(estimate_, report_);
     if (withThermal) thermal_ = calc::CalculateHouseThermal(estimate_, report_);
+    if (plan) plan_ = calc::CalculateHousePlan(estimate_, report_, *plan);
 }
 
 // The order follows the totals, which end in a blank line, as one group's
@@ -116,6 +121,7 @@ std::string HouseAnswer::Text() const {
     std::string text = calc::HouseReportText(estimate_, report_);
     if (order_) text += calc::LinesOrRefusal(order_->lines, order_->refusal) + '\n';
     if (thermal_) text += (order_ ? "\n" : "") + calc::HouseThermalText(estimate_, *thermal_) + '\n';
+    if (plan_) text += (order_ || thermal_ ? "\n" : "") + calc::HousePlanText(estimate_, *plan_);
     return text;
 }
 
@@ -133,12 +139,20 @@ std::string HouseAnswer::Json() const {
         json.Key("floor");
         json.Number(std::to_string(group.floor));
         WriteGroupPart(json, report_.groups[i]);
+        if (plan_) {
+            json.Key("plan");
+            WritePlan(json, plan_->groups[i]);
+        }
         json.EndObject();
     }
     json.EndArray();
     json.Key("house");
     json.BeginObject();
     WriteTotals(json, report_.totals);
+    if (plan_) {
+        json.Key("plan");
+        WriteHousePlanFigures(json, *plan_);
+    }
     json.EndObject();
     if (order_) WriteOrder(json, *order_);
     if (thermal_) WriteThermal(json, estimate_, *thermal_);

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "calc/Estimate.h"
+#include "calc/HousePlan.h"
+#include "calc/PlanSettings.h"
 #include "calc/HouseReport.h"
 #include "calc/HouseThermalAnswer.h"
 #include "calc/MaterialOrder.h"
@@ -22,10 +24,14 @@ namespace reporttool {
 //    "order": {"report", "figures", "block_types": [{figures} ...]},
 //    "thermal": {"groups": [{"name", "floor", "report", "figures"} ...]}}
 // with "refusal" or "error" in a part that has one ("order" and "thermal"
-// only when asked for, and a refused one only its "refusal").
+// only when asked for, and a refused one only its "refusal"). With the
+// masonry plan, each group's object has its "plan" (PlanJson.h) and
+// "house" the plan's "plan": {"figures"} summed; the text ends with each
+// group's plan under its heading and the house's plan figures.
 class HouseAnswer {
 public:
-    HouseAnswer(const calc::Estimate& estimate, bool withOrder, bool withThermal);
+    HouseAnswer(const calc::Estimate& estimate, bool withOrder, bool withThermal,
+                const calc::PlanSettings* plan = nullptr);
 
     std::string Text() const;
     std::string Json() const;
@@ -37,12 +43,14 @@ public:
     // Formed only when asked for.
     const std::optional<calc::MaterialOrder>& Order() const { return order_; }
     const std::optional<calc::HouseThermalAnswer>& Thermal() const { return thermal_; }
+    const std::optional<calc::HousePlan>& Plan() const { return plan_; }
 
 private:
     const calc::Estimate& estimate_;
     calc::HouseReport report_;
     std::optional<calc::MaterialOrder> order_;
     std::optional<calc::HouseThermalAnswer> thermal_;
+    std::optional<calc::HousePlan> plan_;
 };
 
 }  // namespace reporttool

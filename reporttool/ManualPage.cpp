@@ -6,6 +6,8 @@
 #include "TextTemplate.h"
 #include "calc/CalculateOrder.h"
 #include "calc/OrderSettingFields.h"
+#include "calc/PlanFigures.h"
+#include "calc/PlanSettingFields.h"
 #include "calc/ReportFigures.h"
 #include "calc/SettingText.h"
 #include "calc/ThermalCheck.h"
@@ -67,6 +69,8 @@ std::string ManualPage(std::string_view pageTemplate) {
     values["figures"] = FigureList(calc::FigureLines());
     values["order_figures"] = FigureList(calc::OrderLineForms());
     values["thermal_figures"] = FigureList(calc::ThermalLineForms());
+    values["plan_settings"] = SettingList(calc::PlanSettingFields);
+    values["plan_figures"] = FigureList(calc::PlanLineForms());
     return FillTemplate(pageTemplate, values);
 }
 

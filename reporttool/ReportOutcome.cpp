@@ -2,7 +2,9 @@
 
 #include "calc/CalculateOrder.h"
 #include "calc/Calculation.h"
+#include "calc/FormMasonryPlan.h"
 #include "calc/FullStop.h"
+#include "calc/NamedFigures.h"
 #include "calc/MathErrors.h"
 #include "calc/ReportLines.h"
 #include "calc/ThermalCheck.h"
@@ -29,6 +31,15 @@ ReportOutcome CalculateOutcome(const calc::CalcInput& input, const calc::OrderSe
     if (order) outcome.order = calc::CalculateOrder(outcome.lines, input, *order);
     if (thermal) outcome.thermal = calc::CalculateThermal(outcome.lines, input, *thermal);
     return outcome;
+}
+
+void AddPlan(ReportOutcome& outcome, const calc::CalcInput& input, const calc::PlanSettings& settings,
+             const calc::OrderSettings& order) {
+    calc::WallGroup group;
+    group.input = input;
+    const std::optional<calc::Extended> count =
+        outcome.fault ? std::nullopt : calc::named_figures::ValueNamed(calc::Figures(outcome.lines), "block_count");
+    outcome.plan = calc::FormMasonryPlan(group, settings, order, count);
 }
 
 }  // namespace reporttool

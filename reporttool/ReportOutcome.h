@@ -5,7 +5,10 @@
 #include <vector>
 
 #include "calc/CalcInput.h"
+#include "calc/MasonryPlan.h"
 #include "calc/MaterialOrder.h"
+#include "calc/OrderSettings.h"
+#include "calc/PlanSettings.h"
 #include "calc/OrderSettings.h"
 #include "calc/ReportLine.h"
 #include "calc/ThermalAnswer.h"
@@ -21,6 +24,7 @@ struct ReportOutcome {
     std::optional<std::string> fault{};
     std::optional<calc::MaterialOrder> order{};  // when one was asked for
     std::optional<calc::ThermalAnswer> thermal{};  // when the heat-protection check was asked for
+    std::optional<calc::MasonryPlan> plan{};  // when the masonry plan was asked for
 };
 
 // Runs the calculation on input. After a fault the arithmetic mode is set
@@ -29,5 +33,10 @@ struct ReportOutcome {
 // heat-protection settings, the check of the report's wall.
 ReportOutcome CalculateOutcome(const calc::CalcInput& input, const calc::OrderSettings* order = nullptr,
                                const calc::ThermalSettings* thermal = nullptr);
+
+// Adds the masonry plan of the outcome's one outline group of input, with
+// the order settings' lintels and ring beam, beside the report's count.
+void AddPlan(ReportOutcome& outcome, const calc::CalcInput& input, const calc::PlanSettings& settings,
+             const calc::OrderSettings& order);
 
 }  // namespace reporttool

@@ -15,6 +15,8 @@
 #include "InputError.h"
 #include "JsonLineAnswer.h"
 #include "LineReader.h"
+#include "PlanArguments.h"
+#include "PlanCsv.h"
 #include "ProgramName.h"
 #include "ReportOutcome.h"
 #include "StreamError.h"
@@ -26,6 +28,7 @@ namespace {
 
 constexpr std::string_view OrderOption = "--order";
 constexpr std::string_view ThermalOption = "--thermal";
+constexpr std::string_view PlanOption = "--plan";
 
 // The answer of argument mode: the report lines, a JSON line or a CSV table.
 std::string ArgumentModeAnswer(const ReportOutcome& outcome, OutputFormat format) {
@@ -69,10 +72,21 @@ int ReportTool::RunMode(std::span<const std::string_view> allArguments) {
     format_ = choice.format;
     withOrder_ = std::erase(choice.otherArguments, OrderOption) > 0;
     withThermal_ = std::erase(choice.otherArguments, ThermalOption) > 0;
+    withPlan_ = std::erase(choice.otherArguments, PlanOption) > 0;
+    if (withPlan_) {
+        try {
+            planSettings_ = TakePlanSettings(choice.otherArguments);
+        } catch (const InputError& error) {
+            return RejectInput(error.what());
+        }
+        if (format_ == OutputFormat::Csv && (withOrder_ || withThermal_))
+            return RejectInput("--plan with --format csv takes no --order or --thermal");
+    }
     const std::span<const std::string_view> arguments = choice.otherArguments;
     if (!arguments.empty() && (arguments.front() == "--help" || arguments.front() == "-h"))
         return arguments.size() == 1 ? PrintUsage() : RejectInput("--help takes no other arguments");
     if (!arguments.empty() && arguments.front() == "--jsonl") {
+        if (withPlan_) return RejectInput("--plan takes no --jsonl");
         return arguments.size() == 1 ? ReportEachJsonLine()
                                      : RejectInput("--jsonl takes no other arguments");
     }
@@ -84,15 +98,20 @@ int ReportTool::ReportFromArguments(std::span<const std::string_view> arguments)
     ReportOutcome outcome;
     try {
         calc::OrderSettings order;
-        calc::OrderSettings* settings = withOrder_ ? &order : nullptr;
         calc::ThermalSettings thermal;
         calc::ThermalSettings* thermalSettings = withThermal_ ? &thermal : nullptr;
-        const calc::CalcInput input = ReadArgumentInput(arguments, settings, thermalSettings);
-        outcome = CalculateOutcome(input, settings, thermalSettings);
+        // The plan reads the order's lintels and ring beam, asked for or not.
+        const calc::CalcInput input =
+            ReadArgumentInput(arguments, withOrder_ || withPlan_ ? &order : nullptr, thermalSettings);
+        outcome = CalculateOutcome(input, withOrder_ ? &order : nullptr, thermalSettings);
+        if (withPlan_) AddPlan(outcome, input, planSettings_, order);
     } catch (const InputError& error) {
         return RejectInput(error.what());
     }
-    WriteAndFlush(out_, ArgumentModeAnswer(outcome, format_));
+    if (withPlan_ && format_ == OutputFormat::Csv)
+        WriteAndFlush(out_, PlanCsv(calc::Estimate{}, std::span(&*outcome.plan, 1), nullptr));
+    else
+        WriteAndFlush(out_, ArgumentModeAnswer(outcome, format_));
     // The fault goes to standard error in every format, so that the exit
     // status and standard error mean the same whatever the format.
     if (!outcome.fault) return ExitStatus::Success;
@@ -103,7 +122,8 @@ int ReportTool::ReportFromArguments(std::span<const std::string_view> arguments)
 int ReportTool::ReportFromFiles(std::span<const std::string_view> arguments) {
     if (!std::ranges::all_of(arguments, FileReports::IsFileArgument))
         return RejectInput("estimate files cannot be mixed with FIELD=VALUE arguments or other options");
-    return FileReports(out_, err_, format_, withOrder_, withThermal_).Run(arguments);
+    return FileReports(out_, err_, format_, withOrder_, withThermal_, withPlan_ ? &planSettings_ : nullptr)
+        .Run(arguments);
 }
 
 // One answer per input line. Answers are written in batches, but always

@@ -4,6 +4,8 @@
 #include <span>
 #include <string_view>
 
+#include "calc/PlanSettings.h"
+
 #include "OutputFormat.h"
 
 namespace reporttool {
@@ -32,6 +34,8 @@ private:
     OutputFormat format_ = OutputFormat::Text;
     bool withOrder_ = false;  // --order: the order list after each report
     bool withThermal_ = false;  // --thermal: the wall's heat-protection check after it
+    bool withPlan_ = false;  // --plan: the masonry plan after them
+    calc::PlanSettings planSettings_;
 };
 
 }  // namespace reporttool

@@ -4,6 +4,8 @@
 #include <variant>
 
 #include "TableFacts.h"
+#include "calc/PlanFigures.h"
+#include "calc/PlanSettingFields.h"
 #include "calc/CalcInputFields.h"
 #include "calc/CalculateOrder.h"
 #include "calc/OrderSettingFields.h"
@@ -57,6 +59,13 @@ std::string ThermalSettingList() {
     return std::move(list).Text();
 }
 
+std::string PlanSettingList() {
+    ListText list;
+    for (const calc::PlanSettingField& field : calc::PlanSettingFields)
+        list.Add(std::string(field.name) + (calc::IsFlag(field) ? ", boolean" : ", number"), calc::SettingHelp(field));
+    return std::move(list).Text();
+}
+
 }  // namespace
 
 std::string_view ThermalKindName(const calc::ThermalSettingField& field) {
@@ -83,6 +92,8 @@ std::string UsageText() {
     values["order_figures"] = FigureListText(calc::OrderLineForms());
     values["thermal_settings"] = ThermalSettingList();
     values["thermal_figures"] = FigureListText(calc::ThermalLineForms());
+    values["plan_settings"] = PlanSettingList();
+    values["plan_figures"] = FigureListText(calc::PlanLineForms());
     return FillTemplate(UsageTemplate, values);
 }
 

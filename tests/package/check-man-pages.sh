@@ -50,7 +50,7 @@ same_list input \
 # The order settings: "  reserve_percent, number:" in --help, ".B reserve_percent"
 # in the page's ORDER section before its figures.
 same_list "order setting" \
-    "$(sed -nE 's/^  ([a-z0-9_]+), [a-z]+:$/\1/p' <<<"$help")" \
+    "$(sed -n '/^Order settings/,/^Order figures/p' <<<"$help" | sed -nE 's/^  ([a-z0-9_]+), [a-z]+:$/\1/p')" \
     "$(sed -n '/^\.SH ORDER/,/^\.SH /p' <<<"$page" | sed -nE 's/^\.B ([a-z0-9_]+)$/\1/p' | grep -v '^order_')" \
     || status=1
 
@@ -59,6 +59,13 @@ same_list "order setting" \
 same_list "heat-protection setting" \
     "$(sed -nE 's/^  ([a-z0-9_]+) \((text|number|letter)\):$/\1/p' <<<"$help")" \
     "$(sed -n '/^\.SH HEAT PROTECTION/,/^\.SH /p' <<<"$page" | sed -nE 's/^\.B ([a-z0-9_]+)$/\1/p' | grep -v '^thermal_')" \
+    || status=1
+
+# The plan settings: "  levelling_bed_mm, number:" under "Plan settings" in
+# --help, ".B levelling_bed_mm" in the page's MASONRY PLAN section.
+same_list "plan setting" \
+    "$(sed -n '/^Plan settings/,/^Plan figures/p' <<<"$help" | sed -nE 's/^  ([a-z0-9_]+), [a-z]+:$/\1/p')" \
+    "$(sed -n '/^\.SH MASONRY PLAN/,/^\.SH /p' <<<"$page" | sed -nE 's/^\.B ([a-z0-9_]+)$/\1/p' | grep -v 'plan_')" \
     || status=1
 
 # The figures with their report lines, each number shown as N: "  Размер

@@ -1,7 +1,5 @@
 #include "SpoolerJob.h"
 
-#include <string>
-
 #include "PrintError.h"
 
 namespace services {
@@ -18,14 +16,13 @@ std::string SpoolerReason(DWORD error)
 
 }  // namespace
 
-SpoolerJob::SpoolerJob(HDC dc, const QString& documentName) : dc_(dc)
+SpoolerJob::SpoolerJob(HDC dc, const QString& documentName)
+    : dc_(dc), documentName_(documentName.toStdWString())
 {
-    const std::wstring name = documentName.toStdWString();
-    DOCINFOW document{};
-    document.cbSize = sizeof document;
-    document.lpszDocName = name.c_str();
+    document_.cbSize = sizeof document_;
+    document_.lpszDocName = documentName_.c_str();
     SetLastError(ERROR_SUCCESS);
-    if (StartDocW(dc_, &document) <= 0)
+    if (StartDocW(dc_, &document_) <= 0)
         throw PrintingFailed(SpoolerReason(GetLastError()));
     open_ = true;
 }

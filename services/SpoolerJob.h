@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include <QString>
 
 #include <windows.h>
@@ -12,6 +14,8 @@ namespace services {
 // fails throws PrintError with the system's reason, and the job is aborted,
 // so the spooler holds either the whole job or nothing of it. A job neither
 // finished nor failed (an exception between pages) is aborted too.
+// The document's name and its description live as long as the job: the
+// system may read them again after the job was started.
 class SpoolerJob {
 public:
     SpoolerJob(HDC dc, const QString& documentName);
@@ -29,6 +33,8 @@ private:
     [[noreturn]] void Fail(DWORD error);
 
     HDC dc_;
+    std::wstring documentName_;
+    DOCINFOW document_{};
     bool open_ = false;
 };
 

@@ -8,8 +8,8 @@
 #   - a queue that refuses jobs, and a print server that is gone, give a box
 #     with the reason, and no job is printed;
 #   - the job's name arrives as far as Wine passes it: Wine drops the last
-#     character of a name that is not ASCII, which a plain Windows program of
-#     a few lines (spooler-title.exe) shows the same.
+#     character of a name of Cyrillic letters, which a plain Windows program
+#     of a few lines (spooler-title.exe) shows the same.
 # Wine reaches the print server through CUPS_SERVER only, so a printer of
 # the machine's is never used.
 #
@@ -32,6 +32,17 @@ bash "$print_queue" start "$server"
 state=$(readlink "$server")
 jobs_folder=$state/jobs
 export CUPS_SERVER=$state/socket/cups.sock
+# Wine converts a job's name for the print server into a buffer of four
+# bytes more than the name has characters. A name of Cyrillic letters needs
+# two bytes a letter and is cut ("Расчет" to "Расче", "Заказ" to "Зака"), and
+# the cut name is left without its terminating zero: whatever the memory
+# after it held goes along, and the server names a job whose name is then
+# not valid UTF-8 "Untitled" (in most runs for the order list, in some for
+# the report; for the plain program too where new memory is not zeros).
+# With every allocation of the C library filled with zeros (no per-thread
+# cache; perturb 255: an allocation takes the complement of the byte) the
+# cut name ends where Wine cut it in every run.
+export GLIBC_TUNABLES=${GLIBC_TUNABLES:+$GLIBC_TUNABLES:}glibc.malloc.tcache_count=0:glibc.malloc.perturb=255
 
 # The server's finished jobs, one line each: id, state, name; read with
 # ipptool through the server's socket. ipptool fails the request while the
@@ -78,18 +89,17 @@ expect_job() {
     wait_for 60 bash -c "[ \$(find '$jobs_folder' -name '*.pdf' | wc -l) -ge $number ]" \
         || fail "no job $number reached the print server"
     [ "$(job_count)" -eq "$number" ] || fail "$(job_count) jobs where $number were expected"
-    # Wine passes a name that is not ASCII without its last character; now
-    # and then (once in several runs, for the window's report and order jobs
-    # alike) it passes none, and the server names the job "Untitled". A job completed
-    # a moment ago may also still be "Untitled" until the server has read
-    # it back, so the name is asked for again before that is accepted.
+    # The name as Wine cuts it, without its last letter (see GLIBC_TUNABLES
+    # above). A job completed a moment ago may still be "Untitled" until the
+    # server has read it back, so the name is asked for again before that
+    # counts.
     local arrived=""
     for _ in $(seq 10); do
         arrived=$(newest_job_name)
         [ -z "$arrived" ] || [ "$arrived" = Untitled ] || break
         sleep 0.5
     done
-    [ "$arrived" = "${name%?}" ] || [ "$arrived" = Untitled ] \
+    [ "$arrived" = "${name%?}" ] \
         || fail "job $number arrived named \"$arrived\" for \"$name\"; the server's jobs: $(finished_jobs)"
     if ! diff <(echo "$text" | trimmed) <(newest_job_text) > "$state/text.diff"; then
         head -20 "$state/text.diff"

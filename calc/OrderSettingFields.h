@@ -8,6 +8,7 @@
 #include <variant>
 
 #include "OrderSettings.h"
+#include "SetNumberOrFlag.h"
 
 namespace calc {
 
@@ -132,17 +133,8 @@ inline bool MayBeAbsent(const OrderSettingField& field) {
 // Sets the setting to what the reader for its kind returns: readNumber()
 // for a number (blocks per pallet too), readFlag() for a flag.
 template <class ReadNumber, class ReadFlag>
-void SetOrderSetting(OrderSettings& settings, const OrderSettingField& field, ReadNumber readNumber,
-                     ReadFlag readFlag) {
-    std::visit(
-        [&](auto member) {
-            using Value = std::remove_reference_t<decltype(settings.*member)>;
-            if constexpr (std::is_same_v<Value, bool>)
-                settings.*member = readFlag();
-            else
-                settings.*member = readNumber();
-        },
-        field.member);
+void SetOrderSetting(OrderSettings& settings, const OrderSettingField& field, ReadNumber readNumber, ReadFlag readFlag) {
+    SetNumberOrFlag(settings, field, readNumber, readFlag);
 }
 
 }  // namespace calc

@@ -7,6 +7,7 @@
 #include <variant>
 
 #include "PlanSettings.h"
+#include "SetNumberOrFlag.h"
 
 namespace calc {
 
@@ -58,17 +59,8 @@ inline const PlanSettingField* PlanSettingByName(std::string_view name) {
 
 // Sets the setting to what readNumber() or readFlag() returns, by its kind.
 template <class ReadNumber, class ReadFlag>
-void SetPlanSetting(PlanSettings& settings, const PlanSettingField& field, ReadNumber readNumber,
-                    ReadFlag readFlag) {
-    std::visit(
-        [&](auto member) {
-            using Value = std::remove_reference_t<decltype(settings.*member)>;
-            if constexpr (std::is_same_v<Value, bool>)
-                settings.*member = readFlag();
-            else
-                settings.*member = readNumber();
-        },
-        field.member);
+void SetPlanSetting(PlanSettings& settings, const PlanSettingField& field, ReadNumber readNumber, ReadFlag readFlag) {
+    SetNumberOrFlag(settings, field, readNumber, readFlag);
 }
 
 }  // namespace calc

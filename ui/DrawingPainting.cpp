@@ -5,7 +5,6 @@
 #include <QPainter>
 #include <QPen>
 
-#include <cmath>
 
 namespace {
 

@@ -15,6 +15,9 @@
 #include "ui/HouseWindow.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QMouseEvent>
+#include <QWheelEvent>
 #include <QComboBox>
 #include <QScrollBar>
 #include <QFile>
@@ -124,10 +127,34 @@ void DrawingWindowTest::zoomStepsAndFit()
     QCOMPARE(view.Scale(), room);
     view.SetScale(1000);
     QCOMPARE(view.Scale(), DrawingView::MaxScale);
-    // Panned with the arrow keys where it is larger than the viewport.
+    // Panned with the arrow keys and by dragging where it is larger than the
+    // viewport.
     const int before = view.horizontalScrollBar()->value();
     QTest::keyClick(&view, Qt::Key_Right);
     QVERIFY(view.horizontalScrollBar()->value() > before);
+    const QPoint from(200, 150);
+    const int across = view.horizontalScrollBar()->value();
+    const int down = view.verticalScrollBar()->value();
+    QTest::mousePress(view.viewport(), Qt::LeftButton, {}, from);
+    QMouseEvent move(QEvent::MouseMove, QPointF(from - QPoint(30, 20)), view.viewport()->mapToGlobal(QPointF(from - QPoint(30, 20))),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(view.viewport(), &move);
+    QTest::mouseRelease(view.viewport(), Qt::LeftButton, {}, from - QPoint(30, 20));
+    QCOMPARE(view.horizontalScrollBar()->value(), across + 30);
+    QCOMPARE(view.verticalScrollBar()->value(), down + 20);
+    // Ctrl + the wheel zooms; the wheel alone scrolls.
+    view.SetScale(0.1);
+    const auto wheel = [&view](Qt::KeyboardModifiers modifiers, int delta) {
+        QWheelEvent event(QPointF(100, 100), view.viewport()->mapToGlobal(QPointF(100, 100)), QPoint(),
+                          QPoint(0, delta), Qt::NoButton, modifiers, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(view.viewport(), &event);
+    };
+    wheel(Qt::ControlModifier, 120);
+    QCOMPARE(view.Scale(), 0.1 * DrawingView::ZoomStep);
+    wheel(Qt::ControlModifier, -120);
+    QCOMPARE(view.Scale(), 0.1);
+    wheel(Qt::NoModifier, -120);
+    QCOMPARE(view.Scale(), 0.1);
 }
 
 void DrawingWindowTest::pagesAtAScale_data()

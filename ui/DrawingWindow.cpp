@@ -8,6 +8,7 @@
 #include "calc/FormMasonryPlan.h"
 
 #include "services/ReportFile.h"
+#include "services/ReportPrinting.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -106,6 +107,12 @@ QWidget* DrawingWindow::CreateButtons()
     buttons->addWidget(svg);
     buttons->addWidget(pdf);
     drawingButtons_ = {zoomIn, zoomOut, fit, svg, pdf};
+    if (services::PagesPrintable) {
+        QPushButton* print = AddButton("Print", "Печать…", row);
+        connect(print, &QPushButton::clicked, this, [this] { ExceptionDisplay::Guard([this] { Print(); }); });
+        buttons->addWidget(print);
+        drawingButtons_.push_back(print);
+    }
     return row;
 }
 
@@ -179,4 +186,16 @@ void DrawingWindow::SavePdf()
     if (pdf.isEmpty())
         throw services::SaveError(services::SaveFailureText(path, QStringLiteral("PDF не сформирован")).toStdString());
     services::SaveFileBytes(pdf, path);
+}
+
+void DrawingWindow::Print()
+{
+    const Sheet* sheet = CurrentSheet();
+    if (!sheet || !sheet->drawing)
+        return;
+    const calc::Drawing& drawing = *sheet->drawing;
+    const int scale = PrintScale();
+    services::Printing().PrintPages(
+        [&drawing, scale](QPagedPaintDevice& device) { DrawingSheets::PaintPages(device, drawing, scale); },
+        QString::fromUtf8(DrawingSheets::DocumentName));
 }

@@ -4,6 +4,8 @@
 #include <QPrinterInfo>
 #include <QString>
 
+#include <functional>
+
 #include "PrintMessages.h"
 #include "ReportPrinting.h"
 #include "ReportSubmission.h"
@@ -31,7 +33,8 @@ void PrintReport(const QTextDocument& document)
     PrintDocument(document, QString::fromUtf8(ReportDocumentName));
 }
 
-void PrintDocument(const QTextDocument& document, const QString& jobName)
+// Hands the default printer, checked, to submit; one job at a time.
+void WithDefaultPrinter(const std::function<void(const QPrinterInfo&, QPrinter&)>& submit)
 {
     if (printing)
         throw PrintError(PrintingInProgressMessage);
@@ -43,7 +46,21 @@ void PrintDocument(const QTextDocument& document, const QString& jobName)
     QPrinter printer(defaultPrinter, QPrinter::HighResolution);
     if (!printer.isValid())
         throw PrintError(InvalidPrinterMessage);
-    SubmitReport(document, jobName, defaultPrinter, printer);
+    submit(defaultPrinter, printer);
+}
+
+void PrintDocument(const QTextDocument& document, const QString& jobName)
+{
+    WithDefaultPrinter([&](const QPrinterInfo& defaultPrinter, QPrinter& printer) {
+        SubmitReport(document, jobName, defaultPrinter, printer);
+    });
+}
+
+void PrintPages(const ReportPrinting::PagePainter& paint, const QString& jobName)
+{
+    WithDefaultPrinter([&](const QPrinterInfo& defaultPrinter, QPrinter& printer) {
+        SubmitPages(paint, jobName, defaultPrinter, printer);
+    });
 }
 
 }  // namespace services

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PrintError.h"
+#include "ReportPrinting.h"
 
 class QString;
 class QTextDocument;
@@ -15,5 +16,7 @@ namespace services {
 void PrintReport(const QTextDocument& document);
 // The same, as a job of the given name.
 void PrintDocument(const QTextDocument& document, const QString& jobName);
+// Pages painted on the default printer's paper, as a job of the given name.
+void PrintPages(const ReportPrinting::PagePainter& paint, const QString& jobName);
 
 }  // namespace services

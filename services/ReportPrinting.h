@@ -2,6 +2,9 @@
 
 #include <QByteArray>
 
+#include <functional>
+
+class QPagedPaintDevice;
 class QString;
 class QTextDocument;
 
@@ -29,6 +32,16 @@ public:
     // paper a printer gets by default). Empty when the PDF cannot be written.
     virtual QByteArray ReportPdf(const QTextDocument& document) = 0;
 
+    // Paints every page of a printout on a paged device set up for the
+    // printer's paper, starting each page after the first itself.
+    using PagePainter = std::function<void(QPagedPaintDevice& device)>;
+
+    // Prints the pages painted on the default printer's paper with its
+    // default settings, without a dialog, as a job named jobName; fails as
+    // PrintDocument does. Outside Windows only: there the printer's device
+    // context is painted with text alone (PagesPrintable).
+    virtual void PrintPages(const PagePainter& paint, const QString& jobName) = 0;
+
 protected:
     ~ReportPrinting() = default;
 };
@@ -37,5 +50,12 @@ protected:
 // loader's reason, when its module cannot be loaded; the next call tries
 // again.
 ReportPrinting& Printing();
+
+// Whether PrintPages prints on this system.
+#ifdef Q_OS_WIN
+inline constexpr bool PagesPrintable = false;
+#else
+inline constexpr bool PagesPrintable = true;
+#endif
 
 }  // namespace services

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ReportPrinting.h"
+
 class QPrinter;
 class QPrinterInfo;
 class QString;
@@ -15,5 +17,10 @@ namespace services {
 // Windows.
 void SubmitReport(const QTextDocument& document, const QString& jobName,
                   const QPrinterInfo& defaultPrinter, QPrinter& printer);
+
+// The same for pages painted on the printer's paper (outside Windows only;
+// on Windows it throws PrintError).
+void SubmitPages(const ReportPrinting::PagePainter& paint, const QString& jobName,
+                 const QPrinterInfo& defaultPrinter, QPrinter& printer);
 
 }  // namespace services

@@ -1,6 +1,7 @@
 #include "ReportSubmission.h"
 
 #include <QCoreApplication>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QTemporaryFile>
@@ -40,7 +41,38 @@ void SpoolDocument(const QTextDocument& document, const QPrinter& printer, QTemp
     spool.seek(0);
 }
 
+// The pages painted as a PDF on the printer's paper, before the job is
+// created, as the report's are.
+void SpoolPages(const ReportPrinting::PagePainter& paint, const QString& title, const QPrinter& printer,
+                QTemporaryFile& spool)
+{
+    if (!spool.open())
+        throw PrintError(InvalidPrinterMessage);
+    {
+        const PrintoutPaper paper = PrinterPaper(printer);
+        QPdfWriter writer(&spool);
+        writer.setTitle(title);
+        writer.setPageLayout(paper.layout);
+        writer.setResolution(paper.resolution);
+        paint(writer);
+    }
+    if (!spool.isOpen() && !spool.open())
+        throw PrintError(InvalidPrinterMessage);
+    spool.flush();
+    spool.seek(0);
+}
+
 }  // namespace
+
+void SubmitPages(const ReportPrinting::PagePainter& paint, const QString& jobName,
+                 const QPrinterInfo& defaultPrinter, QPrinter& printer)
+{
+    QTemporaryFile spool(SpoolFileTemplate());
+    SpoolPages(paint, jobName, printer, spool);
+    const QByteArray paper = printer.pageLayout().pageSize().key().toUtf8();
+    PrintQueueJob job(defaultPrinter.printerName(), jobName, {{"media", paper}});
+    job.SendPdf(spool);
+}
 
 void SubmitReport(const QTextDocument& document, const QString& jobName,
                   const QPrinterInfo& defaultPrinter, QPrinter& printer)

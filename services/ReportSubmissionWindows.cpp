@@ -62,4 +62,10 @@ void SubmitReport(const QTextDocument& document, const QString& jobName,
     job.Finish();
 }
 
+// The printer's device context here draws text only (PrinterDcTextEngine).
+void SubmitPages(const ReportPrinting::PagePainter&, const QString&, const QPrinterInfo&, QPrinter&)
+{
+    throw PrintingFailed("drawings are not printed on this system");
+}
+
 }  // namespace services

@@ -22,4 +22,9 @@ QByteArray SystemPrinting::ReportPdf(const QTextDocument& document)
     return pdf;
 }
 
+void SystemPrinting::PrintPages(const PagePainter& paint, const QString& jobName)
+{
+    services::PrintPages(paint, jobName);
+}
+
 }  // namespace services

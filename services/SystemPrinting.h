@@ -10,6 +10,7 @@ class SystemPrinting final : public ReportPrinting {
 public:
     void PrintDocument(const QTextDocument& document, const QString& jobName) override;
     QByteArray ReportPdf(const QTextDocument& document) override;
+    void PrintPages(const PagePainter& paint, const QString& jobName) override;
 };
 
 }  // namespace services

@@ -1,5 +1,6 @@
 #include "HouseWindow.h"
 
+#include "DrawingWindow.h"
 #include "ExceptionDisplay.h"
 #include "GroupEditor.h"
 #include "HouseEdit.h"
@@ -130,6 +131,7 @@ void HouseWindow::CreateActions()
     delete_ = AddAction("DeleteGroup", "Удалить", QKeySequence(Qt::CTRL | Qt::Key_Delete), &HouseWindow::DeleteGroup);
     showInMainWindow_ = AddAction("ShowInMainWindow", "Показать в главном окне", QKeySequence(Qt::CTRL | Qt::Key_M),
                                   &HouseWindow::ShowInMainWindow);
+    drawing_ = AddAction("OpenDrawing", "Чертеж…", QKeySequence(Qt::CTRL | Qt::Key_R), &HouseWindow::OpenDrawing);
     undo_ = Edits->createUndoAction(this, Text("Отменить"));
     undo_->setObjectName(QStringLiteral("UndoEdit"));
     undo_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
@@ -214,8 +216,8 @@ QWidget* HouseWindow::CreateListColumn()
     ShownGroupLabel->setWordWrap(true);
     rows->addWidget(ShownGroupLabel);
     auto* buttons = new QGridLayout;
-    const std::array<QAction*, 10> shown = {addMainWindowEstimate_, addWallsGroup_, duplicate_, rename_, moveUp_,
-                                            moveDown_, delete_, showInMainWindow_, undo_, redo_};
+    const std::array<QAction*, 11> shown = {addMainWindowEstimate_, addWallsGroup_, duplicate_, rename_, moveUp_,
+                                            moveDown_, delete_, showInMainWindow_, drawing_, undo_, redo_};
     for (std::size_t i = 0; i < shown.size(); ++i) {
         auto* button = new QToolButton(column);
         button->setObjectName(shown[i]->objectName() + QStringLiteral("Button"));
@@ -480,6 +482,14 @@ void HouseWindow::DeleteGroup()
 
 // What the main window's controls hold is kept in the group they showed,
 // typed or not, before they show the selected one.
+// The drawings of the estimate's groups, the selected group's shown.
+void HouseWindow::OpenDrawing()
+{
+    auto* window = new DrawingWindow(DrawingWindow::SheetsOf(estimate_.Contents()), selected_, this);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
+}
+
 void HouseWindow::ShowInMainWindow()
 {
     const calc::WallGroup& selected = estimate_.Contents().groups[selected_];

@@ -86,6 +86,7 @@ private:
     void MoveGroupDown();
     void DeleteGroup();
     void ShowInMainWindow();
+    void OpenDrawing();
     void EditorEdited();
 
     HouseState CurrentState() const;
@@ -112,6 +113,7 @@ private:
     QAction* moveDown_;
     QAction* delete_;
     QAction* showInMainWindow_;
+    QAction* drawing_;
     QAction* undo_;
     QAction* redo_;
     // While the list is filled, its selection is no choice of the user's.

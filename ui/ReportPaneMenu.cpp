@@ -1,5 +1,6 @@
 #include "ReportPaneMenu.h"
 
+#include "DrawingWindow.h"
 #include "ExceptionDisplay.h"
 #include "OrderDialog.h"
 #include "ThermalDialog.h"
@@ -59,6 +60,10 @@ QMenu* ReportPaneMenu::CreateContextMenu(const QPoint& position)
         item->setObjectName(QString::fromUtf8(kind.actionName));
         item->setEnabled(hasReport);
     }
+    QAction* drawing = menu->addAction(QStringLiteral("Раскладка и чертеж…"), this,
+                                       [this] { ExceptionDisplay::Guard([this] { OpenDrawing(); }); });
+    drawing->setObjectName(QStringLiteral("MasonryDrawing"));
+    drawing->setEnabled(HasCompleteReport());
     // The order stays the menu's last item, where a keyboard user (and the
     // Windows tests) find it with one key.
     QAction* thermal = menu->addAction(QStringLiteral("Теплозащита стены…"), this,
@@ -102,6 +107,16 @@ void ReportPaneMenu::OpenThermal()
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QDialog::finished, this, &ReportPaneMenu::SettingsDialogClosed);
     dialog->open();
+}
+
+void ReportPaneMenu::OpenDrawing()
+{
+    if (!HasCompleteReport())
+        return;
+    auto* window = new DrawingWindow(DrawingWindow::SheetsOf(estimate_.Contents()), estimate_.ShownGroupIndex(),
+                                     pane_.window());
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
 }
 
 void ReportPaneMenu::Save(const FileKind& kind)

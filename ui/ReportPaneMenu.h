@@ -19,7 +19,8 @@ class EstimateDocument;
 // save shows the error box and leaves the report in the pane. Last, "Заказ
 // материалов…" (named "MaterialOrder") opens the order dialog and
 // "Теплозащита стены…" (named "ThermalCheck") the wall's heat-protection
-// check, both enabled only while the estimate has a report no fault ended.
+// check, "Раскладка и чертеж…" (named "MasonryDrawing") the groups' drawings,
+// all enabled only while the estimate has a report no fault ended.
 class ReportPaneMenu : public QObject
 {
     Q_OBJECT
@@ -50,6 +51,8 @@ private:
     void Save(const FileKind& kind);
     // Opens the order dialog for the estimate's last report.
     void OpenOrder();
+    // Opens the drawings of the estimate's groups at the shown group's.
+    void OpenDrawing();
     // Opens the heat-protection check for the estimate's last report.
     void OpenThermal();
     bool HasCompleteReport() const;

@@ -6,6 +6,8 @@
 #include <optional>
 
 #include <QApplication>
+#include <QComboBox>
+#include <QRegularExpression>
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
@@ -15,6 +17,7 @@
 #include "ui/CalcApplication.h"
 #include "CapturePrinter.h"
 #include "QtTextPrinters.h"
+#include "ui/DrawingWindow.h"
 #include "ui/ExceptionDisplay.h"
 #include "ui/OrderDialog.h"
 #include "ui/ReportPaneMenu.h"
@@ -139,6 +142,36 @@ TEST_F(PrintFromWindowTest, RefusedJobShowsTheReasonKeepsTheReportAndPrintsOnceA
     const auto job = PrintAndWait(printer, previous);
     ASSERT_TRUE(job);
     EXPECT_EQ(CapturePrinter::TextLines(job->pdfPath), PaneLines());
+}
+
+// A drawing 12 m wide printed at 1:20 (600 mm of paper) takes several
+// pages, each headed with the group, the scale and its number, as the job
+// "Чертеж".
+TEST_F(PrintFromWindowTest, DrawingPrintsItsPagesAtTheChosenScale)
+{
+    CapturePrinter printer;
+    calc::Drawing drawing;
+    drawing.title = "Наружные стены";
+    drawing.width = 12000;
+    drawing.height = 1000;
+    drawing.boxes.push_back({0, 0, 12000, 1000, calc::DrawingMark::WholeBlock});
+    DrawingWindow window({{"Наружные стены", drawing, {}}}, 0);
+    window.ScaleChoice->setCurrentIndex(window.ScaleChoice->findData(20));
+    const auto previous = printer.NewestJob();
+    Click(window.findChild<QPushButton*>(QStringLiteral("Print")));
+    const auto job = printer.WaitForJobAfter(previous);
+    EXPECT_TRUE(boxTexts_.isEmpty()) << boxTexts_.join('\n').toStdString();
+    ASSERT_TRUE(job);
+    EXPECT_EQ(job->name, QStringLiteral("Чертеж"));
+    const QStringList lines = CapturePrinter::TextLines(job->pdfPath);
+    ASSERT_FALSE(lines.isEmpty());
+    const QRegularExpressionMatch first =
+        QRegularExpression(QStringLiteral("^Наружные стены — Масштаб 1:20 — Лист 1 из (\\d+)$")).match(lines.front());
+    ASSERT_TRUE(first.hasMatch()) << lines.front().toStdString();
+    const int pages = first.captured(1).toInt();
+    EXPECT_GE(pages, 3);
+    EXPECT_EQ(CapturePrinter::PageCount(job->pdfPath), pages);
+    EXPECT_EQ(lines.back(), QStringLiteral("Наружные стены — Масштаб 1:20 — Лист %1 из %1").arg(pages));
 }
 
 using PrintFromWindowWithoutDefaultPrinterTest = WindowTest;

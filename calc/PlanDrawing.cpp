@@ -158,7 +158,7 @@ void AddDimension(Drawing& drawing, double x1, double y1, double x2, double y2, 
 double AddOutlinePlan(Drawing& drawing, std::int64_t length, std::int64_t width, std::int64_t thickness,
                       bool ring, double top) {
     top = AddTitle(drawing, top, "План (толщина стены " + Millimetres(thickness) + " мм)", TitleHeight);
-    const double outerX = Margin, outerY = top;
+    const double outerX = Margin, outerY = top + (ring ? DimensionOffset : 0);  // room for the thickness's
     const double b = static_cast<double>(length), a = static_cast<double>(width), t = static_cast<double>(thickness);
     AddBox(drawing, outerX, outerY, b, a, DrawingMark::WallOutline);
     if (ring && b > 2 * t && a > 2 * t) AddBox(drawing, outerX + t, outerY + t, b - 2 * t, a - 2 * t, DrawingMark::WallOutline);
@@ -166,7 +166,7 @@ double AddOutlinePlan(Drawing& drawing, std::int64_t length, std::int64_t width,
     AddDimension(drawing, outerX, below, outerX + b, below, length);
     const double right = outerX + b + DimensionOffset;
     AddDimension(drawing, right, outerY, right, outerY + a, width);
-    if (ring) AddDimension(drawing, outerX, outerY - DimensionTick * 2, outerX + t, outerY - DimensionTick * 2, thickness);
+    if (ring) AddDimension(drawing, outerX, outerY - DimensionTick, outerX + t, outerY - DimensionTick, thickness);
     return below + DimensionTextHeight + WallGap;
 }
 

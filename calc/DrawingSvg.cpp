@@ -3,6 +3,7 @@
 // the pieces lie under the openings, the lines and the texts.
 
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -23,13 +24,33 @@ constexpr double StrokeWidth = 4;       // mm of the building: 0.08 mm at 1:50
 constexpr double MeshStrokeWidth = 20;  // the mesh's joint, to be seen
 
 // A coordinate to a tenth of a millimetre, written the same on every
-// platform ("12.5", "300", "-7.2").
-std::string SvgNumber(double value) {
+// platform ("12.5", "300", "-7.2"), appended to out.
+void AppendNumber(std::string& out, double value) {
     const auto tenths = static_cast<std::int64_t>(std::llround(value * 10));
     const std::int64_t whole = tenths / 10, tenth = tenths % 10;
-    std::string text = (tenths < 0 && whole == 0 ? "-" : "") + std::to_string(whole);
-    if (tenth != 0) text += "." + std::to_string(tenth < 0 ? -tenth : tenth);
+    if (tenths < 0 && whole == 0) out += '-';
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, whole).ptr;
+    out.append(digits, end);
+    if (tenth != 0) {
+        out += '.';
+        out += static_cast<char>('0' + (tenth < 0 ? -tenth : tenth));
+    }
+}
+
+std::string SvgNumber(double value) {
+    std::string text;
+    AppendNumber(text, value);
     return text;
+}
+
+// name="value" with a space before it, appended to out.
+void AppendNumberAttribute(std::string& out, std::string_view name, double value) {
+    out += ' ';
+    out += name;
+    out += "=\"";
+    AppendNumber(out, value);
+    out += '"';
 }
 
 std::string Escaped(std::string_view text) {
@@ -58,28 +79,53 @@ std::string GroupStart(const DrawingMarkStyle& style) {
            Attribute("stroke", std::string(style.stroke)) + Attribute("stroke-width", SvgNumber(width)) + ">\n";
 }
 
+void WriteBox(std::string& out, const DrawingBox& box) {
+    out += "<rect";
+    AppendNumberAttribute(out, "x", box.x);
+    AppendNumberAttribute(out, "y", box.y);
+    AppendNumberAttribute(out, "width", box.width);
+    AppendNumberAttribute(out, "height", box.height);
+    out += "/>\n";
+}
+
+void WriteLine(std::string& out, const DrawingLine& line) {
+    out += "<line";
+    AppendNumberAttribute(out, "x1", line.x1);
+    AppendNumberAttribute(out, "y1", line.y1);
+    AppendNumberAttribute(out, "x2", line.x2);
+    AppendNumberAttribute(out, "y2", line.y2);
+    out += "/>\n";
+}
+
+void WriteText(std::string& out, const DrawingText& text, const DrawingMarkStyle& style) {
+    out += "<text";
+    AppendNumberAttribute(out, "x", text.x);
+    AppendNumberAttribute(out, "y", text.y);
+    AppendNumberAttribute(out, "font-size", text.height);
+    out += Attribute("fill", std::string(style.stroke)) + " stroke=\"none\">" + Escaped(text.text) + "</text>\n";
+}
+
 void WriteMark(std::string& svg, const Drawing& drawing, const DrawingMarkStyle& style) {
-    std::string body;
+    const std::size_t start = svg.size();
+    svg += GroupStart(style);
+    const std::size_t bodyStart = svg.size();
     for (const DrawingBox& box : drawing.boxes)
-        if (box.mark == style.mark)
-            body += "<rect" + Attribute("x", SvgNumber(box.x)) + Attribute("y", SvgNumber(box.y)) +
-                    Attribute("width", SvgNumber(box.width)) + Attribute("height", SvgNumber(box.height)) + "/>\n";
+        if (box.mark == style.mark) WriteBox(svg, box);
     for (const DrawingLine& line : drawing.lines)
-        if (line.mark == style.mark)
-            body += "<line" + Attribute("x1", SvgNumber(line.x1)) + Attribute("y1", SvgNumber(line.y1)) +
-                    Attribute("x2", SvgNumber(line.x2)) + Attribute("y2", SvgNumber(line.y2)) + "/>\n";
+        if (line.mark == style.mark) WriteLine(svg, line);
     for (const DrawingText& text : drawing.texts)
-        if (text.mark == style.mark)
-            body += "<text" + Attribute("x", SvgNumber(text.x)) + Attribute("y", SvgNumber(text.y)) +
-                    Attribute("font-size", SvgNumber(text.height)) + Attribute("fill", std::string(style.stroke)) +
-                    " stroke=\"none\">" + Escaped(text.text) + "</text>\n";
-    if (!body.empty()) svg += GroupStart(style) + body + "</g>\n";
+        if (text.mark == style.mark) WriteText(svg, text, style);
+    if (svg.size() == bodyStart)
+        svg.resize(start);  // no shape of the mark: no group
+    else
+        svg += "</g>\n";
 }
 
 }  // namespace
 
 std::string DrawingSvg(const Drawing& drawing) {
     std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+    svg.reserve(64 * (drawing.boxes.size() + drawing.lines.size() + drawing.texts.size()) + 1024);
     svg += "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\"" +
            Attribute("width", SvgNumber(drawing.width / DrawingSvgScale) + "mm") +
            Attribute("height", SvgNumber(drawing.height / DrawingSvgScale) + "mm") +

@@ -722,9 +722,7 @@ class HouseTest(PageTest):
             self.browser.save_screenshot(str(SCREENSHOT.with_name("web-house.png")))
 
 
-class DrawingTest(HouseTest):
-    """The plan's drawing under the report: the tool's --drawing SVG, in a box that pans on a phone."""
-
+    # The plan's drawing under the report: the tool's --drawing SVG, in a box that pans on a phone.
     def open_drawing(self):
         self.browser.find_element(By.CSS_SELECTOR, "#DrawingPane > summary").click()
         self.wait_until(lambda: self.browser.find_element(By.ID, "DrawingSvg").is_enabled(), "the drawing formed")
@@ -735,7 +733,7 @@ class DrawingTest(HouseTest):
             "return {page: document.documentElement.scrollWidth, window: window.innerWidth,"
             " view: view.clientWidth, drawing: view.scrollWidth};")
 
-    def test_the_tools_drawing_on_a_phone(self):
+    def test_drawing_is_the_tools_on_a_phone(self):
         with tempfile.TemporaryDirectory() as folder:
             self.open_house(size=PHONE)
             self.assertEqual(self.browser.find_elements(By.CSS_SELECTOR, "#DrawingView svg"), [],
@@ -759,7 +757,7 @@ class DrawingTest(HouseTest):
                 self.browser.execute_script("document.getElementById('DrawingPane').scrollIntoView();")
                 self.browser.save_screenshot(str(SCREENSHOT.with_name("web-drawing.png")))
 
-    def test_follows_the_house(self):
+    def test_drawing_follows_the_house(self):
         self.open_house()
         self.open_drawing()
         before = self.browser.find_element(By.CSS_SELECTOR, "#DrawingView svg title").get_attribute("textContent")

@@ -33,6 +33,7 @@ constexpr double CutTextPadding = 10;
 constexpr double DimensionOffset = 250;  // a dimension line off the outline
 constexpr double DimensionTick = 60;
 constexpr double DimensionTextHeight = 120;
+constexpr double DimensionTextGap = 70;  // a length's baseline above its line
 constexpr double LegendSwatchWidth = 300;
 constexpr double LegendSwatchHeight = 180;
 constexpr double LegendRow = 260;
@@ -145,8 +146,8 @@ void AddDimension(Drawing& drawing, double x1, double y1, double x2, double y2, 
     const std::string text = Millimetres(length);
     const double midX = (x1 + x2) / 2, midY = (y1 + y2) / 2;
     if (across)
-        AddText(drawing, midX - TextWidth(text, DimensionTextHeight) / 2, midY - TextWidth("0", DimensionTextHeight),
-                text, DimensionTextHeight, DrawingMark::Dimension);
+        AddText(drawing, midX - TextWidth(text, DimensionTextHeight) / 2, midY - DimensionTextGap, text,
+                DimensionTextHeight, DrawingMark::Dimension);
     else
         AddText(drawing, midX + DimensionTick * 2, midY + DimensionTextHeight / 2, text, DimensionTextHeight,
                 DrawingMark::Dimension);

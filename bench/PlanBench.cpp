@@ -1,12 +1,14 @@
 // The masonry plan of one wall group beside that group's report: the
 // window's start values (7 x 8 m) and a 12 x 9 m house with six windows and
-// a door, each timed for its report and for its plan.
+// a door, each timed for its report, for its plan, and for its plan drawn
+// and written as SVG.
 
 #include <benchmark/benchmark.h>
 
 #include "calc/ArithmeticMode.h"
 #include "calc/Calculation.h"
 #include "calc/FormMasonryPlan.h"
+#include "calc/PlanDrawing.h"
 #include "calc/ReportLines.h"
 
 namespace {
@@ -50,9 +52,25 @@ void PlanBench(benchmark::State& state, const calc::WallGroup& group) {
     state.counters["pieces"] = static_cast<double>(pieces);
 }
 
+// The plan formed, drawn and written as SVG: what --drawing and the page's
+// pane do for the group.
+void DrawingBench(benchmark::State& state, const calc::WallGroup& group) {
+    calc::SetArithmeticMode();
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        const calc::MasonryPlan plan = calc::FormMasonryPlan(group, {}, {});
+        if (plan.refusal) state.SkipWithError(plan.refusal->c_str());
+        const std::string svg = calc::DrawingSvg(calc::DrawMasonryPlan(group, plan));
+        bytes = svg.size();
+        benchmark::DoNotOptimize(svg.data());
+    }
+    state.counters["svg_bytes"] = static_cast<double>(bytes);
+}
+
 BENCHMARK_CAPTURE(GroupReportBench, StartValues, StartValues());
 BENCHMARK_CAPTURE(PlanBench, StartValues, StartValues());
 BENCHMARK_CAPTURE(GroupReportBench, TwelveByNine, TwelveByNine());
 BENCHMARK_CAPTURE(PlanBench, TwelveByNine, TwelveByNine());
+BENCHMARK_CAPTURE(DrawingBench, TwelveByNine, TwelveByNine());
 
 }  // namespace

@@ -73,13 +73,25 @@ struct DrawingMarkStyle {
 };
 
 std::span<const DrawingMarkStyle> DrawingMarkStyles();
+
+// The legend's title; the legend lies under it, below everything else.
+inline constexpr std::string_view DrawingLegendTitle = "Условные обозначения";
 const DrawingMarkStyle& StyleOf(DrawingMark mark);
 
 // The drawing of a complete plan of the group (plan.Complete()).
 Drawing DrawMasonryPlan(const WallGroup& group, const MasonryPlan& plan);
 
-// The drawing as a standalone SVG document (UTF-8, millimetres as its
-// user units, the texts as text).
+// Drawings one under the other on one canvas (a house's groups), under
+// the title given.
+Drawing StackedDrawing(std::string title, std::span<const Drawing> drawings);
+
+// The scale the SVG's width and height are given at: 1:50, so that the
+// document's millimetres are paper's.
+inline constexpr double DrawingSvgScale = 50;
+
+// The drawing as a standalone SVG document (UTF-8, millimetres of the
+// building as its user units, the texts as text), its width and height in
+// paper millimetres at DrawingSvgScale.
 std::string DrawingSvg(const Drawing& drawing);
 
 }  // namespace calc

@@ -1,6 +1,7 @@
 #include "ReportTool.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <istream>
 #include <optional>
 #include <ostream>
@@ -8,7 +9,12 @@
 
 #include "AnswerBatch.h"
 #include "ArgumentInput.h"
+#include "calc/HouseDrawing.h"
+#include "estimate/EstimateFile.h"
+#include "estimate/EstimateFileError.h"
+
 #include "CheckedWrite.h"
+#include "DrawingFile.h"
 #include "EstimateCsv.h"
 #include "ExitStatus.h"
 #include "FileReports.h"
@@ -73,20 +79,20 @@ int ReportTool::RunMode(std::span<const std::string_view> allArguments) {
     withOrder_ = std::erase(choice.otherArguments, OrderOption) > 0;
     withThermal_ = std::erase(choice.otherArguments, ThermalOption) > 0;
     withPlan_ = std::erase(choice.otherArguments, PlanOption) > 0;
-    if (withPlan_) {
-        try {
-            planSettings_ = TakePlanSettings(choice.otherArguments);
-        } catch (const InputError& error) {
-            return RejectInput(error.what());
-        }
-        if (format_ == OutputFormat::Csv && (withOrder_ || withThermal_))
-            return RejectInput("--plan with --format csv takes no --order or --thermal");
+    try {
+        drawing_ = DrawingFile::Take(choice.otherArguments);
+        if (withPlan_ || drawing_) planSettings_ = TakePlanSettings(choice.otherArguments);
+    } catch (const InputError& error) {
+        return RejectInput(error.what());
     }
+    if (withPlan_ && format_ == OutputFormat::Csv && (withOrder_ || withThermal_))
+        return RejectInput("--plan with --format csv takes no --order or --thermal");
     const std::span<const std::string_view> arguments = choice.otherArguments;
     if (!arguments.empty() && (arguments.front() == "--help" || arguments.front() == "-h"))
         return arguments.size() == 1 ? PrintUsage() : RejectInput("--help takes no other arguments");
     if (!arguments.empty() && arguments.front() == "--jsonl") {
         if (withPlan_) return RejectInput("--plan takes no --jsonl");
+        if (drawing_) return RejectInput("--drawing takes no --jsonl");
         return arguments.size() == 1 ? ReportEachJsonLine()
                                      : RejectInput("--jsonl takes no other arguments");
     }
@@ -96,18 +102,21 @@ int ReportTool::RunMode(std::span<const std::string_view> allArguments) {
 
 int ReportTool::ReportFromArguments(std::span<const std::string_view> arguments) {
     ReportOutcome outcome;
+    calc::Estimate estimate;
     try {
         calc::OrderSettings order;
         calc::ThermalSettings thermal;
         calc::ThermalSettings* thermalSettings = withThermal_ ? &thermal : nullptr;
         // The plan reads the order's lintels and ring beam, asked for or not.
         const calc::CalcInput input =
-            ReadArgumentInput(arguments, withOrder_ || withPlan_ ? &order : nullptr, thermalSettings);
+            ReadArgumentInput(arguments, withOrder_ || withPlan_ || drawing_ ? &order : nullptr, thermalSettings);
         outcome = CalculateOutcome(input, withOrder_ ? &order : nullptr, thermalSettings);
         if (withPlan_) AddPlan(outcome, input, planSettings_, order);
+        estimate = calc::EstimateOf(input, order);
     } catch (const InputError& error) {
         return RejectInput(error.what());
     }
+    if (drawing_ && !WriteDrawing(std::span(&estimate, 1))) return ExitStatus::InputError;
     if (withPlan_ && format_ == OutputFormat::Csv)
         WriteAndFlush(out_, PlanCsv(calc::Estimate{}, std::span(&*outcome.plan, 1), nullptr));
     else
@@ -122,8 +131,34 @@ int ReportTool::ReportFromArguments(std::span<const std::string_view> arguments)
 int ReportTool::ReportFromFiles(std::span<const std::string_view> arguments) {
     if (!std::ranges::all_of(arguments, FileReports::IsFileArgument))
         return RejectInput("estimate files cannot be mixed with FIELD=VALUE arguments or other options");
-    return FileReports(out_, err_, format_, withOrder_, withThermal_, withPlan_ ? &planSettings_ : nullptr)
-        .Run(arguments);
+    const int status =
+        FileReports(out_, err_, format_, withOrder_, withThermal_, withPlan_ ? &planSettings_ : nullptr)
+            .Run(arguments);
+    if (!drawing_) return status;
+    // The files refused were reported above; the drawing holds the others'.
+    std::vector<calc::Estimate> estimates;
+    for (std::string_view file : arguments) {
+        try {
+            estimates.push_back(estimate::EstimateFile::Load(std::filesystem::path(file)));
+        } catch (const estimate::EstimateFileError&) {
+        }
+    }
+    return WriteDrawing(estimates) ? status : ExitStatus::InputError;
+}
+
+// Writes the drawing of the estimates' plans, or says why there is none.
+bool ReportTool::WriteDrawing(std::span<const calc::Estimate> estimates) {
+    std::vector<calc::Drawing> drawings;
+    std::string refusal;
+    for (const calc::Estimate& estimate : estimates)
+        if (std::optional<calc::Drawing> drawing = calc::DrawEstimatePlan(estimate, planSettings_, &refusal))
+            drawings.push_back(std::move(*drawing));
+    if (drawings.empty()) {
+        RejectInput("--drawing: nothing to draw" + (refusal.empty() ? std::string() : ": " + refusal));
+        return false;
+    }
+    drawing_->Write(drawings);
+    return true;
 }
 
 // One answer per input line. Answers are written in batches, but always

@@ -1,10 +1,14 @@
 #pragma once
 
 #include <iosfwd>
+#include <optional>
 #include <span>
 #include <string_view>
 
+#include "calc/Estimate.h"
 #include "calc/PlanSettings.h"
+
+#include "DrawingFile.h"
 
 #include "OutputFormat.h"
 
@@ -25,6 +29,7 @@ private:
     int ReportFromArguments(std::span<const std::string_view> arguments);
     int ReportFromFiles(std::span<const std::string_view> arguments);
     int ReportEachJsonLine();
+    bool WriteDrawing(std::span<const calc::Estimate> estimates);
     int PrintUsage();
     int RejectInput(std::string_view message);
 
@@ -36,6 +41,7 @@ private:
     bool withThermal_ = false;  // --thermal: the wall's heat-protection check after it
     bool withPlan_ = false;  // --plan: the masonry plan after them
     calc::PlanSettings planSettings_;
+    std::optional<DrawingFile> drawing_;  // --drawing FILE.svg: the plan's drawing written there
 };
 
 }  // namespace reporttool

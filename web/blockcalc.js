@@ -146,6 +146,11 @@ class FormCalc {
                 () => this.applyRulesOf(count));
         this.order = new OrderPane(engine, () => this.keep());
         this.house = new HousePane(engine, this);
+        // The house as the file text blockcalc_house is handed.
+        this.drawing = new DrawingPane(engine, () => {
+            this.house.formChanged();
+            return JSON.stringify(this.house.house);
+        });
         this.wireHandlers();
         this.showStartValues();
     }

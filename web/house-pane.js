@@ -397,6 +397,7 @@ class HousePane {
     formHouse() {
         this.answer = this.module.answer(this.house);
         this.showAnswer();
+        this.form.drawing?.refresh();
     }
 
     thermalChanged() {

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "calc/Estimate.h"
+#include "calc/HouseDrawing.h"
 #include "estimate/EstimateFile.h"
 #include "estimate/ThermalObject.h"
 #include "estimate/WallGroupsArray.h"
@@ -57,6 +58,18 @@ std::string HouseDocumentJson(std::string_view fileText) {
 std::string HouseFileJson(std::string_view houseText) {
     try {
         return json{{"file", estimate::EstimateFile::Write(estimate::EstimateFile::Read(houseText))}}.dump();
+    } catch (const std::runtime_error& error) {
+        return ErrorJson(error);
+    }
+}
+
+std::string HouseDrawingJson(std::string_view fileText) {
+    try {
+        std::string refusal;
+        const std::optional<calc::Drawing> drawing =
+            calc::DrawEstimatePlan(estimate::EstimateFile::Read(fileText), calc::PlanSettings{}, &refusal);
+        if (!drawing) return json{{"refusal", refusal}}.dump();
+        return json{{"svg", calc::DrawingSvg(*drawing)}}.dump();
     } catch (const std::runtime_error& error) {
         return ErrorJson(error);
     }

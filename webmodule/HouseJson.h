@@ -23,4 +23,10 @@ std::string HouseDocumentJson(std::string_view fileText);
 // outline group, byte for byte): {"file": "text"}, or {"error": "reason"}.
 std::string HouseFileJson(std::string_view houseText);
 
+// The drawing of the house's masonry plan for an estimate file's text, with
+// the plan's settings at their defaults, as `blockcalc-report --drawing`
+// writes it for the file: {"svg": document}, {"refusal": the first group's
+// reason when no group has a plan} or {"error"}.
+std::string HouseDrawingJson(std::string_view fileText);
+
 }  // namespace webmodule

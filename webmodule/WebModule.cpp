@@ -93,6 +93,14 @@ EMSCRIPTEN_KEEPALIVE const char* blockcalc_write_house(const char* text, std::si
     return answer.data();
 }
 
+// The drawing of the house's plan for an estimate file's text (see
+// HouseJson.h), blockcalc_answer_length() bytes long; formed only when the
+// page asks for it.
+EMSCRIPTEN_KEEPALIVE const char* blockcalc_drawing(const char* text, std::size_t length) {
+    answer = webmodule::HouseDrawingJson(std::string_view(text, length));
+    return answer.data();
+}
+
 // The order list of an input line with its order settings (see
 // OrderListJson.h), blockcalc_answer_length() bytes long.
 EMSCRIPTEN_KEEPALIVE const char* blockcalc_order(const char* line, std::size_t length) {

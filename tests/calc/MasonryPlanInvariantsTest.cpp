@@ -2,7 +2,8 @@
 // generator: each course covered exactly by pieces and joints but for its
 // openings and lintels, no piece in an opening, none longer than the block
 // or shorter than the minimum, the bond offset kept between consecutive
-// courses, whole + cut = used and the cut list accounting for every piece.
+// courses, whole + cut = used, the cut list accounting for every piece and
+// the drawing's boxes the plan's pieces.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,8 @@
 #include <vector>
 
 #include "calc/FormMasonryPlan.h"
+#include "calc/PlanDrawing.h"
+#include "tests/calc/DrawnPieces.h"
 
 using namespace calc;
 
@@ -189,6 +192,8 @@ TEST(MasonryPlanInvariants, HoldOverRandomHouses) {
             }
         }
         ExpectCounts(plan);
+        // The drawing's boxes are the plan's pieces, no more, no fewer.
+        EXPECT_EQ(PiecesDrawn(DrawMasonryPlan(house.group, plan)), PiecesPlanned(plan)) << "house " << n;
         if (testing::Test::HasFailure()) break;
     }
     // Most generated houses can be laid: the sweep checks plans, not refusals.

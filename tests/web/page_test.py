@@ -722,6 +722,53 @@ class HouseTest(PageTest):
             self.browser.save_screenshot(str(SCREENSHOT.with_name("web-house.png")))
 
 
+    # The plan's drawing under the report: the tool's --drawing SVG, in a box that pans on a phone.
+    def open_drawing(self):
+        self.browser.find_element(By.CSS_SELECTOR, "#DrawingPane > summary").click()
+        self.wait_until(lambda: self.browser.find_element(By.ID, "DrawingSvg").is_enabled(), "the drawing formed")
+
+    def widths(self):
+        return self.browser.execute_script(
+            "const view = document.getElementById('DrawingView');"
+            "return {page: document.documentElement.scrollWidth, window: window.innerWidth,"
+            " view: view.clientWidth, drawing: view.scrollWidth};")
+
+    def test_drawing_is_the_tools_on_a_phone(self):
+        with tempfile.TemporaryDirectory() as folder:
+            self.open_house(size=PHONE)
+            self.assertEqual(self.browser.find_elements(By.CSS_SELECTOR, "#DrawingView svg"), [],
+                             "the drawing is formed before it is opened")
+            self.open_drawing()
+            self.browser.execute_cdp_cmd("Browser.setDownloadBehavior", {"behavior": "allow", "downloadPath": folder})
+            offered = self.downloaded("DrawingSvg", "raskladka.svg", folder)
+            tool = Path(folder) / "tool.svg"
+            run_native(["--drawing", str(tool), str(HOUSE_FILE)], b"")
+            self.assertEqual(offered, tool.read_bytes())
+            fitted = self.widths()
+            self.assertLessEqual(fitted["page"], fitted["window"], "the page scrolls sideways")
+            self.assertLessEqual(fitted["drawing"], fitted["view"])
+            # Zoomed in, the drawing pans inside its box; the page still does not scroll sideways.
+            for _ in range(3):
+                self.browser.find_element(By.ID, "DrawingZoomIn").click()
+            zoomed = self.widths()
+            self.assertGreater(zoomed["drawing"], 3 * fitted["view"])
+            self.assertLessEqual(zoomed["page"], zoomed["window"], "the page scrolls sideways zoomed in")
+            if SCREENSHOT:
+                self.browser.execute_script("document.getElementById('DrawingPane').scrollIntoView();")
+                self.browser.save_screenshot(str(SCREENSHOT.with_name("web-drawing.png")))
+
+    def test_drawing_follows_the_house(self):
+        self.open_house()
+        self.open_drawing()
+        before = self.browser.find_element(By.CSS_SELECTOR, "#DrawingView svg title").get_attribute("textContent")
+        self.assertEqual(before, "Раскладка по дому")
+        self.open_group("Перегородки бани")
+        self.retype({"Group_wall_length_m": "20"})
+        self.browser.find_element(By.ID, "ButtonCalc").click()
+        self.wait_until(lambda: any(t.get_attribute("textContent") == "20000" for t in self.browser.find_elements(
+            By.CSS_SELECTOR, "#DrawingView svg .dimension text")), "the drawing formed again")
+
+
 class LayoutTest(PageTest):
     """A phone's screen: one column, nothing to scroll sideways; a wide screen: two columns."""
 

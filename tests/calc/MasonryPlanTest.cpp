@@ -9,6 +9,7 @@
 
 #include "calc/CalculateHouse.h"
 #include "calc/FormMasonryPlan.h"
+#include "tests/calc/PlanExamples.h"
 #include "calc/CalculateHousePlan.h"
 #include "calc/ReportFigures.h"
 #include "tests/CaseName.h"
@@ -18,31 +19,7 @@ using Pieces = std::vector<PlanPiece>;
 
 namespace {
 
-// 625 x 300 x 250 blocks on a 10 mm joint, one layer (0.5 block thick, so
-// the wall is 300 mm), mesh every 6th course.
-WallGroup WithBlocks(WallGroup group, const char* width = "300") {
-    group.input.Edit_BrickLong = "625";
-    group.input.Edit_BrickWidth = width;
-    group.input.Edit_BrickHeight = "250";
-    group.input.ComboBox_SolutionThickness = "10";
-    group.input.ComboBox_WallThickness = "0,5";
-    group.input.ComboBox_Masonrymesh = 5;
-    return group;
-}
-
-WallGroup SmallHouse(const char* height = "0.8") {
-    WallGroup group;
-    group.input.Edit_b = "6";
-    group.input.Edit_a = "4";
-    group.input.Edit_h = height;
-    return WithBlocks(group);
-}
-
-OrderSettings NoRingBeam() {
-    OrderSettings order;
-    order.ringBeam = false;
-    return order;
-}
+using namespace plan_examples;
 
 std::vector<std::string> Texts(const MasonryPlan& plan) { return LineTexts(plan.lines); }
 

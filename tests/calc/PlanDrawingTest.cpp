@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "calc/FormMasonryPlan.h"
+#include "tests/calc/PlanExamples.h"
 #include "calc/PlanDrawing.h"
 #include "tests/calc/DrawnPieces.h"
 
@@ -17,23 +18,7 @@ using namespace calc;
 
 namespace {
 
-WallGroup WithBlocks(WallGroup group, const char* width = "300") {
-    group.input.Edit_BrickLong = "625";
-    group.input.Edit_BrickWidth = width;
-    group.input.Edit_BrickHeight = "250";
-    group.input.ComboBox_SolutionThickness = "10";
-    group.input.ComboBox_WallThickness = "0,5";
-    group.input.ComboBox_Masonrymesh = 5;
-    return group;
-}
-
-WallGroup SmallHouse() {
-    WallGroup group;
-    group.input.Edit_b = "6";
-    group.input.Edit_a = "4";
-    group.input.Edit_h = "0.8";
-    return WithBlocks(group);
-}
+using namespace plan_examples;
 
 WallGroup PartitionWithADoor() {
     WallGroup group;
@@ -46,12 +31,6 @@ WallGroup PartitionWithADoor() {
     group.input.Edit_DoorHeight = "2.1";
     group.input.Edit_DoorWidth = "0.9";
     return group;
-}
-
-OrderSettings NoRingBeam() {
-    OrderSettings order;
-    order.ringBeam = false;
-    return order;
 }
 
 std::vector<std::string> TextsOf(const Drawing& drawing, DrawingMark mark) {

@@ -166,7 +166,10 @@ windows_stage() {
         sleep 5
         [ $(((SECONDS - start) % 60)) -lt 5 ] || continue
         local qt_log
-        qt_log=$(ls "${XDG_CACHE_HOME:-$HOME/.cache}"/blockcalc/qt-*-mingw-*.build/build/build.log 2> /dev/null | head -1)
+        # No build log where Qt for Windows came from the prebuilt archive:
+        # ls then fails, which must not end the stage (errexit, pipefail).
+        qt_log=$(ls "${XDG_CACHE_HOME:-$HOME/.cache}"/blockcalc/qt-*-mingw-*.build/build/build.log 2> /dev/null \
+            | head -1 || true)
         if [ -n "$qt_log" ]; then
             echo "  waiting: Qt for Windows at $(grep -o '^\[[0-9]*/[0-9]*\]' "$qt_log" | tail -1)"
         else

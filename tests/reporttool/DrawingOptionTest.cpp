@@ -19,14 +19,14 @@
 #include "tests/HouseExample.h"
 #include "tests/reporttool/PlanToolExamples.h"
 #include "RunInProcess.h"
+#include "TestFolder.h"
 
 namespace {
 
 using namespace plan_tool_examples;
 
 std::filesystem::path Folder() {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "blockcalc-drawing-test";
-    std::filesystem::create_directories(folder);
+    const std::filesystem::path folder = TestFolder("blockcalc-drawing-test");
     return folder;
 }
 

@@ -21,6 +21,7 @@
 #include "tests/HouseExample.h"
 #include "tests/reporttool/PlanToolExamples.h"
 #include "RunInProcess.h"
+#include "TestFolder.h"
 
 namespace {
 
@@ -35,8 +36,7 @@ calc::OrderSettings NoRingBeam() {
 }
 
 std::string WriteFile(const calc::Estimate& estimate, const std::string& name) {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "blockcalc-plan-test";
-    std::filesystem::create_directories(folder);
+    const std::filesystem::path folder = TestFolder("blockcalc-plan-test");
     const std::filesystem::path path = folder / name;
     std::ofstream(path, std::ios::binary) << estimate::EstimateFile::Write(estimate);
     return path.string();

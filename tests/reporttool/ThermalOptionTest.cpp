@@ -16,6 +16,7 @@
 #include "estimate/EstimateFile.h"
 #include "tests/ExpectedReports.h"
 #include "RunInProcess.h"
+#include "TestFolder.h"
 
 namespace {
 
@@ -263,8 +264,7 @@ TEST(ThermalFiles, UseEachFilesOwnSettings) {
     estimate.groups.front().input.Edit_BrickWidth = "400";
     estimate.thermal.town = "Москва";
     estimate.thermal.conductivity = 0.12;
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "blockcalc-thermal-test";
-    std::filesystem::create_directories(folder);
+    const std::filesystem::path folder = TestFolder("blockcalc-thermal-test");
     const std::filesystem::path withSettings = folder / "moscow.blockcalc";
     const std::filesystem::path without = folder / "start.blockcalc";
     std::ofstream(withSettings, std::ios::binary) << estimate::EstimateFile::Write(estimate);

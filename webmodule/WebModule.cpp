@@ -14,6 +14,7 @@
 
 #include <emscripten/emscripten.h>
 
+#include "HandoverJson.h"
 #include "HouseJson.h"
 #include "InputChoicesJson.h"
 #include "OrderListJson.h"
@@ -114,6 +115,27 @@ EMSCRIPTEN_KEEPALIVE const char* blockcalc_order(const char* line, std::size_t l
 EMSCRIPTEN_KEEPALIVE const char* blockcalc_read_count(const char* text, std::size_t length) {
     const std::optional<std::int32_t> count = calc::ReadCountText(std::string_view(text, length));
     answer = count ? std::to_string(*count) : std::string();
+    return answer.data();
+}
+
+// The estimate's link and its QR code, and its document (see HandoverJson.h).
+EMSCRIPTEN_KEEPALIVE const char* blockcalc_link_fragment(const char* text, std::size_t length) {
+    answer = webmodule::LinkFragmentJson(std::string_view(text, length));
+    return answer.data();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* blockcalc_link_file(const char* text, std::size_t length) {
+    answer = webmodule::LinkFileJson(std::string_view(text, length));
+    return answer.data();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* blockcalc_link_qr(const char* text, std::size_t length) {
+    answer = webmodule::LinkQrJson(std::string_view(text, length));
+    return answer.data();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* blockcalc_sheet(const char* text, std::size_t length) {
+    answer = webmodule::EstimateSheetJson(std::string_view(text, length));
     return answer.data();
 }
 

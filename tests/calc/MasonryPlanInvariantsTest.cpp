@@ -135,7 +135,9 @@ void ExpectCovered(const PlanCourse& course, const PlanWall& wall, const Masonry
         EXPECT_LE(piece.length, longest) << where;
         EXPECT_FALSE(Overlaps(piece, taken)) << where << " piece at " << piece.x;
         const bool joined = afterPiece && piece.x == cursor + plan.joint;
-        if (!joined) EXPECT_TRUE(Inside(cursor, piece.x, taken)) << where << " gap before " << piece.x;
+        if (!joined) {
+            EXPECT_TRUE(Inside(cursor, piece.x, taken)) << where << " gap before " << piece.x;
+        }
         cursor = piece.x + piece.length;
         afterPiece = true;
     }

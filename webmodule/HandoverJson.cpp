@@ -1,12 +1,14 @@
 #include "HandoverJson.h"
 
 #include <exception>
+#include <optional>
 
 #include <nlohmann/json.hpp>
 
 #include "calc/EstimateSheet.h"
 #include "estimate/EstimateFile.h"
 #include "estimate/EstimateLink.h"
+#include "estimate/LinkQrCode.h"
 
 namespace webmodule {
 namespace {
@@ -35,8 +37,11 @@ std::string LinkFileJson(std::string_view fragment) {
     }
 }
 
-// A first form until the QR code is drawn.
-std::string LinkQrJson(std::string_view) { return Dumped(json{{"refusal", "QR-код еще не строится"}}); }
+std::string LinkQrJson(std::string_view link) {
+    const std::optional<estimate::LinkQrCode> code = estimate::LinkQrCode::Of(link);
+    if (!code) return Dumped(json{{"refusal", estimate::LinkQrCode::TooLongRefusal}});
+    return Dumped(json{{"svg", code->Svg()}});
+}
 
 std::string EstimateSheetJson(std::string_view request) {
     try {

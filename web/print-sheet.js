@@ -23,7 +23,8 @@ class PrintSheet {
         // Where the browser lays out the page's margins (CSS margin boxes),
         // the name and the page numbers are printed there; elsewhere the
         // name is a footer that repeats on every page.
-        this.sheet.classList.toggle("fixed-footer", !("CSSMarginRule" in window));
+        this.marginBoxes = "CSSMarginRule" in window;
+        this.sheet.classList.toggle("fixed-footer", !this.marginBoxes);
         window.addEventListener("beforeprint", () => {
             if (!this.filled) this.fill();
         });
@@ -52,7 +53,7 @@ class PrintSheet {
         // Chromium heads its own page headers with the title and names the
         // saved PDF after it.
         document.title = printedName;
-        document.documentElement.style.setProperty("--sheet-name", cssString(printedName));
+        if (this.marginBoxes) document.documentElement.style.setProperty("--sheet-name", cssString(printedName));
         const parts = sheet.error !== undefined ? [element("p", { textContent: SheetFaultText(sheet.error) })]
             : [this.titlePart(sheet.title), ...sheet.sections.map(sectionPart), this.drawingPart(written.file)];
         this.sheet.replaceChildren(pagesTable(parts), element("p", { className: "sheet-footer", textContent: printedName }));

@@ -9,7 +9,7 @@
 // markup an estimate holds can run.
 
 const SheetFaultText = (reason) => `Смета не сформирована: ${reason}`;
-const SheetDrawingHeading = "Раскладка и чертеж";
+const SheetDrawingCaption = "Чертеж раскладки";
 
 class PrintSheet {
     // form: the page's FormCalc, whose house is printed.
@@ -68,12 +68,15 @@ class PrintSheet {
     }
 
     // The plan's drawing as the drawing pane shows it, or why there is none.
+    // A picture is not split where a page ends but moved to the next page,
+    // whatever precedes it there: the drawing starts a page, titled by its
+    // own texts, so that one taller than a page goes on over the next ones
+    // with no page left blank.
     drawingPart(fileText) {
         const answer = this.engine.jsonAnswer("_blockcalc_drawing", fileText);
         const part = element("section", { className: "sheet-drawing" });
-        part.append(element("h2", { textContent: SheetDrawingHeading }));
         if (answer.svg !== undefined)
-            part.append(element("img", { src: svgImageAddress(answer.svg), alt: SheetDrawingHeading }));
+            part.append(element("img", { src: svgImageAddress(answer.svg), alt: SheetDrawingCaption }));
         else part.append(element("p", { textContent: DrawingFaultText(answer.refusal ?? answer.error) }));
         return part;
     }

@@ -989,8 +989,11 @@ class ShareTest(HousePageTest):
                 self.wait_for_engine()
                 self.assertEqual((self.browser.current_url, self.kept()), (self.server.url, kept))
                 self.assertEqual(self.browser.find_element(By.ID, "Edit_b").get_attribute("value"), "6")
-                # Kept: the linked estimate, the changes made to it since too, is the one a visit shows.
-                self.open_link(link)
+                # The link pasted into the page open; kept: the linked estimate, the changes made to it
+                # since too, is the one a visit shows.
+                self.browser.execute_script("location.hash = arguments[0];", link.partition("#")[2])
+                self.wait_until(lambda: self.browser.find_element(By.ID, "LinkBar").is_displayed(), "the link opened")
+                self.assertEqual(self.shown_house(), shown)
                 self.type_into({"Edit_DoorWidth": "0,7"})
                 self.browser.find_element(By.ID, "KeepLinked").click()
                 self.assertFalse(self.browser.find_element(By.ID, "LinkBar").is_displayed())

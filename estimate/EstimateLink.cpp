@@ -45,8 +45,9 @@ std::string Base64Url(std::string_view bytes) {
     return text;
 }
 
-// Only the one text Base64Url writes for some bytes is taken: no padding,
-// no length that leaves a partial byte, no stray bits after the last byte.
+// No padding and no length that leaves a character of a partial byte. The
+// bits after the last byte are not looked at: a link cut short then gets
+// the inflater's more telling reason.
 std::string FromBase64Url(std::string_view text) {
     std::string bytes;
     bytes.reserve(text.size() * 3 / 4);
@@ -63,7 +64,6 @@ std::string FromBase64Url(std::string_view text) {
         }
     }
     if (text.size() % 4 == 1) Refuse("ссылка обрезана или повреждена: неполный знак в конце");
-    if ((bits & ((1u << held) - 1)) != 0) Refuse("ссылка повреждена: лишние биты в конце");
     return bytes;
 }
 

@@ -21,8 +21,11 @@ mkdir -p "$engine"
 # Debian's Node finds by itself; a Node from elsewhere needs to be told.
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 
+# zlib and the QR code generator compiled with emcc from Debian's sources
+# (emscripten's own ports would be downloaded).
+sources=$(bash scripts/third-party-sources.sh zlib qr-code-generator | paste -sd ';')
 emcmake cmake -S . -B "$engine" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DBLOCKCALC_WEB=ON -DBLOCKCALC_GUI=OFF -DBUILD_TESTING=OFF > "$engine/configure.log" 2>&1 \
+    -DBLOCKCALC_WEB=ON -DBLOCKCALC_GUI=OFF -DBUILD_TESTING=OFF -DBLOCKCALC_THIRD_PARTY_SOURCES="$sources" > "$engine/configure.log" 2>&1 \
     || { cat "$engine/configure.log"; exit 1; }
 cmake --build "$engine" -j "$jobs" --target blockcalc-engine blockcalc-choices
 

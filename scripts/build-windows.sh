@@ -18,6 +18,9 @@ testing=OFF
 
 bash scripts/install-deps.sh windows
 qt=$(bash scripts/windows-qt.sh)
+# mingw has zlib (libz-mingw-w64-dev) but no QR code library: that one is
+# compiled from Debian's source.
+qr_source=$(bash scripts/third-party-sources.sh qr-code-generator)
 
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
@@ -29,7 +32,7 @@ cmake -S . -B build-windows -G Ninja "${launcher[@]}" \
     -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
     -DQT_CHAINLOAD_TOOLCHAIN_FILE="$PWD/cmake/x86_64-w64-mingw32.cmake" \
-    -DBUILD_TESTING=$testing -DBLOCKCALC_BENCHMARKS=OFF > "$log" || { cat "$log"; exit 1; }
+    -DBUILD_TESTING=$testing -DBLOCKCALC_BENCHMARKS=OFF -DBLOCKCALC_THIRD_PARTY_SOURCES="$qr_source" > "$log" || { cat "$log"; exit 1; }
 cmake --build build-windows
 (cd build-windows && cpack -G NSIS > cpack-nsis.log && cpack -G ZIP > cpack-zip.log) \
     || { cat build-windows/cpack-*.log; exit 1; }

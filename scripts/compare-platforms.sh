@@ -49,13 +49,18 @@ compare_batch() {
 }
 
 # Cross-builds one platform, then runs its engine tests and the batch under
-# the emulator RUN.
+# the emulator RUN. SOURCES: the libraries it has no package of, compiled
+# from Debian's sources (scripts/third-party-sources.sh).
 check_platform() {
-    local name=$1 toolchain=$2 folder=$3 suffix=$4
-    shift 4
+    local name=$1 toolchain=$2 folder=$3 suffix=$4 sources=$5
+    shift 5
     local run=("$@")
     echo "== $name: build"
+    local folders
+    # shellcheck disable=SC2086 # the packages are words of their own
+    folders=$(bash scripts/third-party-sources.sh $sources | paste -sd ';')
     cmake -S . -B "$folder" -G Ninja "${launcher[@]}" -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+        -DBLOCKCALC_THIRD_PARTY_SOURCES="$folders" \
         -DBLOCKCALC_GUI=OFF -DBLOCKCALC_BENCHMARKS=OFF > "$work/$name-configure.log" \
         || { cat "$work/$name-configure.log"; return 1; }
     cmake --build "$folder" -j "$jobs" --target calc_tests blockcalc-report
@@ -80,7 +85,7 @@ for platform in "${platforms[@]}"; do
         compare_batch software build-software/bin/blockcalc-report
         ;;
     aarch64)
-        check_platform aarch64 cmake/aarch64-linux-gnu.cmake build-aarch64 "" \
+        check_platform aarch64 cmake/aarch64-linux-gnu.cmake build-aarch64 "" "zlib qr-code-generator" \
             qemu-aarch64 -L /usr/aarch64-linux-gnu
         ;;
     windows)
@@ -90,7 +95,7 @@ for platform in "${platforms[@]}"; do
         mkdir -p "$WINEPREFIX"
         # Debian's wine64 package keeps its programs out of PATH.
         PATH="$PATH:/usr/lib/wine"
-        check_platform windows cmake/x86_64-w64-mingw32.cmake build-windows-engine .exe wine64
+        check_platform windows cmake/x86_64-w64-mingw32.cmake build-windows-engine .exe qr-code-generator wine64
         wineserver -k 2> /dev/null || true
         ;;
     *)

@@ -11,25 +11,28 @@ set -euo pipefail
 window=(
     g++ cmake ninja-build pkg-config
     qt6-base-dev qt6-translations-l10n libgl-dev nlohmann-json3-dev libcups2-dev libboost1.81-dev
+    zlib1g-dev libqrcodegencpp-dev
     fontconfig fonts-dejavu-core fonts-wine
 )
 quick=(
     "${window[@]}" python3
     libgtest-dev libgmock-dev libbenchmark-dev googletest
     xvfb xdotool x11-utils imagemagick openbox
-    dpkg-dev lintian desktop-file-utils appstream librsvg2-bin man-db
+    dpkg-dev lintian desktop-file-utils appstream librsvg2-bin man-db zbar-tools
     shared-mime-info xdg-utils libfile-mimeinfo-perl
     cups cups-client cups-bsd cups-filters cups-ipp-utils printer-driver-cups-pdf poppler-utils
 )
 windows=(
     cmake ninja-build dpkg-dev qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libboost1.81-dev nlohmann-json3-dev
-    googletest g++-mingw-w64-x86-64 wine64 nsis
+    googletest g++-mingw-w64-x86-64 wine64 nsis libz-mingw-w64-dev
 )
 # The engine compiled to WebAssembly, and the headless browser its tests
 # drive: chromium-driver is built from the same source as chromium, so the
 # two always match.
+# dpkg-dev unpacks the source packages of the libraries compiled for the
+# page and for Windows (scripts/third-party-sources.sh).
 web=(
-    cmake ninja-build libboost1.81-dev nlohmann-json3-dev
+    cmake ninja-build libboost1.81-dev nlohmann-json3-dev dpkg-dev
     emscripten chromium chromium-driver python3 python3-selenium
 )
 all=(

@@ -39,6 +39,8 @@ done
 [ -z "$prebuilt" ] || prebuilt=$(realpath -m "$prebuilt")
 [ -z "$archive_to" ] || archive_to=$(realpath -m "$archive_to")
 cd "$(dirname "$0")/.."
+# shellcheck source=debian-source.sh
+source scripts/debian-source.sh
 
 qt_version=$(dpkg-query -W -f='${source:Upstream-Version}' qt6-base-dev | sed 's/[+~].*//')
 qt_source_version=$(dpkg-query -W -f='${source:Version}' qt6-base-dev)
@@ -123,39 +125,8 @@ unpack_prebuilt() {
     say "unpacked the prebuilt $archive"
 }
 
-# apt's options for a sources list, package lists and cache of the build's own.
-private_apt_options() {
-    local apt=$work/apt
-    echo -o "Dir::Etc::SourceList=$apt/sources.list" -o "Dir::Etc::SourceParts=$apt/sources.list.d" \
-        -o "Dir::State::Lists=$apt/lists" -o "Dir::Cache=$apt/cache"
-    # As root apt downloads as the user _apt, who cannot write into a home folder.
-    [ "$(id -u)" -ne 0 ] || echo -o APT::Sandbox::User=root
-}
-
-# The system's archive entries, as source entries, in the build's own list.
-write_source_entries() {
-    local apt=$work/apt
-    mkdir -p "$apt/sources.list.d" "$apt/lists/partial" "$apt/cache/archives/partial"
-    : > "$apt/sources.list"
-    local list
-    for list in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
-        [ -f "$list" ] || continue
-        sed -n 's/^[[:space:]]*deb[[:space:]]/deb-src /p' "$list" >> "$apt/sources.list"
-    done
-    for list in /etc/apt/sources.list.d/*.sources; do
-        [ -f "$list" ] || continue
-        sed 's/^Types:.*/Types: deb-src/' "$list" > "$apt/sources.list.d/${list##*/}"
-    done
-}
-
 fetch_source() {
-    write_source_entries
-    # shellcheck disable=SC2046 # the options are words of their own
-    apt-get $(private_apt_options) update -qq > "$work/update.log" 2>&1 \
-        || { cat "$work/update.log" >&2; exit 1; }
-    # shellcheck disable=SC2046
-    (cd "$work" && apt-get $(private_apt_options) source -qq "qt6-base=$qt_source_version" > source.log 2>&1) \
-        || { cat "$work/source.log" >&2; exit 1; }
+    fetch_debian_sources "$work" "qt6-base=$qt_source_version" || exit 1
 }
 
 build_from_source() {

@@ -27,6 +27,11 @@ const QString UrlOpener = QStringLiteral("xdg-open");
 
 }  // namespace
 
+std::string EstimatePageAddress()
+{
+    return BLOCKCALC_PAGE_URL;
+}
+
 QString SiteCaption()
 {
     return QUrl(SiteAddress).host();

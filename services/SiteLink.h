@@ -14,6 +14,10 @@ QString SiteCaption();
 // The maker's address with the tracking query, ending in the version text.
 QString SiteLinkAddress(const std::string& versionText);
 
+// The calculator's page that an estimate's share link opens (a build
+// setting), without a fragment.
+std::string EstimatePageAddress();
+
 // Hands the address, unchanged, to the desktop's URL opener (on Windows the
 // shell, with owner's window as the owner of anything it shows). The result
 // is not examined.

@@ -2,6 +2,7 @@
 
 #include "EstimateView.h"
 #include "ExceptionDisplay.h"
+#include "ShareDialog.h"
 #include "TCSpinEdit.h"
 #include "TScrollBox.h"
 
@@ -9,10 +10,14 @@
 #include "calc/EstimateDocument.h"
 #include "estimate/EstimateFile.h"
 #include "estimate/EstimateFileError.h"
+#include "estimate/EstimateLink.h"
 #include "services/ReportFile.h"
 #include "services/ReportPrinting.h"
+#include "services/SiteLink.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QContextMenuEvent>
@@ -20,6 +25,7 @@
 #include <QDropEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -50,11 +56,23 @@ std::runtime_error OpenError(const QString& path, const QString& reason)
                                   .toStdString());
 }
 
+// A refused link: what is wrong with it (the link itself is too long to show).
+std::runtime_error OpenLinkError(const QString& reason)
+{
+    return std::runtime_error(QStringLiteral("Не удалось открыть расчёт из ссылки: %1").arg(reason).toStdString());
+}
+
+bool HoldsEstimate(const QString& text)
+{
+    return estimate::EstimateLink::HoldsEstimate(text.toStdString());
+}
+
 } // namespace
 
 FileChooser EstimateFileActions::chooseFileToOpen = &EstimateFileActions::AskForFileToOpen;
 FileChooser EstimateFileActions::chooseFileToSave = &EstimateFileActions::AskForFileToSave;
 ChangesQuestion EstimateFileActions::askAboutChanges = &EstimateFileActions::AskAboutChanges;
+LinkQuestion EstimateFileActions::askForLink = &EstimateFileActions::AskForLink;
 
 EstimateFileActions::EstimateFileActions(EstimateView& view, calc::EstimateDocument& estimate)
     : QObject(&view.Window()), window_(view.Window()), view_(view), estimate_(estimate)
@@ -64,6 +82,14 @@ EstimateFileActions::EstimateFileActions(EstimateView& view, calc::EstimateDocum
     AddAction("SaveEstimateAs", "Сохранить расчёт как…", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
               &EstimateFileActions::SaveAs);
     AddAction("NewEstimate", "Новый расчёт", QKeySequence(Qt::CTRL | Qt::Key_N), &EstimateFileActions::New);
+    AddAction("OpenLink", "Открыть ссылку…", QKeySequence(), &EstimateFileActions::OpenLinkAsked);
+    // Not a menu item: Ctrl+V reaches it only where no text field pastes.
+    auto* paste = new QAction(&window_);
+    paste->setObjectName(QStringLiteral("PasteLink"));
+    paste->setShortcut(QKeySequence::Paste);
+    paste->setShortcutContext(Qt::WindowShortcut);
+    connect(paste, &QAction::triggered, this, [this] { ExceptionDisplay::Guard([this] { PasteLink(); }); });
+    window_.addAction(paste);
     WatchInputColumn();
     WatchInputChanges();
     window_.setAcceptDrops(true);
@@ -202,7 +228,7 @@ bool EstimateFileActions::eventFilter(QObject* watched, QEvent* event)
     case QEvent::DragEnter:
     case QEvent::DragMove: {
         auto* drag = static_cast<QDropEvent*>(event);
-        if (DroppedFile(drag->mimeData()).isEmpty())
+        if (DroppedFile(drag->mimeData()).isEmpty() && DroppedLink(drag->mimeData()).isEmpty())
             return false;
         drag->acceptProposedAction();
         return true;
@@ -210,12 +236,17 @@ bool EstimateFileActions::eventFilter(QObject* watched, QEvent* event)
     case QEvent::Drop: {
         auto* drop = static_cast<QDropEvent*>(event);
         const QString path = DroppedFile(drop->mimeData());
-        if (path.isEmpty())
+        const QString link = DroppedLink(drop->mimeData());
+        if (path.isEmpty() && link.isEmpty())
             return false;
         drop->acceptProposedAction();
-        ExceptionDisplay::Guard([this, &path] {
-            if (ChangesSettled())
+        ExceptionDisplay::Guard([this, &path, &link] {
+            if (!ChangesSettled())
+                return;
+            if (!path.isEmpty())
                 OpenFile(path);
+            else
+                OpenLinkText(link);
         });
         return true;
     }
@@ -233,9 +264,28 @@ QString EstimateFileActions::DroppedFile(const QMimeData* data)
     return {};
 }
 
-void EstimateFileActions::Open(const QString& path)
+// The first link of a drag holding an estimate, as an address or as text;
+// empty when it brings none.
+QString EstimateFileActions::DroppedLink(const QMimeData* data)
 {
-    ExceptionDisplay::Guard([this, &path] { OpenFile(path); });
+    for (const QUrl& url : data->urls()) {
+        const QString address = url.toString(QUrl::FullyEncoded);
+        if (!url.isLocalFile() && HoldsEstimate(address))
+            return address;
+    }
+    if (data->hasText() && HoldsEstimate(data->text()))
+        return data->text();
+    return {};
+}
+
+void EstimateFileActions::Open(const QString& pathOrLink)
+{
+    ExceptionDisplay::Guard([this, &pathOrLink] {
+        if (HoldsEstimate(pathOrLink) && !QFileInfo::exists(pathOrLink))
+            OpenLinkText(pathOrLink);
+        else
+            OpenFile(pathOrLink);
+    });
 }
 
 void EstimateFileActions::OpenFile(const QString& path)
@@ -246,6 +296,24 @@ void EstimateFileActions::OpenFile(const QString& path)
     } catch (const estimate::EstimateFileError& error) {
         throw OpenError(path, QString::fromUtf8(error.what()));
     }
+    ShowOpened(std::move(estimate), path);
+}
+
+// The link's file read as any file is; the estimate then comes from no file.
+void EstimateFileActions::OpenLinkText(const QString& link)
+{
+    calc::Estimate estimate;
+    try {
+        const std::string fragment(estimate::EstimateLink::FragmentOf(link.toStdString()));
+        estimate = estimate::EstimateFile::Read(estimate::EstimateLink::FileText(fragment));
+    } catch (const estimate::EstimateFileError& error) {
+        throw OpenLinkError(QString::fromUtf8(error.what()));
+    }
+    ShowOpened(std::move(estimate), QString());
+}
+
+void EstimateFileActions::ShowOpened(calc::Estimate estimate, const QString& path)
+{
     estimate_.Open(std::move(estimate), std::filesystem::path(path.toStdU16String()));
     {
         const QScopedValueRollback showing(showingEstimate_, true);
@@ -270,6 +338,44 @@ void EstimateFileActions::OpenChosen()
         OpenFile(path);
 }
 
+void EstimateFileActions::OpenLinkAsked()
+{
+    if (!ChangesSettled())
+        return;
+    const QString clipboard = QApplication::clipboard()->text();
+    const QString link = askForLink(&window_, HoldsEstimate(clipboard) ? clipboard.trimmed() : QString());
+    if (!link.trimmed().isEmpty())
+        OpenLinkText(link);
+}
+
+void EstimateFileActions::PasteLink()
+{
+    const QString clipboard = QApplication::clipboard()->text();
+    if (HoldsEstimate(clipboard) && ChangesSettled())
+        OpenLinkText(clipboard);
+}
+
+void EstimateFileActions::ShareLink()
+{
+    std::string text;
+    try {
+        text = FileText();
+    } catch (const estimate::EstimateFileError& error) {
+        throw std::runtime_error(
+            QStringLiteral("Не удалось составить ссылку на расчёт: %1").arg(QString::fromUtf8(error.what())).toStdString());
+    }
+    const QString link = QString::fromStdString(estimate::EstimateLink::Link(services::EstimatePageAddress(), text));
+    auto* dialog = new ShareDialog(link, [this] { ExceptionDisplay::Guard([this] { SaveAs(); }); }, &window_);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->open();
+}
+
+std::string EstimateFileActions::FileText()
+{
+    estimate_.KeepInput(view_.ReadEstimate());
+    return estimate::EstimateFile::Write(estimate_.Contents());
+}
+
 void EstimateFileActions::Save()
 {
     const QString file = CurrentFile();
@@ -292,10 +398,9 @@ void EstimateFileActions::SaveAs()
 
 void EstimateFileActions::SaveTo(const QString& path)
 {
-    estimate_.KeepInput(view_.ReadEstimate());
     std::string text;
     try {
-        text = estimate::EstimateFile::Write(estimate_.Contents());
+        text = FileText();
     } catch (const estimate::EstimateFileError& error) {
         throw services::SaveError(services::SaveFailureText(path, QString::fromUtf8(error.what())).toStdString());
     }
@@ -313,6 +418,13 @@ void EstimateFileActions::New()
         view_.ShowStartValues();
     }
     emit EstimateReplaced();
+}
+
+QString EstimateFileActions::AskForLink(QWidget* parent, const QString& suggestedLink)
+{
+    return QInputDialog::getText(parent, QStringLiteral("Открыть ссылку"),
+                                 QStringLiteral("Ссылка на расчёт (скопированная со страницы калькулятора или из окна):"),
+                                 QLineEdit::Normal, suggestedLink);
 }
 
 QString EstimateFileActions::AskForFileToOpen(QWidget* parent, const QString& caption, const QString& suggestedName,

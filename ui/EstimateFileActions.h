@@ -2,9 +2,12 @@
 
 #include "ChangesQuestion.h"
 #include "FileChooser.h"
+#include "LinkQuestion.h"
 
 #include <QObject>
 #include <QString>
+
+#include <string>
 
 class EstimateView;
 class QAction;
@@ -13,6 +16,7 @@ class QMimeData;
 
 namespace calc {
 class EstimateDocument;
+struct Estimate;
 }
 
 // Estimates kept as files, from the window: "Открыть расчёт…" (Ctrl+O),
@@ -30,6 +34,12 @@ class EstimateDocument;
 // replaced ("Открыть расчёт…", a dropped file, "Новый расчёт") or the window
 // closes, "Сохранить изменения в расчёте?" asks whether to save it first,
 // not to, or to do neither.
+// The estimate travels as a link too (estimate::EstimateLink): ShareLink()
+// shows the link of exactly the file "Сохранить расчёт" would write, with
+// its QR code; a link opens as a file does, the estimate then from no file
+// (saving asks for a name): given on the command line, dropped on the
+// window, pasted with Ctrl+V where no text field takes it, or typed into
+// "Открыть ссылку…" (named "OpenLink"), which offers the clipboard's link.
 class EstimateFileActions : public QObject
 {
     Q_OBJECT
@@ -43,8 +53,13 @@ public:
     QMenu* CreateContextMenu(QWidget* parent = nullptr);
 
     // Shows the file's inputs and their report; shows the error box instead
-    // when the file is refused.
-    void Open(const QString& path);
+    // when the file is refused. A link holding an estimate (that names no
+    // existing file) opens as its file.
+    void Open(const QString& pathOrLink);
+
+    // Shows the estimate's link and its QR code (ShareDialog); the error
+    // box when the estimate cannot be written.
+    void ShareLink();
 
     // The file last opened or saved; empty for a new estimate.
     QString CurrentFile() const;
@@ -67,6 +82,8 @@ public:
     static FileChooser chooseFileToSave;
     // What asks whether to save changes before they would be lost.
     static ChangesQuestion askAboutChanges;
+    // What asks for the link "Открыть ссылку…" opens.
+    static LinkQuestion askForLink;
 
 signals:
     // The estimate was replaced whole: a file opened, or a new one started.
@@ -90,7 +107,15 @@ private:
     void New();
     void SaveTo(const QString& path);
     void OpenFile(const QString& path);
+    void OpenLinkAsked();
+    void PasteLink();
+    void OpenLinkText(const QString& link);
+    void ShowOpened(calc::Estimate estimate, const QString& path);
+    // The file's text as saving writes it, of the inputs the window shows.
+    std::string FileText();
     static QString DroppedFile(const QMimeData* data);
+    static QString DroppedLink(const QMimeData* data);
+    static QString AskForLink(QWidget* parent, const QString& suggestedLink);
 
     static QString AskForFileToOpen(QWidget* parent, const QString& caption, const QString& suggestedName,
                                     const QString& filter);

@@ -64,6 +64,8 @@ QMenu* ReportPaneMenu::CreateContextMenu(const QPoint& position)
                                        [this] { ExceptionDisplay::Guard([this] { OpenDrawing(); }); });
     drawing->setObjectName(QStringLiteral("MasonryDrawing"));
     drawing->setEnabled(HasCompleteReport());
+    QAction* share = menu->addAction(QStringLiteral("Поделиться ссылкой…"), this, &ReportPaneMenu::ShareLinkRequested);
+    share->setObjectName(QStringLiteral("ShareLink"));
     // The order stays the menu's last item, where a keyboard user (and the
     // Windows tests) find it with one key.
     QAction* thermal = menu->addAction(QStringLiteral("Теплозащита стены…"), this,

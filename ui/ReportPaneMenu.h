@@ -21,6 +21,8 @@ class EstimateDocument;
 // "Теплозащита стены…" (named "ThermalCheck") the wall's heat-protection
 // check, "Раскладка и чертеж…" (named "MasonryDrawing") the groups' drawings,
 // all enabled only while the estimate has a report no fault ended.
+// "Поделиться ссылкой…" (named "ShareLink") asks for the estimate's link
+// (ShareLinkRequested), whether or not it has a report.
 class ReportPaneMenu : public QObject
 {
     Q_OBJECT
@@ -44,6 +46,8 @@ signals:
     // The order or heat-protection dialog closed: the estimate's settings
     // may hold what it changed, which the house's answers are formed with.
     void SettingsDialogClosed();
+    // "Поделиться ссылкой…" was chosen.
+    void ShareLinkRequested();
 
 private:
     void ShowContextMenu(const QPoint& position);

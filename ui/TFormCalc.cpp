@@ -370,6 +370,8 @@ void TFormCalc::CreateResultPane()
         if (house_ != nullptr)
             house_->Refresh();
     });
+    connect(menu, &ReportPaneMenu::ShareLinkRequested, this,
+            [this] { ExceptionDisplay::Guard([this] { EstimateFiles->ShareLink(); }); });
 }
 
 void TFormCalc::SetTabOrder()

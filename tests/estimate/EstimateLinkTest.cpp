@@ -154,7 +154,7 @@ const HostileCase HostileCases[] = {
     {"blank inside", "e1.ab c", "в ссылке недопустимый знак (допустимы латинские буквы, цифры, \"-\" и \"_\")"},
     {"Cyrillic letter", "e1.abсd", "в ссылке недопустимый знак (допустимы латинские буквы, цифры, \"-\" и \"_\")"},
     {"one character of a byte", "e1.ABCDE", "ссылка обрезана или повреждена: неполный знак в конце"},
-    {"bits after the last byte", "e1.Bx", "ссылка повреждена: лишние биты в конце"},
+    {"reserved block type, bits after its byte", "e1.Bx", Damaged},
     {"nothing after the mark", "e1.", Truncated},
     {"reserved block type", FragmentOfStream("\x07"), Damaged},
     {"stored block of wrong length", FragmentOfStream(std::string("\x01\x05\x00\x00\x00", 5)), Damaged},

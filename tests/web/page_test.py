@@ -808,9 +808,9 @@ def words(text):
 
 HOSTILE_NAME = "<img src=x onerror=alert(1)>"
 
-# Runs in the page: the image elements whose address is the hostile name's
-# "x", and whether anything the page ran raised an alert.
-HOSTILE_IMAGES = "return document.querySelectorAll('img[src=\"x\"], img[src$=\"/x\"]').length;"
+# Runs in the page: how many image elements the hostile name made, had it
+# been taken as markup anywhere.
+HOSTILE_IMAGES = "return document.querySelectorAll('img[src=\"x\"]').length;"
 
 
 class PrintSheetTest(HousePageTest):

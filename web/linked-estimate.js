@@ -11,7 +11,7 @@
 // A fragment that holds no readable file says why, and the kept estimate
 // stays shown.
 
-const LinkedText = "Этот расчёт открыт по ссылке. Изменения в нём не сохраняются в браузере, пока вы не нажмёте «Сохранить у себя»; ваш прежний расчёт сохранён.";
+const LinkedText = "Этот расчёт открыт по ссылке. Изменения в нём не сохраняются в браузере, пока вы не нажмёте «Сохранить у себя».";
 const LinkFaultText = (reason) => `Не удалось открыть расчёт из ссылки: ${reason}`;
 
 class LinkedEstimate {

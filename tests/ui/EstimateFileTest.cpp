@@ -518,7 +518,8 @@ void EstimateFileTest::rightClickOnTheInputColumnOffersTheItems()
         return items;
     };
     const QStringList fileItems = {"Открыть расчёт… Ctrl+O", "Сохранить расчёт Ctrl+S",
-                                   "Сохранить расчёт как… Ctrl+Shift+S", "Новый расчёт Ctrl+N", "Дом… Ctrl+H"};
+                                   "Сохранить расчёт как… Ctrl+Shift+S", "Новый расчёт Ctrl+N", "Открыть ссылку… ",
+                                   "Дом… Ctrl+H"};
     // A caption, a section's frame, a disabled field and the space below
     // the sections show the column's menu.
     QCOMPARE(rightClick(form->Label2), fileItems);

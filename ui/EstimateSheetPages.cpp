@@ -49,9 +49,18 @@ StyleSize SizeOf(TextStyle style)
     return {9.5, false, 0};
 }
 
-QFont FontOf(TextStyle style)
+// Letters drawn one glyph each, without ligatures, so that text taken from
+// the PDF spells the words ("fi", not one "ﬁ" glyph).
+QFont PlainFont()
 {
     QFont font = QGuiApplication::font();
+    font.setStyleStrategy(QFont::PreferNoShaping);
+    return font;
+}
+
+QFont FontOf(TextStyle style)
+{
+    QFont font = PlainFont();
     const StyleSize size = SizeOf(style);
     font.setPointSizeF(size.points);
     font.setBold(size.bold);
@@ -209,7 +218,7 @@ void PaintBlocks(QPainter& painter, const Page& page)
 
 void PaintFooter(QPainter& painter, const QString& text, double pixelsPerMm, double areaHeight)
 {
-    QFont font = QGuiApplication::font();
+    QFont font = PlainFont();
     font.setPixelSize(static_cast<int>(FooterLetters * pixelsPerMm));
     painter.setFont(font);
     painter.drawText(QPointF(0, areaHeight - (FooterBand - FooterLetters) / 2 * pixelsPerMm), text);

@@ -228,9 +228,11 @@ QWidget* HouseWindow::CreateListColumn()
     ShownGroupLabel->setWordWrap(true);
     rows->addWidget(ShownGroupLabel);
     auto* buttons = new QGridLayout;
-    const std::array<QAction*, 13> shown = {addMainWindowEstimate_, addWallsGroup_, duplicate_, rename_,
-                                            moveUp_,    moveDown_,      delete_,    showInMainWindow_,
-                                            drawing_,   saveSheet_,     printSheet_, undo_,  redo_};
+    // Undo and redo side by side, the drawing and the estimate's document
+    // below them.
+    const std::array<QAction*, 13> shown = {addMainWindowEstimate_, addWallsGroup_, duplicate_, rename_, moveUp_,
+                                            moveDown_, delete_, showInMainWindow_, undo_, redo_, drawing_,
+                                            saveSheet_, printSheet_};
     for (std::size_t i = 0; i < shown.size(); ++i) {
         auto* button = new QToolButton(column);
         button->setObjectName(shown[i]->objectName() + QStringLiteral("Button"));

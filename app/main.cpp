@@ -1,8 +1,11 @@
 // The calculator's entry point: the application, its one window and the
 // message loop. Whatever happens, the program ends with exit code 0.
-// `blockcalc FILE` opens the estimate file once the window shows.
+// `blockcalc FILE` opens the estimate file once the window shows;
+// `blockcalc --pdf FILE OUT.pdf` writes the estimate's document and shows
+// no window (PdfCommand), with a status of its own.
 
 #include "app/ApplicationIdentity.h"
+#include "app/PdfCommand.h"
 #include "calc/ArithmeticMode.h"
 #include "ui/CalcApplication.h"
 #include "ui/EstimateFileActions.h"
@@ -17,6 +20,8 @@
 int main(int argc, char** argv)
 {
     calc::SetArithmeticMode();
+    if (PdfCommand::Requested(argc, argv))
+        return PdfCommand::Run(argc, argv);
     // Declared outside the try block so that a start-up error can still be
     // shown while the application object exists.
     std::unique_ptr<CalcApplication> application;

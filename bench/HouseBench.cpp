@@ -1,7 +1,8 @@
 // A house's report: every group's report, then the totals summed from the
 // groups' quantities, for houses of more and more groups; then the house's
 // one order and the heat-protection check of its outline groups, each from
-// that report.
+// that report; and the estimate's whole document, which forms all of them,
+// the plan and the drawings once more.
 
 #include <benchmark/benchmark.h>
 
@@ -9,6 +10,7 @@
 #include "calc/CalculateHouse.h"
 #include "calc/CalculateHouseOrder.h"
 #include "calc/CalculateHouseThermal.h"
+#include "calc/EstimateSheet.h"
 
 namespace {
 
@@ -107,8 +109,23 @@ void HouseThermalBench(benchmark::State& state) {
     state.SetComplexityN(state.range(0));
 }
 
+// The document: every group's inputs, the report, the order, the check,
+// the plan and each group's drawing.
+void EstimateSheetBench(benchmark::State& state) {
+    calc::SetArithmeticMode();
+    const calc::Estimate estimate = HouseOf(state.range(0));
+    const calc::SheetTitle title{"Дом", "03.01.2027", "1.0.0.1"};
+    for (auto _ : state) {
+        calc::EstimateSheet sheet = calc::FormEstimateSheet(estimate, title);
+        benchmark::DoNotOptimize(sheet.sections.data());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+    state.SetComplexityN(state.range(0));
+}
+
 BENCHMARK(HouseBench)->Arg(10)->Arg(100)->Arg(1000)->Complexity(benchmark::oN);
 BENCHMARK(HouseOrderBench)->Arg(10)->Arg(100)->Arg(1000)->Complexity(benchmark::oN);
 BENCHMARK(HouseThermalBench)->Arg(10)->Arg(100)->Arg(1000)->Complexity(benchmark::oN);
+BENCHMARK(EstimateSheetBench)->Arg(10)->Arg(100)->Complexity(benchmark::oN);
 
 }  // namespace

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Estimate.h"
+#include "PlanDrawing.h"
 #include "PlanSettings.h"
 
 namespace calc {
@@ -34,8 +36,30 @@ struct EstimateSheet {
     std::string name;                    // on every page
     std::vector<std::string> titleLines; // the title page
     std::vector<SheetSection> sections;
+    // The drawing of each group whose plan is complete, in the estimate's
+    // order, from the plan the plan's section gives; its title is the
+    // group's name. A group without a plan has its refusal in that section
+    // and no drawing.
+    std::vector<Drawing> drawings;
 };
 
+// The document's words: its title and its sections' headings. A group's
+// two sections are headed with the group's heading, then ". " and theirs.
+inline constexpr std::string_view SheetTitleWord = "Смета";
+inline constexpr std::string_view SheetDateCaption = "Дата: ";
+inline constexpr std::string_view SheetVersionCaption = "Версия программы: ";
+inline constexpr std::string_view InputsHeading = "Исходные данные";
+inline constexpr std::string_view ReportHeading = "Отчет";
+inline constexpr std::string_view TotalsHeading = "Итого по дому";
+inline constexpr std::string_view OrderHeading = "Заказ материалов";
+inline constexpr std::string_view ThermalHeading = "Теплозащита стен";
+inline constexpr std::string_view MasonryPlanHeading = "План кладки";
+
+// The settings the document's plan and drawings are formed with.
+PlanSettings SheetPlanSettings(const Estimate& estimate);
+
+// Every part is formed, whatever refuses or faults: a faulted group's
+// section ends in its fault, a refused part holds its refusal.
 EstimateSheet FormEstimateSheet(const Estimate& estimate, const SheetTitle& title);
 
 }  // namespace calc

@@ -36,7 +36,8 @@ cp "$engine/bin/blockcalc-engine.js" "$engine/bin/blockcalc-engine.wasm" "$site/
 # The form's markup and the rules and start values the page applies,
 # written into the page once here rather than formed by it at every start.
 node "$engine/bin/blockcalc-choices.js" "$(cat web/index.html)" > "$site/index.html"
-cp web/blockcalc.css web/blockcalc.js web/order-pane.js web/house-pane.js web/drawing-pane.js web/manifest.webmanifest "$site/"
+cp web/blockcalc.css web/blockcalc.js web/order-pane.js web/house-pane.js web/drawing-pane.js \
+    web/print-sheet.js web/share-view.js web/linked-estimate.js web/manifest.webmanifest "$site/"
 mkdir "$site/icons"
 cp data/icons/io.github.blockcalc.BlockCalc.svg "$site/icons/blockcalc.svg"
 for size in 32 128 256; do

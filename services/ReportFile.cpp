@@ -40,6 +40,18 @@ QByteArray ReportText(const QTextDocument& document)
     return text;
 }
 
+// A write the disk cuts short (full, or over the file size limit) reports
+// no error for the part it wrote: writing the rest again gives the reason.
+void WriteAll(QSaveFile& file, const QByteArray& bytes)
+{
+    for (qint64 written = 0; written < bytes.size();) {
+        const qint64 part = file.write(bytes.constData() + written, bytes.size() - written);
+        if (part <= 0)
+            Fail(file.fileName(), file.errorString());
+        written += part;
+    }
+}
+
 }  // namespace
 
 QString SaveFailureText(const QString& path, const QString& reason)
@@ -64,7 +76,7 @@ void SaveFileBytes(const QByteArray& bytes, const QString& path)
 {
     QSaveFile file(path);
     Open(file);
-    file.write(bytes);
+    WriteAll(file, bytes);
     Commit(file);
 }
 

@@ -29,3 +29,11 @@ std::vector<DrawingPage> SplitDrawing(double drawingWidth, double drawingHeight,
             pages.push_back({column * partWidth, row * partHeight, partWidth, partHeight});
     return pages;
 }
+
+int FittingScale(double drawingWidth, double areaWidth, std::span<const int> scales)
+{
+    for (int scale : scales)
+        if (PartsFor(drawingWidth, areaWidth * scale) == 1)
+            return scale;
+    return scales.back();
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 // The parts of a drawing that go on one printed page each at a scale of
@@ -14,3 +15,8 @@ struct DrawingPage {
 
 std::vector<DrawingPage> SplitDrawing(double drawingWidth, double drawingHeight, int scale, double areaWidth,
                                       double areaHeight);
+
+// The largest of the scales (denominators, largest scale first) at which the
+// drawing's width fits the area's, so that its pages only run downwards; the
+// last scale when none fits.
+int FittingScale(double drawingWidth, double areaWidth, std::span<const int> scales);

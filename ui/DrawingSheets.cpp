@@ -14,11 +14,11 @@ namespace DrawingSheets {
 
 namespace {
 
-// Paper millimetres above the drawing's area that the heading takes.
-constexpr double HeadingBand = 8;
 constexpr double HeadingLetters = 3.5;
 // The lines' width on paper, millimetres.
 constexpr double PrintedStroke = 0.2;
+
+} // namespace
 
 void PaintPage(QPainter& painter, const calc::Drawing& drawing, const DrawingPage& part, int scale,
                double pixelsPerMm, const QString& heading)
@@ -36,8 +36,6 @@ void PaintPage(QPainter& painter, const calc::Drawing& drawing, const DrawingPag
     PaintDrawing(painter, drawing, PrintedStroke * scale);
     painter.restore();
 }
-
-} // namespace
 
 QString ScaleText(int scale) { return QStringLiteral("Масштаб 1:%1").arg(scale); }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DrawingPages.h"
+
 #include "calc/PlanDrawing.h"
 
 #include <QByteArray>
@@ -8,6 +10,7 @@
 #include <array>
 
 class QPagedPaintDevice;
+class QPainter;
 
 // A drawing printed at a stated scale: split over as many pages as it needs
 // (DrawingPages), each page headed with the group's name, the scale and its
@@ -25,6 +28,15 @@ inline constexpr const char* DocumentName = "Чертеж";
 QString ScaleText(int scale);
 // The heading of a page: the group's name, the scale, "Лист 2 из 6".
 QString PageHeading(const QString& groupName, int scale, int page, int pages);
+
+// Paper millimetres above a page's part of the drawing that its heading
+// takes.
+inline constexpr double HeadingBand = 8;
+
+// Paints one part of the drawing under its heading, the heading's top left
+// at the painter's origin, pixelsPerMm device pixels to a paper millimetre.
+void PaintPage(QPainter& painter, const calc::Drawing& drawing, const DrawingPage& part, int scale,
+               double pixelsPerMm, const QString& heading);
 
 // Paints every page on the device, which is set up (paper, margins) and
 // not yet painted on. Returns the number of pages.

@@ -1,6 +1,7 @@
 #include "HouseWindow.h"
 
 #include "DrawingWindow.h"
+#include "EstimateSheetCommands.h"
 #include "ExceptionDisplay.h"
 #include "GroupEditor.h"
 #include "HouseEdit.h"
@@ -15,6 +16,7 @@
 
 #include <QAbstractSpinBox>
 #include <QAction>
+#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -101,6 +103,11 @@ QPlainTextEdit* AnswerPane(const char* name, const char* caption)
 
 } // namespace
 
+FileChooser HouseWindow::chooseFile = [](QWidget* parent, const QString& caption, const QString& suggestedName,
+                                         const QString& filter) {
+    return QFileDialog::getSaveFileName(parent, caption, suggestedName, filter);
+};
+
 HouseWindow::HouseWindow(calc::EstimateDocument& estimate, std::function<calc::CalcInput()> mainWindowInput,
                          QWidget* parent)
     : QWidget(parent, Qt::Window), estimate_(estimate), mainWindowInput_(std::move(mainWindowInput))
@@ -132,6 +139,11 @@ void HouseWindow::CreateActions()
     showInMainWindow_ = AddAction("ShowInMainWindow", "Показать в главном окне", QKeySequence(Qt::CTRL | Qt::Key_M),
                                   &HouseWindow::ShowInMainWindow);
     drawing_ = AddAction("OpenDrawing", "Чертеж…", QKeySequence(Qt::CTRL | Qt::Key_R), &HouseWindow::OpenDrawing);
+    saveSheet_ = AddAction(EstimateSheetCommands::SaveActionName, EstimateSheetCommands::SaveItemText, {},
+                           &HouseWindow::SaveEstimatePdf);
+    printSheet_ = AddAction(EstimateSheetCommands::PrintActionName, EstimateSheetCommands::PrintItemText, {},
+                            &HouseWindow::PrintEstimate);
+    EstimateSheetCommands::SetPrintAvailability(*printSheet_);
     undo_ = Edits->createUndoAction(this, Text("Отменить"));
     undo_->setObjectName(QStringLiteral("UndoEdit"));
     undo_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
@@ -216,8 +228,11 @@ QWidget* HouseWindow::CreateListColumn()
     ShownGroupLabel->setWordWrap(true);
     rows->addWidget(ShownGroupLabel);
     auto* buttons = new QGridLayout;
-    const std::array<QAction*, 11> shown = {addMainWindowEstimate_, addWallsGroup_, duplicate_, rename_, moveUp_,
-                                            moveDown_, delete_, showInMainWindow_, drawing_, undo_, redo_};
+    // Undo and redo side by side, the drawing and the estimate's document
+    // below them.
+    const std::array<QAction*, 13> shown = {addMainWindowEstimate_, addWallsGroup_, duplicate_, rename_, moveUp_,
+                                            moveDown_, delete_, showInMainWindow_, undo_, redo_, drawing_,
+                                            saveSheet_, printSheet_};
     for (std::size_t i = 0; i < shown.size(); ++i) {
         auto* button = new QToolButton(column);
         button->setObjectName(shown[i]->objectName() + QStringLiteral("Button"));
@@ -488,6 +503,16 @@ void HouseWindow::OpenDrawing()
     auto* window = new DrawingWindow(DrawingWindow::SheetsOf(estimate_.Contents()), selected_, this);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->show();
+}
+
+void HouseWindow::SaveEstimatePdf()
+{
+    EstimateSheetCommands::Save(this, estimate_, chooseFile);
+}
+
+void HouseWindow::PrintEstimate()
+{
+    EstimateSheetCommands::Print(estimate_);
 }
 
 void HouseWindow::ShowInMainWindow()

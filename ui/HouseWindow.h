@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FileChooser.h"
 #include "HouseState.h"
 
 #include "calc/CalcInput.h"
@@ -24,7 +25,8 @@ struct HouseReport;
 // The house beside the main window, in a window of its own: the estimate's
 // wall groups with their key figures (blocks, total weight, from the
 // groups' reports in the house's report), the actions on them (add, duplicate,
-// rename, move up and down, delete, show in the main window, each undoable),
+// rename, move up and down, delete, show in the main window, each undoable;
+// the drawings, the estimate's document saved as PDF or printed),
 // the selected group's editor, and the house's report, order and
 // heat-protection answer, formed again after every edit. The estimate is
 // the main window's; the main window shows one group of it (the shown
@@ -54,6 +56,8 @@ public:
     void PlaceBeside(const QWidget& mainWindow);
 
     std::size_t SelectedGroup() const { return selected_; }
+    // What asks for the file the estimate's document is saved to.
+    static FileChooser chooseFile;
     void SelectGroup(std::size_t group);
 
     QTableWidget* GroupList;
@@ -87,6 +91,8 @@ private:
     void DeleteGroup();
     void ShowInMainWindow();
     void OpenDrawing();
+    void SaveEstimatePdf();
+    void PrintEstimate();
     void EditorEdited();
 
     HouseState CurrentState() const;
@@ -114,6 +120,8 @@ private:
     QAction* delete_;
     QAction* showInMainWindow_;
     QAction* drawing_;
+    QAction* saveSheet_;
+    QAction* printSheet_;
     QAction* undo_;
     QAction* redo_;
     // While the list is filled, its selection is no choice of the user's.

@@ -1,6 +1,7 @@
 #include "ReportPaneMenu.h"
 
 #include "DrawingWindow.h"
+#include "EstimateSheetCommands.h"
 #include "ExceptionDisplay.h"
 #include "OrderDialog.h"
 #include "ThermalDialog.h"
@@ -60,6 +61,9 @@ QMenu* ReportPaneMenu::CreateContextMenu(const QPoint& position)
         item->setObjectName(QString::fromUtf8(kind.actionName));
         item->setEnabled(hasReport);
     }
+    const EstimateSheetCommands::Actions sheet = EstimateSheetCommands::CreateActions(menu, estimate_, chooseFile);
+    menu->addAction(sheet.save);
+    menu->addAction(sheet.print);
     QAction* drawing = menu->addAction(QStringLiteral("Раскладка и чертеж…"), this,
                                        [this] { ExceptionDisplay::Guard([this] { OpenDrawing(); }); });
     drawing->setObjectName(QStringLiteral("MasonryDrawing"));

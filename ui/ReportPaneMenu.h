@@ -16,7 +16,10 @@ class EstimateDocument;
 // "Выделить всё", then "Сохранить как PDF…" (the pages printing would
 // produce) and "Сохранить как текст…" (the report's lines in UTF-8). Both
 // ask for a file first and are disabled while the pane is empty. A failed
-// save shows the error box and leaves the report in the pane. Last, "Заказ
+// save shows the error box and leaves the report in the pane. Then the
+// whole estimate's document: "Сохранить смету (PDF)…" and "Печать сметы"
+// (EstimateSheetCommands), always enabled but where pages cannot be
+// printed. Last, "Заказ
 // материалов…" (named "MaterialOrder") opens the order dialog and
 // "Теплозащита стены…" (named "ThermalCheck") the wall's heat-protection
 // check, "Раскладка и чертеж…" (named "MasonryDrawing") the groups' drawings,

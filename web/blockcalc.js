@@ -14,7 +14,8 @@ const byId = (id) => document.getElementById(id);
 
 // The answer's formats, as the report tool's --format names them.
 const Format = { text: 0, json: 1, csv: 2 };
-// The downloads are named as the window names its printed report.
+// The downloads, and an estimate printed that has no name of its own, are
+// named as the window names its printed report.
 const DownloadName = "Расчет";
 
 // The engine behind a small interface, for the page and for the tests:
@@ -78,6 +79,13 @@ class Engine {
         const count = this.withBytes(new TextEncoder().encode(text),
             (address, length) => this.module._blockcalc_read_count(address, length));
         return count === "" ? null : Number(count);
+    }
+
+    // The JSON answer of one of the module's calls that take a text and
+    // answer in JSON (the house's, the link's, the estimate's document).
+    jsonAnswer(functionName, text) {
+        return JSON.parse(this.withBytes(new TextEncoder().encode(text),
+            (address, length) => this.module[functionName](address, length)));
     }
 
     // Read after the call: memory may have grown, which replaces the view.
@@ -147,12 +155,21 @@ class FormCalc {
         this.order = new OrderPane(engine, () => this.keep());
         this.house = new HousePane(engine, this);
         // The house as the file text blockcalc_house is handed.
-        this.drawing = new DrawingPane(engine, () => {
-            this.house.formChanged();
-            return JSON.stringify(this.house.house);
-        });
+        this.drawing = new DrawingPane(engine, () => this.houseText());
+        // The estimate's own name: the name of the file it was opened from.
+        this.estimateName = null;
+        this.sheet = new PrintSheet(engine, this);
+        this.share = new ShareView(engine, this);
+        this.linked = new LinkedEstimate(engine, this);
         this.wireHandlers();
         this.showStartValues();
+        this.linked.openFromAddress();
+    }
+
+    // The house as it stands now, as the file text the module's calls take.
+    houseText() {
+        this.house.formChanged();
+        return JSON.stringify(this.house.house);
     }
 
     wireHandlers() {
@@ -177,6 +194,8 @@ class FormCalc {
         on("OpenEstimate", "click", () => byId("EstimateFile").click());
         on("EstimateFile", "change", () => this.openChosen());
         on("SaveEstimate", "click", () => this.save());
+        on("PrintEstimate", "click", () => this.sheet.print());
+        on("ShareEstimate", "click", () => this.share.open());
         on("ButtonCsv", "click", () => download(DownloadName + ".csv", this.csvText(), "text/csv"));
         on("ButtonJson", "click", () => download(DownloadName + ".json", this.jsonText(), "application/json"));
     }
@@ -191,8 +210,7 @@ class FormCalc {
             this.house.startFromForm(keptOpenedFile());
         }
         byId("ButtonCalc").disabled = false;
-        byId("OpenEstimate").disabled = false;
-        byId("SaveEstimate").disabled = false;
+        for (const id of ["OpenEstimate", "SaveEstimate", "PrintEstimate", "ShareEstimate"]) byId(id).disabled = false;
     }
 
     // An estimate's inputs over the start values, as the window shows an
@@ -214,13 +232,25 @@ class FormCalc {
         // A file larger than the engine takes is refused by it as larger,
         // after reading one byte beyond the limit rather than the whole file.
         const bytes = new Uint8Array(await file.slice(0, this.choices.max_file_bytes + 1).arrayBuffer());
-        const refusal = this.house.open(bytes);
+        const refusal = this.openBytes(bytes);
         if (refusal !== undefined) {
             this.showFault(`Не удалось открыть расчёт "${file.name}": ${refusal}`);
             return;
         }
+        this.estimateName = file.name.replace(/\.blockcalc$/i, "") || null;
+        // A file the user opens is theirs: kept, whatever link was shown.
+        this.linked.keepShown();
+    }
+
+    // An estimate file's bytes shown and calculated, as the window opens a
+    // file; one the window would refuse leaves everything as it was: the
+    // reason, or undefined once opened.
+    openBytes(bytes) {
+        const refusal = this.house.open(bytes);
+        if (refusal !== undefined) return refusal;
         keepEstimate(this.estimateValues());
         this.calculate();
+        return undefined;
     }
 
     // The house as the window writes its estimate file.
@@ -376,6 +406,11 @@ class FormCalc {
 // store): the page then starts from the window's start values.
 const KeptEstimateKey = "blockcalc.estimate";
 
+// Whether changes are kept: not while an estimate opened from a link is
+// shown, until the user keeps it in place of the one kept before
+// (LinkedEstimate).
+const keeping = { allowed: true };
+
 function keptEstimate() {
     try {
         const kept = JSON.parse(localStorage.getItem(KeptEstimateKey) ?? "{}");
@@ -386,6 +421,7 @@ function keptEstimate() {
 }
 
 function keepEstimate(values) {
+    if (!keeping.allowed) return;
     try {
         localStorage.setItem(KeptEstimateKey, JSON.stringify(values));
     } catch {
@@ -422,6 +458,12 @@ async function copyText(shown) {
 // A new element with the given properties.
 function element(tag, properties) {
     return Object.assign(document.createElement(tag), properties);
+}
+
+// An SVG document as the address of an image, so that it is shown as a
+// picture: nothing in it runs, whatever texts of the estimate it holds.
+function svgImageAddress(svg) {
+    return "data:image/svg+xml;charset=utf-8," + encodeURIComponent(svg);
 }
 
 function download(name, text, type) {

@@ -24,9 +24,7 @@ class HouseEngine {
     }
 
     call(text, functionName) {
-        const module = this.engine.module;
-        return JSON.parse(this.engine.withBytes(new TextEncoder().encode(text),
-            (address, length) => module[functionName](address, length)));
+        return this.engine.jsonAnswer(functionName, text);
     }
 
     // {"groups", "house", "order", "thermal"} or {"error"}.
@@ -140,6 +138,7 @@ class HousePane {
     }
 
     keep() {
+        if (!keeping.allowed) return;
         try {
             localStorage.setItem(HouseKey, JSON.stringify(this.house));
             localStorage.setItem(HouseGroupKey, String(this.current));

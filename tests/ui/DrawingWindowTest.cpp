@@ -28,6 +28,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <array>
+
 #include <memory>
 
 namespace {
@@ -68,6 +70,8 @@ private slots:
     void zoomStepsAndFit();
     void pagesAtAScale_data();
     void pagesAtAScale();
+    void scaleThatFitsTheWidth_data();
+    void scaleThatFitsTheWidth();
     void savesTheSvgAndThePdf();
     void failedSaveShowsTheBox();
     void refusedPlanShowsItsReason();
@@ -186,6 +190,27 @@ void DrawingWindowTest::pagesAtAScale()
     QVERIFY(last.x + last.width >= width && last.y + last.height >= height);
     QCOMPARE(split.front().x, 0.0);
     QCOMPARE(split.front().width, 190.0 * scale);
+}
+
+void DrawingWindowTest::scaleThatFitsTheWidth_data()
+{
+    QTest::addColumn<double>("width");
+    QTest::addColumn<int>("scale");
+    // 180 mm of paper, scales 1:50, 1:100, 1:200.
+    QTest::newRow("fits at the first") << 8000.0 << 50;
+    QTest::newRow("exactly at the first") << 9000.0 << 50;
+    QTest::newRow("a hair wider: the next") << 9001.0 << 100;
+    QTest::newRow("36 m of unrolled walls") << 36000.0 << 200;
+    QTest::newRow("wider than any: the last") << 100000.0 << 200;
+    QTest::newRow("nothing drawn") << 0.0 << 50;
+}
+
+void DrawingWindowTest::scaleThatFitsTheWidth()
+{
+    QFETCH(double, width);
+    QFETCH(int, scale);
+    constexpr std::array<int, 3> scales = {50, 100, 200};
+    QCOMPARE(FittingScale(width, 180, scales), scale);
 }
 
 void DrawingWindowTest::savesTheSvgAndThePdf()

@@ -28,6 +28,8 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QScreen>
 #include <QSpinBox>
@@ -90,6 +92,7 @@ private slots:
     void houseFollowsTheOrderSettings();
     void unsavedChangesAreAskedAbout_data();
     void unsavedChangesAreAskedAbout();
+    void savesTheEstimatesDocument();
     void fitsTheScreenAndNamesEveryControl();
 
 private:
@@ -462,6 +465,44 @@ void HouseWindowTest::unsavedChangesAreAskedAbout()
         QCOMPARE(form->Estimate.Changed(), !replaced);
     }
     QCOMPARE(boxes, QStringList());
+}
+
+// The house's document, named after its file and suggested beside it, holds
+// every line of the house's report and order as the panes show them, and
+// what was typed in a field not yet left.
+void HouseWindowTest::savesTheEstimatesDocument()
+{
+    HouseWindow& house = OpenHouse();
+    const QString path = folder->filePath(QStringLiteral("смета дома.pdf"));
+    QString suggested;
+    HouseWindow::chooseFile = [&](QWidget*, const QString&, const QString& name, const QString&) {
+        suggested = name;
+        return path;
+    };
+    house.SelectGroup(2);
+    auto* height = house.Editor->findChild<QLineEdit*>(QStringLiteral("Edit_h"));
+    height->selectAll();
+    QTest::keyClicks(height, QStringLiteral("2"));
+    Action("SaveEstimatePdf")->trigger();
+    QCOMPARE(boxes, QStringList());
+    QCOMPARE(suggested, folder->filePath(QStringLiteral("Смета — дом.pdf")));
+    QVERIFY(Action("PrintEstimate")->isEnabled());
+
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+    QVERIFY(pdftotext.waitForFinished() && pdftotext.exitCode() == 0);
+    const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput()).remove('\f');
+    QStringList lines;
+    for (const QString& line : text.split('\n'))
+        lines << line.trimmed();
+    QCOMPARE(lines.filter(QRegularExpression(QStringLiteral("^дом — стр\\. 1 из \\d+$"))).size(), 1);
+    QVERIFY(lines.contains(QStringLiteral("Высота конструкции по углам: 2 м")));
+    // A line too long for the page goes on in the next.
+    const QString joined = lines.join(' ');
+    for (const QPlainTextEdit* pane : {house.ReportPane, house.OrderPane})
+        for (const QString& line : pane->toPlainText().split('\n'))
+            if (!line.isEmpty() && !line.startsWith(QStringLiteral("Группа стен «")))
+                QVERIFY2(lines.contains(line) || joined.contains(line), qPrintable(line));
 }
 
 void HouseWindowTest::fitsTheScreenAndNamesEveryControl()

@@ -174,6 +174,33 @@ TEST_F(PrintFromWindowTest, DrawingPrintsItsPagesAtTheChosenScale)
     EXPECT_EQ(lines.back(), QStringLiteral("Наружные стены — Масштаб 1:20 — Лист %1 из %1").arg(pages));
 }
 
+// "Печать сметы" in the pane's menu prints the estimate's document as the
+// job "Смета": its title page first, the pane's report in it, every page
+// numbered of all.
+TEST_F(PrintFromWindowTest, EstimatePrintsItsDocument)
+{
+    CapturePrinter printer;
+    Click(form_->ButtonCalc);
+    const auto previous = printer.NewestJob();
+    std::unique_ptr<QMenu> menu(form_->RichEdit->findChild<ReportPaneMenu*>()->CreateContextMenu(QPoint(1, 1)));
+    auto* item = menu->findChild<QAction*>(QStringLiteral("PrintEstimate"));
+    ASSERT_TRUE(item && item->isEnabled());
+    item->trigger();
+    const auto job = printer.WaitForJobAfter(previous);
+    EXPECT_TRUE(boxTexts_.isEmpty()) << boxTexts_.join('\n').toStdString();
+    ASSERT_TRUE(job);
+    EXPECT_EQ(job->name, QStringLiteral("Смета"));
+    const QStringList lines = CapturePrinter::TextLines(job->pdfPath);
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_EQ(lines.front(), QStringLiteral("Смета"));
+    const int pages = CapturePrinter::PageCount(job->pdfPath);
+    EXPECT_GE(pages, 3);
+    EXPECT_TRUE(lines.contains(QStringLiteral("Расчет — стр. %1 из %1").arg(pages)));
+    for (const QString& line : PaneLines())
+        if (!line.isEmpty())
+            EXPECT_TRUE(lines.contains(line)) << line.toStdString();
+}
+
 using PrintFromWindowWithoutDefaultPrinterTest = WindowTest;
 
 TEST_F(PrintFromWindowWithoutDefaultPrinterTest, ShowsTheErrorAndKeepsTheReport)
@@ -185,6 +212,10 @@ TEST_F(PrintFromWindowWithoutDefaultPrinterTest, ShowsTheErrorAndKeepsTheReport)
 
     EXPECT_EQ(boxTexts_, QStringList{"There is no default printer currently selected."});
     EXPECT_EQ(form_->RichEdit->toPlainText(), report);
+    boxTexts_.clear();
+    std::unique_ptr<QMenu> menu(form_->RichEdit->findChild<ReportPaneMenu*>()->CreateContextMenu(QPoint(1, 1)));
+    menu->findChild<QAction*>(QStringLiteral("PrintEstimate"))->trigger();
+    EXPECT_EQ(boxTexts_, QStringList{"There is no default printer currently selected."});
     // The window works on.
     Click(form_->ButtonCalc);
     EXPECT_EQ(form_->RichEdit->toPlainText(), report);

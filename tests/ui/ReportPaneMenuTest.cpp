@@ -1,6 +1,7 @@
 // Saving the report from the result pane's context menu, with the file
 // dialog replaced: the PDF holds the report's text, the text file its exact
-// lines, and a save that fails shows the error box and leaves no file.
+// lines, the estimate's document (the смета) the report among its sections,
+// and a save that fails shows the error box and leaves no file.
 
 #include "calc/Calculation.h"
 #include "calc/MathErrors.h"
@@ -91,7 +92,20 @@ QString Run(const QString& program, const QStringList& arguments)
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-enum class Kind { Pdf, Text };
+enum class Kind { Pdf, Text, EstimatePdf };
+
+const char* ItemName(Kind kind)
+{
+    switch (kind) {
+    case Kind::Pdf:
+        return "SaveAsPdf";
+    case Kind::Text:
+        return "SaveAsText";
+    case Kind::EstimatePdf:
+        break;
+    }
+    return "SaveEstimatePdf";
+}
 
 // Every file and folder below root, the hidden ones too.
 QStringList Tree(const QString& root)
@@ -121,6 +135,7 @@ private slots:
     void savedText_data();
     void savedText();
     void savedPdf();
+    void savedEstimatePdf();
     void cancelledDialogSavesNothing();
     void failedSave_data();
     void failedSave();
@@ -170,7 +185,7 @@ void ReportPaneMenuTest::Save(Kind kind, const QString& path)
         return path;
     };
     std::unique_ptr<QMenu> menu(paneMenu->CreateContextMenu(QPoint(1, 1)));
-    auto* item = menu->findChild<QAction*>(kind == Kind::Pdf ? "SaveAsPdf" : "SaveAsText");
+    auto* item = menu->findChild<QAction*>(ItemName(kind));
     QVERIFY(item && item->isEnabled());
     item->trigger();
 }
@@ -193,12 +208,16 @@ void ReportPaneMenuTest::menuOffersSavingOnlyWithAReport()
                 texts << action->text() + (action->isEnabled() ? "" : " (disabled)");
         return texts;
     };
+    // The estimate's document can be formed before any report: it
+    // calculates the estimate itself.
     QCOMPARE(items().filter(QStringLiteral("Сохранить")),
-             QStringList({"Сохранить как PDF… (disabled)", "Сохранить как текст… (disabled)"}));
+             QStringList({"Сохранить как PDF… (disabled)", "Сохранить как текст… (disabled)",
+                          "Сохранить смету (PDF)…"}));
+    QCOMPARE(items().filter(QStringLiteral("Печать")), QStringList({"Печать сметы"}));
     Calculate(StartValues);
     const QStringList withReport = items();
     QCOMPARE(withReport.filter(QStringLiteral("Сохранить")),
-             QStringList({"Сохранить как PDF…", "Сохранить как текст…"}));
+             QStringList({"Сохранить как PDF…", "Сохранить как текст…", "Сохранить смету (PDF)…"}));
     // The pane's own entries are there, in Russian like the rest.
     QCOMPARE(withReport.filter(QStringLiteral("Копировать")).size(), 1);
     QCOMPARE(withReport.filter(QStringLiteral("Выделить всё")).size(), 1);
@@ -255,12 +274,39 @@ void ReportPaneMenuTest::savedPdf()
              qPrintable(info));
 }
 
+// The document of the window's estimate: its title, then the report the
+// pane shows, every line of it in order, each page numbered under the
+// estimate's name; a new estimate is named as its file would be.
+void ReportPaneMenuTest::savedEstimatePdf()
+{
+    Calculate(TypedWallArea);
+    const QString path = folder->filePath(QStringLiteral("смета.pdf"));
+    Save(Kind::EstimatePdf, path);
+    QCOMPARE(boxes, QStringList());
+    QCOMPARE(dialogCaptions, QStringList{"Сохранить смету"});
+    const QStringList text = NonBlank(Run(QStringLiteral("pdftotext"), {path, QStringLiteral("-")}).remove('\f').split('\n'));
+    QCOMPARE(text.mid(0, 2), QStringList({"Смета", "Расчет"}));
+    const QString reportHeading = QStringLiteral("Группа стен «Наружные стены», этаж 1. Отчет");
+    const QStringList report = NonBlank(EngineLines(TypedWallArea));
+    QVERIFY(text.contains(reportHeading));
+    QCOMPARE(text.mid(text.indexOf(reportHeading) + 1, report.size()), report);
+    const QString info = Run(QStringLiteral("pdfinfo"), {path});
+    const QRegularExpression pages(QStringLiteral("^Pages: +(\\d+)$"), QRegularExpression::MultilineOption);
+    const int pageCount = pages.match(info).captured(1).toInt();
+    QVERIFY2(pageCount >= 3, qPrintable(info));  // the title, the sections, a drawing
+    for (int page = 1; page <= pageCount; ++page)
+        QVERIFY2(text.contains(QStringLiteral("Расчет — стр. %1 из %2").arg(page).arg(pageCount)), qPrintable(info));
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("^Title: +Смета — Расчет$"),
+                                              QRegularExpression::MultilineOption)), qPrintable(info));
+}
+
 void ReportPaneMenuTest::cancelledDialogSavesNothing()
 {
     Calculate(StartValues);
     Save(Kind::Pdf, QString());
     Save(Kind::Text, QString());
-    QCOMPARE(dialogCaptions.size(), 2);
+    Save(Kind::EstimatePdf, QString());
+    QCOMPARE(dialogCaptions.size(), 3);
     QCOMPARE(boxes, QStringList());
     QCOMPARE(QDir(folder->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
 }
@@ -272,6 +318,7 @@ void ReportPaneMenuTest::failedSave_data()
     for (const char* place : {"read-only folder", "under a regular file", "over a folder", "full disk"}) {
         QTest::addRow("PDF %s", place) << Kind::Pdf << QString::fromUtf8(place);
         QTest::addRow("text %s", place) << Kind::Text << QString::fromUtf8(place);
+        QTest::addRow("estimate PDF %s", place) << Kind::EstimatePdf << QString::fromUtf8(place);
     }
 }
 

@@ -16,10 +16,12 @@ because the selenium package is installed for Debian's Python only.
 """
 
 import base64
+import contextlib
 import functools
 import http.server
 import json
 import os
+import random
 import socket
 import subprocess
 import sys
@@ -27,9 +29,12 @@ import tempfile
 import threading
 import time
 import unittest
+import urllib.parse
+import zlib
 from pathlib import Path
 
 from selenium import webdriver
+from selenium.common.exceptions import NoAlertPresentException
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
@@ -79,8 +84,11 @@ class PageServer:
         self.server.server_close()
 
 
-def start_browser():
+def start_browser(profile=None):
+    """A headless Chromium; profile: the folder of a profile of its own, for a browser that shares nothing."""
     options = webdriver.ChromeOptions()
+    if profile:
+        options.add_argument(f"--user-data-dir={profile}")
     options.binary_location = "/usr/bin/chromium"
     options.add_argument("--headless=new")
     options.add_argument(f"--window-size={DESKTOP[0]},{DESKTOP[1]}")
@@ -130,6 +138,10 @@ class PageTest(unittest.TestCase):
     def tearDownClass(cls):
         cls.browser.quit()
         cls.server.__exit__(None, None, None)
+
+    def wait_for_engine(self):
+        self.assertEqual(self.browser.execute_async_script(
+            "const done = arguments[0]; window.blockcalc.then(() => done(true), (e) => done(String(e)));"), True)
 
     def open_page(self, size=DESKTOP):
         self.browser.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
@@ -505,8 +517,8 @@ def part_lines(part):
     return "\n".join(part.get("report", []) + [part[key] for key in ("refusal", "error") if key in part])
 
 
-class HouseTest(PageTest):
-    """A house of several wall groups: the page shows the tool's lines for it, and edits its groups."""
+class HousePageTest(PageTest):
+    """A page showing a house: opened from a file, its groups, its parts as shown."""
 
     def tool_house(self, path):
         return json.loads(run_native(["--format", "json", "--order", "--thermal", str(path)], b""))
@@ -561,6 +573,10 @@ class HouseTest(PageTest):
             return  # why the totals or the order were not formed
         self.assertTrue(purchase and all(line in part["report"] for line in purchase), purchase)
         self.assertEqual(purchase, [line for line in part["report"] if line in purchase])
+
+
+class HouseTest(HousePageTest):
+    """A house of several wall groups: the page shows the tool's lines for it, and edits its groups."""
 
     def test_the_tools_house(self):
         self.open_house()
@@ -769,6 +785,329 @@ class HouseTest(PageTest):
             By.CSS_SELECTOR, "#DrawingView svg .dimension text")), "the drawing formed again")
 
 
+def link_fragment(file_bytes, mark=b"e1."):
+    """A link's fragment made here as the page's link holds a file: raw deflate, base64url without padding."""
+    packer = zlib.compressobj(9, zlib.DEFLATED, -15)
+    packed = packer.compress(file_bytes) + packer.flush()
+    return (mark + base64.urlsafe_b64encode(packed).rstrip(b"=")).decode()
+
+
+def pdf_text(pdf_base64):
+    """The text of a printed PDF, page by page."""
+    with tempfile.TemporaryDirectory() as folder:
+        pdf = Path(folder) / "printed.pdf"
+        pdf.write_bytes(base64.b64decode(pdf_base64))
+        text = subprocess.run(["pdftotext", str(pdf), "-"], capture_output=True, check=True, text=True).stdout
+    return text.rstrip("\f").split("\f")
+
+
+def words(text):
+    """A text's words joined by single spaces, as a printout's text compares whatever its line breaks."""
+    return " ".join(text.split())
+
+
+HOSTILE_NAME = "<img src=x onerror=alert(1)>"
+
+# Runs in the page: how many image elements the hostile name made, had it
+# been taken as markup anywhere.
+HOSTILE_IMAGES = "return document.querySelectorAll('img[src=\"x\"]').length;"
+
+
+class PrintSheetTest(HousePageTest):
+    """Printing the page gives the whole estimate's document, the tool's lines, whatever the screen shows."""
+
+    # Texts of the page's screen that no estimate's document holds.
+    SCREEN_ONLY = ["Калькулятор газобетонных блоков", "Копия группы", "Новые стены", "Расчитать дом",
+                   "Открыть расчёт", "Сохранить расчёт", "Поделиться", "Копировать отчет", "Скачать CSV",
+                   "Результат расчета", "К покупке"]
+
+    def tool_lines(self, path):
+        """The lines the tool forms for the file: each group's report, the order, the heat-protection check."""
+        tool = self.tool_house(path)
+        thermal = tool["thermal"]
+        return [line for part in [*tool["groups"], tool["order"], *thermal.get("groups", [thermal])]
+                for line in part_lines(part).split("\n")]
+
+    def test_the_whole_estimate_whatever_is_open(self):
+        lines = self.tool_lines(HOUSE_FILE)
+        self.assertGreater(len(lines), 60)
+        for size in (DESKTOP, PHONE):
+            with self.subTest(size=size):
+                self.open_house(size=size)
+                # On screen one group's report, the drawing and the check open, the order closed.
+                self.browser.find_element(By.CSS_SELECTOR, "#DrawingPane > summary").click()
+                self.browser.find_element(By.CSS_SELECTOR, "#ThermalPane > summary").click()
+                pages = pdf_text(self.browser.print_page())
+                printed = words(" ".join(pages))
+                missing = [line for line in lines if words(line) not in printed]
+                self.assertEqual(missing, [], "lines of the tool not printed")
+                self.assertEqual([text for text in self.SCREEN_ONLY if text in printed], [], "the screen printed")
+                # The estimate's name (its file's) and the page's number on every page.
+                self.assertGreater(len(pages), 1)
+                for number, page in enumerate(pages, 1):
+                    self.assertIn("three-groups", page, f"page {number}")
+                    self.assertIn(f"Страница {number} из {len(pages)}", page)
+                self.assertEqual(self.browser.title, "Калькулятор газобетонных блоков")
+
+    def test_the_drawing_scaled_to_the_page(self):
+        with tempfile.TemporaryDirectory() as folder:
+            self.open_house()
+            self.browser.print_page()
+            tool = Path(folder) / "tool.svg"
+            run_native(["--drawing", str(tool), str(HOUSE_FILE)], b"")
+            address = self.browser.find_element(By.CSS_SELECTOR, "#PrintSheet img").get_attribute("src")
+            kind, _, data = address.partition(",")
+            self.assertEqual(kind, "data:image/svg+xml;charset=utf-8")
+            self.assertEqual(urllib.parse.unquote(data), tool.read_text(encoding="utf-8"))
+            self.browser.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": "print"})
+            try:
+                widths = self.browser.execute_script(
+                    "return [document.querySelector('#PrintSheet img').getBoundingClientRect().width,"
+                    " document.getElementById('PrintSheet').getBoundingClientRect().width];")
+            finally:
+                self.browser.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": ""})
+            self.assertGreater(widths[1], 0)
+            self.assertAlmostEqual(widths[0], widths[1], delta=1)
+
+    def test_the_button_prints_a_filled_sheet(self):
+        self.open_house()
+        # The browser's print stands in for the dialog: what it would print, as it is called.
+        self.browser.execute_script(
+            "window.print = () => { const sheet = document.getElementById('PrintSheet');"
+            " window.printed = {text: sheet.textContent, images: [...sheet.querySelectorAll('img')]"
+            ".map((image) => image.complete && image.naturalWidth > 0), title: document.title}; };")
+        self.browser.find_element(By.ID, "PrintEstimate").click()
+        self.wait_until(lambda: self.browser.execute_script("return window.printed !== undefined;"), "printed")
+        printed = self.browser.execute_script("return window.printed;")
+        self.assertEqual(printed["images"], [True])
+        self.assertEqual(printed["title"], "three-groups")
+        self.assertIn("Блоков к покупке: 2295 шт", printed["text"])
+
+    def test_a_footer_where_the_browser_lays_out_no_margins(self):
+        # A browser without the page's margin boxes: the name is a footer repeated on every page.
+        script = self.browser.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
+                                              {"source": "delete window.CSSMarginRule;"})
+        try:
+            self.open_house()
+            pages = pdf_text(self.browser.print_page())
+        finally:
+            self.browser.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument",
+                                         {"identifier": script["identifier"]})
+        self.assertGreater(len(pages), 1)
+        for number, page in enumerate(pages, 1):
+            self.assertEqual(page.count("three-groups"), 1 + (number == 1), f"page {number}")
+
+
+class ShareTest(HousePageTest):
+    """"Поделиться" gives a link holding the estimate's file; the link opens it elsewhere, the kept one left alone."""
+
+    @contextlib.contextmanager
+    def other_browser(self):
+        """A second browser with a profile of its own, which the helpers drive meanwhile."""
+        with tempfile.TemporaryDirectory() as profile:
+            other = start_browser(profile)
+            other.set_script_timeout(120)
+            shown, self.browser = self.browser, other
+            try:
+                yield other
+            finally:
+                self.browser = shown
+                other.quit()
+
+    def type_a_house(self):
+        """A house typed in: the window's walls, and a walls group added to them."""
+        self.open_page()
+        self.fill(WALLS[1])
+        self.browser.find_element(By.ID, "AddWalls").click()
+        self.type_into({"Group_wall_length_m": "12"})
+        self.browser.find_element(By.ID, "HouseCalc").click()
+        self.wait_until(lambda: self.browser.find_element(By.ID, "HouseFigures").is_displayed(), "the house formed")
+
+    def shared_link(self):
+        self.browser.find_element(By.ID, "ShareEstimate").click()
+        self.assertTrue(self.browser.find_element(By.ID, "ShareView").is_displayed())
+        link = self.browser.find_element(By.ID, "ShareLinkField").get_attribute("value")
+        self.assertEqual(self.browser.find_element(By.ID, "ShareLink").get_attribute("href"), link)
+        return link
+
+    def qr_code_text(self):
+        """The shown QR code read back: its SVG rendered to a picture and decoded."""
+        address = self.browser.find_element(By.ID, "ShareQr").get_attribute("src")
+        kind, _, data = address.partition(",")
+        self.assertEqual(kind, "data:image/svg+xml;charset=utf-8")
+        with tempfile.TemporaryDirectory() as folder:
+            picture = Path(folder) / "qr.png"
+            subprocess.run(["rsvg-convert", "--width", "800", "--output", str(picture)],
+                           input=urllib.parse.unquote(data).encode(), check=True)
+            return subprocess.run(["zbarimg", "--raw", "-q", str(picture)], capture_output=True,
+                                  check=True, text=True).stdout.rstrip("\n")
+
+    def kept(self):
+        return self.browser.execute_script(
+            "return [localStorage.getItem('blockcalc.house'), localStorage.getItem('blockcalc.estimate')];")
+
+    def shown_house(self):
+        return self.group_names(), self.texts("#HouseGroupReports pre"), self.text("HouseOrderList")
+
+    def open_link(self, link):
+        """The link opened as a page is from outside, not as a jump within the page open."""
+        self.browser.get("about:blank")
+        self.browser.get(link)
+        self.wait_for_engine()
+
+    def test_the_link_opens_the_estimate_in_another_browser(self):
+        with tempfile.TemporaryDirectory() as folder:
+            self.type_a_house()
+            link = self.shared_link()
+            self.assertTrue(link.startswith(self.server.url + "#e1."), link)
+            self.assertFalse(self.browser.find_element(By.ID, "ShareSend").is_displayed(), "no share sheet here")
+            self.assertEqual(self.qr_code_text(), link)
+            self.browser.find_element(By.ID, "ShareClose").click()
+            saved = self.save(folder)
+            # The link holds the file the page saves, byte for byte.
+            self.assertEqual(link.partition("#")[2], link_fragment(saved.read_bytes()))
+            shown = self.shown_house()
+
+            with self.other_browser():
+                # An estimate of its own, kept from an earlier visit.
+                self.open_page()
+                self.type_into({"Edit_b": "6"})
+                kept = self.kept()
+                self.open_link(link)
+                self.assertEqual(self.shown_house(), shown)
+                self.assert_shows_house(saved)
+                self.assertTrue(self.browser.find_element(By.ID, "LinkBar").is_displayed())
+                # Changes to the linked estimate are not kept over one's own; a reload opens the link again.
+                self.type_into({"Edit_DoorWidth": "0,7"})
+                self.browser.find_element(By.ID, "ButtonCalc").click()
+                self.assertEqual(self.kept(), kept)
+                self.browser.refresh()
+                self.wait_for_engine()
+                self.assertEqual(self.shown_house(), shown)
+                # Back to one's own, which is as it was.
+                self.browser.find_element(By.ID, "LeaveLinked").click()
+                self.wait_for_engine()
+                self.assertEqual((self.browser.current_url, self.kept()), (self.server.url, kept))
+                self.assertEqual(self.browser.find_element(By.ID, "Edit_b").get_attribute("value"), "6")
+                # The link pasted into the page open; kept: the linked estimate, the changes made to it
+                # since too, is the one a visit shows.
+                self.browser.execute_script("location.hash = arguments[0];", link.partition("#")[2])
+                self.wait_until(lambda: self.browser.find_element(By.ID, "LinkBar").is_displayed(), "the link opened")
+                self.assertEqual(self.shown_house(), shown)
+                self.type_into({"Edit_DoorWidth": "0,7"})
+                self.browser.find_element(By.ID, "KeepLinked").click()
+                self.assertFalse(self.browser.find_element(By.ID, "LinkBar").is_displayed())
+                self.assertEqual(self.browser.current_url, self.server.url)
+                self.browser.refresh()
+                self.wait_for_engine()
+                self.assertFalse(self.browser.find_element(By.ID, "LinkBar").is_displayed())
+                self.assertEqual(self.group_names(), shown[0])
+                self.assertEqual(self.browser.find_element(By.ID, "Edit_DoorWidth").get_attribute("value"), "0,7")
+
+    def test_refused_links(self):
+        saved = HOUSE_FILE.read_bytes()
+        fragment = link_fragment(saved)
+        estimate = json.loads(saved)
+        estimate["roof_colour"] = "red"
+        unknown_key = json.dumps(estimate, ensure_ascii=False).encode()
+        # Each refused with its reason, as the module words it.
+        cases = [
+            ("garbage", "e1.!это не ссылка!", "в ссылке недопустимый знак"),
+            ("no estimate", "раздел", "ссылка не содержит расчета"),
+            ("truncated", fragment[:3 + len(fragment) // 8 * 4], "ссылка обрезана"),
+            ("a later version", "e2." + fragment[3:], "ссылка другой версии"),
+            ("a file with an unknown key", link_fragment(unknown_key), "roof_colour"),
+            ("a file beyond the largest", link_fragment(b" " * (4 * 1024 * 1024 + 1)), "больше 4 МиБ"),
+        ]
+        self.open_page()
+        self.type_into({"Edit_b": "6"})
+        kept = self.kept()
+        for name, case, reason in cases:
+            with self.subTest(name):
+                self.open_link(self.server.url + "#" + urllib.parse.quote(case, safe=""))
+                fault = self.browser.find_element(By.ID, "LinkFault")
+                self.assertTrue(fault.is_displayed())
+                self.assertTrue(fault.text.startswith("Не удалось открыть расчёт из ссылки: "), fault.text)
+                self.assertIn(reason, fault.text)
+                self.assertFalse(self.browser.find_element(By.ID, "LinkBar").is_displayed())
+                self.assertEqual(self.browser.find_element(By.ID, "Edit_b").get_attribute("value"), "6")
+                self.assertEqual(self.kept(), kept)
+                self.assertEqual(self.browser.current_url, self.server.url)
+
+    def test_a_link_too_long_for_a_qr_code_offers_the_file(self):
+        with tempfile.TemporaryDirectory() as folder:
+            # Groups of names that do not compress: far beyond what a QR code holds.
+            estimate = json.loads(HOUSE_FILE.read_bytes())
+            letters = random.Random(7)
+            estimate["groups"] += [{**estimate["groups"][1], "name": "".join(
+                letters.choices("абвгдеёжзийклмнопрстуфхцчшщъыьэюя", k=100))} for _ in range(40)]
+            path = Path(folder) / "large.blockcalc"
+            path.write_text(json.dumps(estimate, ensure_ascii=False), encoding="utf-8")
+            self.open_house(path)
+            link = self.shared_link()
+            self.assertGreater(len(link), 3000)
+            refusal = self.browser.find_element(By.ID, "ShareQrRefusal")
+            self.assertEqual((refusal.is_displayed(), refusal.text),
+                             (True, "Ссылка слишком длинна для QR-кода: сохраните расчет файлом"))
+            self.assertFalse(self.browser.find_element(By.ID, "ShareQr").is_displayed())
+            self.browser.execute_cdp_cmd("Browser.setDownloadBehavior", {"behavior": "allow", "downloadPath": folder})
+            offered = self.downloaded("ShareSaveFile", "Расчет.blockcalc", folder)
+            self.assertEqual(link.partition("#")[2], link_fragment(offered))
+
+    def test_copy_and_send(self):
+        self.browser.execute_cdp_cmd("Browser.grantPermissions", {
+            "origin": self.server.url.rstrip("/"), "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
+        # A browser with a share sheet, which here keeps what it was handed.
+        script = self.browser.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {
+            "source": "navigator.share = async (data) => { window.handed = data; };"})
+        try:
+            self.open_page()
+            link = self.shared_link()
+            self.browser.find_element(By.ID, "ShareCopy").click()
+            self.assertEqual(self.browser.find_element(By.ID, "ShareCopyDone").text, "Ссылка скопирована")
+            copied = self.browser.execute_async_script(
+                "const done = arguments[0]; navigator.clipboard.readText().then(done, (e) => done(String(e)));")
+            self.assertEqual(copied, link)
+            self.browser.find_element(By.ID, "ShareSend").click()
+            self.assertEqual(self.browser.execute_script("return window.handed;"), {"title": "Расчет", "url": link})
+            if SCREENSHOT:
+                self.open_page(PHONE)
+                self.shared_link()
+                self.browser.save_screenshot(str(SCREENSHOT.with_name("web-share.png")))
+        finally:
+            self.browser.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument",
+                                         {"identifier": script["identifier"]})
+
+    def assert_no_markup_ran(self):
+        self.assertEqual(self.browser.execute_script(HOSTILE_IMAGES), 0)
+        with self.assertRaises(NoAlertPresentException):
+            self.browser.switch_to.alert.text
+
+    def test_names_are_text(self):
+        with tempfile.TemporaryDirectory() as folder:
+            estimate = json.loads(HOUSE_FILE.read_bytes())
+            estimate["groups"][0]["name"] = HOSTILE_NAME
+            path = Path(folder) / f"{HOSTILE_NAME}.blockcalc"
+            path.write_text(json.dumps(estimate, ensure_ascii=False), encoding="utf-8")
+            self.open_house(path)
+            self.browser.find_element(By.CSS_SELECTOR, "#DrawingPane > summary").click()
+            self.assertIn(HOSTILE_NAME, self.group_names())
+            self.assertEqual(self.browser.find_element(By.ID, "Group_name").get_attribute("value"), HOSTILE_NAME)
+            self.assertIn(HOSTILE_NAME, self.texts("#HouseGroupReports h3")[0])
+            printed = words(" ".join(pdf_text(self.browser.print_page())))
+            self.assertIn(words(f"Группа стен «{HOSTILE_NAME}»"), printed)
+            self.assertIn(f"Смета {HOSTILE_NAME}", printed)
+            self.assertIn(HOSTILE_NAME, self.text("PrintSheet"))
+            link = self.shared_link()
+            self.assert_no_markup_ran()
+            # Opened from the link, in the page's list of groups and its document.
+            self.open_link(link)
+            self.assertIn(HOSTILE_NAME, self.group_names())
+            self.browser.print_page()
+            self.assertIn(HOSTILE_NAME, self.text("PrintSheet"))
+            self.assert_no_markup_ran()
+
+
 class LayoutTest(PageTest):
     """A phone's screen: one column, nothing to scroll sideways; a wide screen: two columns."""
 
@@ -853,10 +1192,6 @@ window.blockcalc.then(() => fetch("index.html")).then((response) => response.tex
 
 class OfflineTest(PageTest):
     """After one visit the page opens and calculates without its server, and can be installed."""
-
-    def wait_for_engine(self):
-        self.assertEqual(self.browser.execute_async_script(
-            "const done = arguments[0]; window.blockcalc.then(() => done(true), (e) => done(String(e)));"), True)
 
     def test_calculates_with_the_server_stopped(self):
         with PageServer(SITE) as server:

@@ -11,10 +11,15 @@
 #include <QFileInfo>
 #include <QtGlobal>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <string>
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
 
 namespace PdfCommand {
 
@@ -27,6 +32,21 @@ int Fail(const std::string& message, int status)
 {
     std::cerr << ProgramName << ": " << message << std::endl;
     return status;
+}
+
+// A program of the Windows desktop has no standard error of its own: run
+// from a console it writes to that console's, unless the caller gave it
+// one (redirected to a file or a pipe).
+void UseTheCallersConsole()
+{
+#ifdef _WIN32
+    const HANDLE given = GetStdHandle(STD_ERROR_HANDLE);
+    if ((given == nullptr || given == INVALID_HANDLE_VALUE) && AttachConsole(ATTACH_PARENT_PROCESS)) {
+        std::FILE* ignored = nullptr;
+        freopen_s(&ignored, "CONOUT$", "w", stderr);
+        std::cerr.clear();
+    }
+#endif
 }
 
 // A display is not needed to write a PDF.
@@ -52,6 +72,7 @@ bool Requested(int argc, char** argv) { return argc > 1 && std::strcmp(argv[1], 
 
 int Run(int argc, char** argv)
 {
+    UseTheCallersConsole();
     if (argc != 4)
         return Fail(Usage, reporttool::ExitStatus::InputError);
     const std::string file = argv[2];

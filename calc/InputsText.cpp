@@ -80,16 +80,26 @@ bool BoxChecked(const CalcInput& input, const TotalAreaRule* rule) {
     return rule && FieldText(input, rule->box) == YesWord;
 }
 
-// Whether the calculation reads the row: a total area only while its box is
-// checked, and then none of the sizes it stands for; a counted section's
-// rows only while its count is not 0.
+// A counted section counts its openings or gables only while its count is
+// above 0; a section without a count always does.
+bool Counted(const CalcInput& input, const CountRule* count) {
+    return !count || input.*std::get<std::int32_t CalcInput::*>(FieldOf(count->count).member) > 0;
+}
+
+// Whether the calculation reads the row: nothing of a counted section but
+// its count while the count is not above 0; a total area only while its box
+// is checked, and then none of the sizes it stands for (a count among them:
+// above 0, it only lets the total count).
 bool RowRead(const CalcInput& input, const FormRow& row) {
     if (row.kind == FormFieldKind::Separator) return false;
     const TotalAreaRule* total = TotalAreaRuleOf(row.section);
-    if (row.kind == FormFieldKind::TotalArea) return BoxChecked(input, total);
-    if (BoxChecked(input, total) && Listed(total->sizes, row.field)) return false;
     const CountRule* count = CountRuleOf(row.section);
-    return !(count && Listed(count->enables, row.field) && FieldText(input, count->count) == "0");
+    const bool counted = Counted(input, count);
+    const bool byTotal = counted && BoxChecked(input, total);
+    if (count && row.field == std::string_view(count->count)) return !byTotal;
+    if (row.kind == FormFieldKind::TotalArea) return byTotal;
+    if (byTotal && Listed(total->sizes, row.field)) return false;
+    return counted;
 }
 
 std::string RowLine(const CalcInput& input, const FormRow& row) {

@@ -20,7 +20,7 @@ inline constexpr std::string_view NoWord = "нет";
 // then each section of the form under its caption, one line
 // "  Caption: value unit" per input the calculation reads (a walls group's
 // length and height in place of the outline's sizes; a counted section's
-// sizes only while its count is not 0; a total area in place of the sizes
+// count alone while it is not above 0; a total area in place of the sizes
 // it stands for), the gables' shape with the sizes that shape takes, and an
 // outline group's ring beam. Captions and units are the form's own.
 std::vector<std::string> GroupInputLines(const WallGroup& group);

@@ -42,8 +42,8 @@ QString NameOf(const calc::EstimateDocument& estimate)
 
 calc::EstimateSheet SheetOf(const calc::Estimate& estimate, const QString& name)
 {
-    const calc::SheetTitle title{name.toStdString(), QDate::currentDate().toString(QString::fromLatin1(DateFormat)).toStdString(),
-                                 services::ReadVersionText()};
+    const QString today = QDate::currentDate().toString(QString::fromLatin1(DateFormat));
+    const calc::SheetTitle title{name.toStdString(), today.toStdString(), services::ReadVersionText()};
     return calc::FormEstimateSheet(estimate, title);
 }
 

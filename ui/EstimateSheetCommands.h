@@ -25,7 +25,8 @@ inline constexpr const char* PrintItemText = "Печать сметы";
 inline constexpr const char* SaveActionName = "SaveEstimatePdf";
 inline constexpr const char* PrintActionName = "PrintEstimate";
 // Why printing the document is off where pages cannot be printed.
-inline constexpr const char* PrintUnavailableText = "Печать сметы в этой системе пока недоступна: сохраните смету в PDF и напечатайте файл.";
+inline constexpr const char* PrintUnavailableText =
+    "Печать сметы в этой системе пока недоступна: сохраните смету в PDF и напечатайте файл.";
 
 // The name a document of an estimate kept in no file has.
 QString UnsavedName();

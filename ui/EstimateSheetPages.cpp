@@ -114,8 +114,8 @@ Block MakeBlock(TextStyle style, const std::string& text, QPaintDevice& device, 
     return block;
 }
 
-// The title page's blocks, then the sections' blocks, each heading kept
-// with the first line under it.
+// Each section's heading, kept with the first line under it, then its
+// lines.
 std::vector<Block> SectionBlocks(const calc::EstimateSheet& sheet, QPaintDevice& device, double width)
 {
     std::vector<Block> blocks;
@@ -173,8 +173,8 @@ void AddDrawingPages(std::vector<Page>& pages, const calc::EstimateSheet& sheet,
 {
     for (const calc::Drawing& drawing : sheet.drawings) {
         const int scale = FittingScale(drawing.width, area.width(), DrawingScales);
-        const std::vector<DrawingPage> parts =
-            SplitDrawing(drawing.width, drawing.height, scale, area.width(), area.height() - DrawingSheets::HeadingBand);
+        const double partHeight = area.height() - DrawingSheets::HeadingBand;
+        const std::vector<DrawingPage> parts = SplitDrawing(drawing.width, drawing.height, scale, area.width(), partHeight);
         const QString name = QString::fromStdString(drawing.title);
         for (std::size_t i = 0; i < parts.size(); ++i) {
             Page page;
@@ -275,7 +275,8 @@ void SavePdf(const calc::EstimateSheet& sheet, const QString& path)
 {
     const QByteArray pdf = Pdf(sheet);
     if (pdf.isEmpty())
-        throw services::SaveError(services::SaveFailureText(path, QStringLiteral("the PDF cannot be written")).toStdString());
+        throw services::SaveError(
+            services::SaveFailureText(path, QStringLiteral("the PDF cannot be written")).toStdString());
     services::SaveFileBytes(pdf, path);
 }
 

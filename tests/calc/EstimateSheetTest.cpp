@@ -133,6 +133,9 @@ WallGroup ByTotalAreas() {
     g.input.CheckBox_FrontS = true;
     g.input.Edit_FrontS = "14";
     g.input.CSpinEdit_WindowCount = 3;
+    // No door counted: the total typed for them counts for nothing.
+    g.input.CheckBox_DoorS = true;
+    g.input.Edit_DoorS = "4";
     g.input.ComboBox_Masonrymesh = 0;
     g.ringBeam = false;
     return g;

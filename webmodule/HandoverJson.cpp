@@ -15,6 +15,9 @@ namespace {
 
 using nlohmann::json;
 
+// The version the window's title page prints too: the project's, given by the build.
+constexpr const char* ProgramVersion = BLOCKCALC_VERSION;
+
 std::string Dumped(const json& object) { return object.dump(-1, ' ', false, json::error_handler_t::replace); }
 
 std::string ErrorJson(const std::exception& error) { return Dumped(json{{"error", error.what()}}); }
@@ -49,7 +52,7 @@ std::string EstimateSheetJson(std::string_view request) {
         const calc::Estimate estimate = estimate::EstimateFile::Read(object.at("file").get<std::string>());
         const calc::EstimateSheet sheet = calc::FormEstimateSheet(
             estimate, {.name = object.at("name").get<std::string>(), .date = object.at("date").get<std::string>(),
-                       .version = ""});
+                       .version = ProgramVersion});
         json sections = json::array();
         for (const calc::SheetSection& section : sheet.sections)
             sections.push_back({{"heading", section.heading}, {"lines", section.lines}});

@@ -22,6 +22,7 @@ import http.server
 import json
 import os
 import random
+import re
 import socket
 import subprocess
 import sys
@@ -47,6 +48,12 @@ SCREENSHOT = None
 BATCH_LINES = 2000
 PHONE = (360, 640)
 DESKTOP = (1280, 800)
+
+
+def native_version():
+    """The project's version as the native build was configured with it, which the window prints too."""
+    cache = (NATIVE / "CMakeCache.txt").read_text(encoding="utf-8")
+    return re.search(r"^CMAKE_PROJECT_VERSION:STATIC=(.*)$", cache, re.MULTILINE).group(1)
 
 
 def run_native(arguments, input_bytes):
@@ -844,6 +851,7 @@ class PrintSheetTest(HousePageTest):
                 self.assertEqual([text for text in self.SCREEN_ONLY if text in printed], [], "the screen printed")
                 # The estimate's name (its file's) and the page's number on every page.
                 self.assertGreater(len(pages), 1)
+                self.assertIn(f"Версия программы: {native_version()}", pages[0])
                 for number, page in enumerate(pages, 1):
                     self.assertIn("three-groups", page, f"page {number}")
                     self.assertIn(f"Страница {number} из {len(pages)}", page)

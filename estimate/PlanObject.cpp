@@ -41,8 +41,9 @@ calc::PlanSettings ReadPlanSettings(const json& estimate) {
     const auto plan = estimate.find(PlanKey);
     if (plan == estimate.end()) return settings;
     if (!plan->is_object()) Refuse(PlanKey, *plan, "not an object");
-    for (const auto& [key, value] : plan->items()) {
-        const calc::PlanSettingField& field = SettingNamed(key);
+    for (const auto& item : plan->items()) {
+        const calc::PlanSettingField& field = SettingNamed(item.key());
+        const json& value = item.value();
         calc::SetPlanSetting(
             settings, field, [&] { return ReadNumber(field, value); },
             [&] { return InputValueReader::ReadFlag(field.name, value); });

@@ -150,7 +150,7 @@ class FormCalc {
         this.drawing = new DrawingPane(engine, () => {
             this.house.formChanged();
             return JSON.stringify(this.house.house);
-        });
+        }, () => this.house.house.groups.map((group) => group.name), (plan) => this.house.planChanged(plan));
         this.wireHandlers();
         this.showStartValues();
     }

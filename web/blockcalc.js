@@ -144,7 +144,7 @@ class FormCalc {
         for (const { count } of this.form.count_rules)
             this.counts[count] = new CountField(engine, byId(count), this.form.count_min, this.form.count_max,
                 () => this.applyRulesOf(count));
-        this.order = new OrderPane(engine, () => this.keep());
+        this.order = new OrderPane(engine, () => this.keep(), () => this.house?.house?.plan ?? engine.choices.plan_start);
         this.house = new HousePane(engine, this);
         // The house as the file text blockcalc_house is handed.
         this.drawing = new DrawingPane(engine, () => {

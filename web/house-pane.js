@@ -409,6 +409,7 @@ class HousePane {
     planChanged(plan) {
         this.house.plan = plan;
         this.keep();
+        this.form.order.recalculate();
         if (this.answer) {
             this.answer = this.module.answer(this.house);
             this.showAnswer();

@@ -793,6 +793,11 @@ class HouseTest(PageTest):
             self.browser.find_element(By.ID, "Plan_order_from_plan").click()
             self.wait_until(lambda: "Мешков пескобетона для выравнивающего слоя: " in self.text("HouseOrderList"),
                             "the order from the plan")
+            # The report's own order too.
+            self.browser.find_element(By.ID, "ButtonCalc").click()
+            self.browser.find_element(By.CSS_SELECTOR, "#OrderPane > summary").click()
+            self.wait_until(lambda: "Мешков пескобетона для выравнивающего слоя: " in self.text("OrderList"),
+                            "the report's order from the plan")
             saved = self.save(folder)
             plan = json.loads(saved.read_text(encoding="utf-8"))["plan"]
             self.assertEqual(plan, {"levelling_bed_mm": 30, "bond_offset_m": 0.1, "min_piece_m": 0.1,

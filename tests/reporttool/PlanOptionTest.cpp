@@ -240,3 +240,14 @@ TEST(PlanSettingsFromFile, OrderFromThePlan) {
     ASSERT_EQ(json.status, 0) << json.err;
     EXPECT_EQ(json::parse(json.out)["order"]["order_levelling_mix_bags"], 9);
 }
+
+// A --jsonl line holding an estimate file's object brings its plan settings
+// to the order, as the file does.
+TEST(PlanSettingsFromFile, JsonLineObjectBringsThemToTheOrder) {
+    calc::Estimate estimate = calc::EstimateOf(SmallHouseGroup().input, NoRingBeam());
+    estimate.plan.orderFromPlan = true;
+    const std::string line = json::parse(estimate::EstimateFile::Write(estimate)).dump() + "\n";
+    const ToolRun run = RunInProcess({"--jsonl", "--order", "--format", "json"}, line);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(json::parse(run.out)["order"]["order_levelling_mix_bags"], 9) << run.out;
+}

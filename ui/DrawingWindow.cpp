@@ -84,7 +84,10 @@ void DrawingWindow::OpenPlanSettings()
         return;
     auto* dialog = new PlanSettingsDialog(*estimate_, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    connect(dialog, &QDialog::accepted, this, [this] { ShowSheets(SheetsOf(estimate_->Contents())); });
+    connect(dialog, &QDialog::accepted, this, [this] {
+        ShowSheets(SheetsOf(estimate_->Contents()));
+        emit PlanSettingsChanged();
+    });
     dialog->open();
 }
 

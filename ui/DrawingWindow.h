@@ -66,6 +66,11 @@ public:
     QTabWidget* Groups;
     QComboBox* ScaleChoice;
 
+signals:
+    // The plan settings' dialog changed the estimate's settings, which the
+    // house's order is formed with too.
+    void PlanSettingsChanged();
+
 private:
     QWidget* CreateButtons();
     QPushButton* AddButton(const char* name, const char* text, QWidget* parent);

@@ -487,6 +487,7 @@ void HouseWindow::OpenDrawing()
 {
     auto* window = new DrawingWindow(estimate_, selected_, this);
     window->setAttribute(Qt::WA_DeleteOnClose);
+    connect(window, &DrawingWindow::PlanSettingsChanged, this, &HouseWindow::Refresh);
     window->show();
 }
 

@@ -127,6 +127,7 @@ void ReportPaneMenu::OpenDrawing()
         return;
     auto* window = new DrawingWindow(estimate_, estimate_.ShownGroupIndex(), pane_.window());
     window->setAttribute(Qt::WA_DeleteOnClose);
+    connect(window, &DrawingWindow::PlanSettingsChanged, this, &ReportPaneMenu::SettingsDialogClosed);
     window->show();
 }
 

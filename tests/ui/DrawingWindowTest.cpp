@@ -28,6 +28,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -80,6 +81,7 @@ private slots:
     void houseWindowOpensTheSelectedGroup();
     void planSettingsChangeTheEstimateAndTheDrawing();
     void orderFromThePlanThroughTheMenu();
+    void houseOrderFollowsThePlanSettings();
 
 private:
     QStringList boxes;
@@ -327,6 +329,25 @@ void DrawingWindowTest::orderFromThePlanThroughTheMenu()
     QVERIFY(order != nullptr);
     QVERIFY2(order->AnswerText().contains(QStringLiteral("Мешков пескобетона для выравнивающего слоя: ")),
              qPrintable(order->AnswerText()));
+}
+
+// Set from the house window's drawings, the order from the plan is the
+// house's order at once.
+void DrawingWindowTest::houseOrderFollowsThePlanSettings()
+{
+    calc::EstimateDocument estimate;
+    HouseWindow house(estimate, [] { return calc::CalcInput{}; });
+    const QString levelling = QStringLiteral("Мешков пескобетона для выравнивающего слоя: ");
+    QVERIFY(!house.OrderPane->toPlainText().contains(levelling));
+    house.findChild<QAction*>(QStringLiteral("OpenDrawing"))->trigger();
+    DrawingWindow* window = house.findChild<DrawingWindow*>();
+    QVERIFY(window != nullptr);
+    window->findChild<QPushButton*>(QStringLiteral("PlanSettings"))->click();
+    auto* dialog = window->findChild<PlanSettingsDialog*>();
+    QVERIFY(dialog != nullptr);
+    dialog->findChild<QCheckBox*>(QStringLiteral("order_from_plan"))->setChecked(true);
+    dialog->accept();
+    QVERIFY2(house.OrderPane->toPlainText().contains(levelling), qPrintable(house.OrderPane->toPlainText()));
 }
 
 int main(int argc, char** argv)

@@ -318,8 +318,8 @@ void AppendRows(const HouseOrderRow<Quantities> (&rows)[N], const Quantities& q,
     }
 }
 
-// The house's rows, the levelling bed's bags after the dry mix's when the
-// order is from the plan.
+// The house's rows, the levelling bed's bags after the dry mix's (the
+// first of them) when the order is from the plan.
 void AppendHouseRows(const HouseOrderQuantities& q, std::vector<ReportLine>& lines) {
     AppendRows(HouseRows, q, lines);
     if (!q.levellingBags) return;

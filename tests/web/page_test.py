@@ -793,6 +793,7 @@ class HouseTest(PageTest):
             self.browser.find_element(By.ID, "Plan_order_from_plan").click()
             self.wait_until(lambda: "Мешков пескобетона для выравнивающего слоя: " in self.text("HouseOrderList"),
                             "the order from the plan")
+            self.assertIn("Мешков пескобетона для выравнивающего слоя: ", self.text("PurchaseLines"))
             # The report's own order too.
             self.browser.find_element(By.ID, "ButtonCalc").click()
             self.browser.find_element(By.CSS_SELECTOR, "#OrderPane > summary").click()

@@ -93,6 +93,22 @@ void HouseOrderBench(benchmark::State& state) {
     state.SetComplexityN(state.range(0));
 }
 
+// The order from the plan alone, from a report formed once: the order's
+// work above and every group's masonry plan, whose blocks it buys.
+void HouseOrderFromPlanBench(benchmark::State& state) {
+    calc::SetArithmeticMode();
+    calc::Estimate estimate = HouseOf(state.range(0));
+    estimate.plan.orderFromPlan = true;
+    const calc::HouseReport house = calc::CalculateHouse(estimate);
+    if (calc::CalculateHouseOrder(estimate, house).Refused()) return state.SkipWithError("the order is refused");
+    for (auto _ : state) {
+        calc::MaterialOrder order = calc::CalculateHouseOrder(estimate, house);
+        benchmark::DoNotOptimize(order.lines.data());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+    state.SetComplexityN(state.range(0));
+}
+
 // The check alone, from a report formed once: two groups in three are
 // outline groups, each checked.
 void HouseThermalBench(benchmark::State& state) {
@@ -125,6 +141,7 @@ void EstimateSheetBench(benchmark::State& state) {
 
 BENCHMARK(HouseBench)->Arg(10)->Arg(100)->Arg(1000)->Complexity(benchmark::oN);
 BENCHMARK(HouseOrderBench)->Arg(10)->Arg(100)->Arg(1000)->Complexity(benchmark::oN);
+BENCHMARK(HouseOrderFromPlanBench)->Arg(10)->Arg(100)->Arg(1000)->Complexity(benchmark::oN);
 BENCHMARK(HouseThermalBench)->Arg(10)->Arg(100)->Arg(1000)->Complexity(benchmark::oN);
 BENCHMARK(EstimateSheetBench)->Arg(10)->Arg(100)->Complexity(benchmark::oN);
 

@@ -8,6 +8,7 @@
 
 #include "AnswerFromReport.h"
 #include "BlockTypeLines.h"
+#include "CalculateHousePlan.h"
 #include "HouseTotals.h"
 #include "LintelOrder.h"
 #include "MathErrors.h"
@@ -48,6 +49,27 @@ const NamedFigure<HouseFigures> HouseFiguresRead[] = {
     {"house_mortar_weight_kg", &HouseFigures::mortarWeight},
 };
 
+// A group's block as its report prints it and its input gives it, to tell
+// which of the totals' types the group is laid of.
+struct GroupBlock {
+    Extended length, width, height;  // m
+    OrderBlock block;
+};
+
+const NamedFigure<GroupBlock> GroupBlockRead[] = {
+    {"block_length_m", &GroupBlock::length},
+    {"block_width_m", &GroupBlock::width},
+    {"block_height_m", &GroupBlock::height},
+};
+
+// What an order from the plan takes in place of the reserve: each type's
+// blocks the plans of its groups use, in the totals' order, and the bags of
+// every group's levelling bed.
+struct HousePlanned {
+    std::vector<Extended> typeBlocks;
+    Extended levellingBags;
+};
+
 // What one block type takes: its blocks to buy, pallets and their costs.
 struct BlockTypeOrder {
     BlockTypeFigures type;
@@ -61,6 +83,7 @@ struct BlockTypeOrder {
 struct HouseOrderQuantities {
     std::vector<BlockTypeOrder> types;
     Extended bags;
+    std::optional<Extended> levellingBags;  // only in an order from the plan
     Extended trips;
     Extended bagsCost;
     Extended deliveryCost;
@@ -162,9 +185,41 @@ std::vector<BlockTypeFigures> BlockTypesOf(const ReportPart& totals) {
     return types;
 }
 
-BlockTypeOrder OrderOfType(const BlockTypeFigures& type, const OrderSettings& settings) {
+bool OfType(const BlockTypeFigures& type, const GroupBlock& group) {
+    return SameValue(type.length, group.length) && SameValue(type.width, group.width) &&
+           SameValue(type.height, group.height) && SameValue(type.weight, group.block.weight) &&
+           SameValue(type.price, group.block.price);
+}
+
+std::size_t TypeOfGroup(const std::vector<BlockTypeFigures>& types, const WallGroup& group, const ReportPart& part) {
+    std::optional<GroupBlock> block = ReadNamedFigures(part.lines, GroupBlockRead);
+    if (!block) RefuseOrder(OfGroup(group, NoCompleteReport));
+    block->block = CheckedOrderBlock(group.input);
+    for (std::size_t i = 0; i < types.size(); ++i)
+        if (OfType(types[i], *block)) return i;
+    RefuseOrder(OfGroup(group, NoCompleteReport));
+}
+
+// Each group's plan, formed with the estimate's plan settings, summed by its
+// block type.
+HousePlanned PlannedOf(const Estimate& estimate, const HouseReport& report, const std::vector<BlockTypeFigures>& types) {
+    const HousePlan plan = CalculateHousePlan(estimate, report, estimate.plan);
+    HousePlanned planned{std::vector<Extended>(types.size(), Extended(0.0)), Extended(0.0)};
+    for (std::size_t i = 0; i < estimate.groups.size(); ++i) {
+        const WallGroup& group = estimate.groups[i];
+        const PlannedQuantities own = ForGroup(group, [&] { return PlannedQuantitiesOf(plan.groups[i]); });
+        Extended& typeBlocks = planned.typeBlocks[TypeOfGroup(types, group, report.groups[i])];
+        typeBlocks = typeBlocks + own.blocksUsed;
+        planned.levellingBags = planned.levellingBags + own.levellingBags;
+    }
+    return planned;
+}
+
+BlockTypeOrder OrderOfType(const BlockTypeFigures& type, const OrderSettings& settings,
+                           std::optional<Extended> plannedBlocks) {
     const Extended blocksPerPallet = CheckedBlocksPerPallet(type.length, type.width, type.height, settings);
-    const BlockPurchase purchase = BuyBlocks(type.blockCount, blocksPerPallet, settings);
+    const BlockPurchase purchase = plannedBlocks ? BuyPlannedBlocks(*plannedBlocks, blocksPerPallet, settings)
+                                                 : BuyBlocks(type.blockCount, blocksPerPallet, settings);
     return {type, purchase.blocksToBuy, purchase.pallets, Roubles(purchase.blocksToBuy * type.price),
             Roubles(purchase.pallets * Extended(settings.palletDeposit))};
 }
@@ -172,14 +227,21 @@ BlockTypeOrder OrderOfType(const BlockTypeFigures& type, const OrderSettings& se
 // The sums start from 0, which adds nothing: one type's cargo and costs are
 // formed exactly as its own order forms them.
 void FormBlocksAndDelivery(const std::vector<BlockTypeFigures>& types, const HouseFigures& house,
-                           const OrderSettings& settings, HouseOrderQuantities& q) {
+                           const Estimate& estimate, const std::optional<HousePlanned>& planned,
+                           HouseOrderQuantities& q) {
+    const OrderSettings& settings = estimate.order;
     Extended blocksCargo = 0.0;
-    for (const BlockTypeFigures& type : types) {
-        q.types.push_back(OrderOfType(type, settings));
+    for (std::size_t i = 0; i < types.size(); ++i) {
+        const BlockTypeFigures& type = types[i];
+        q.types.push_back(OrderOfType(type, settings, planned ? std::optional(planned->typeBlocks[i]) : std::nullopt));
         blocksCargo = blocksCargo + q.types.back().blocksToBuy * type.weight;
     }
     q.bags = BagsFor(house.mortarWeight, settings);
-    const Extended cargo = blocksCargo + q.bags * Extended(settings.bagMass);
+    Extended cargo = blocksCargo + q.bags * Extended(settings.bagMass);
+    if (planned) {
+        q.levellingBags = planned->levellingBags;
+        cargo = cargo + *q.levellingBags * Extended(estimate.plan.levellingBagMass);
+    }
     q.trips = TripsFor(cargo, settings);
     q.bagsCost = Roubles(q.bags * Extended(settings.bagPrice));
     q.deliveryCost = Roubles(q.trips * Extended(settings.tripPrice));
@@ -226,6 +288,10 @@ const HouseOrderRow<HouseOrderQuantities> HouseRows[] = {
     {{"Стоимость доставки: ", {"house_order_delivery_cost_rub"}, " р"}, &HouseOrderQuantities::deliveryCost},
 };
 
+// Follows the dry mix's bags, in an order from the plan only.
+const LineForm LevellingMixLine{"Мешков пескобетона для выравнивающего слоя: ", {"house_order_levelling_mix_bags"},
+                                " шт"};
+
 const HouseOrderRow<LintelOrder> LintelRows[] = {
     {{"U-блоков на перемычки: ", {"house_order_lintel_u_blocks"}, " шт"}, &LintelOrder::lintelUBlocks},
     {{"U-блоков на армопояс: ", {"house_order_ring_beam_u_blocks"}, " шт"}, &LintelOrder::ringBeamUBlocks},
@@ -252,6 +318,16 @@ void AppendRows(const HouseOrderRow<Quantities> (&rows)[N], const Quantities& q,
     }
 }
 
+// The house's rows, the levelling bed's bags after the dry mix's (the
+// first of them) when the order is from the plan.
+void AppendHouseRows(const HouseOrderQuantities& q, std::vector<ReportLine>& lines) {
+    AppendRows(HouseRows, q, lines);
+    if (!q.levellingBags) return;
+    CheckInRange(*q.levellingBags);
+    lines.insert(lines.end() - static_cast<std::ptrdiff_t>(std::size(HouseRows) - 1),
+                 UnroundedLine(LevellingMixLine, *q.levellingBags));
+}
+
 void AppendBlockType(const BlockTypeOrder& order, std::vector<ReportLine>& lines) {
     const Extended size[] = {order.type.length, order.type.width, order.type.height};
     lines.push_back(UnroundedLine(BlockSizeLine, size));
@@ -266,7 +342,7 @@ MaterialOrder OrderLines(const HouseOrderQuantities& q) {
     order.lines.push_back(ReportLine{&HeadingLine, {}});
     order.lines.push_back(BlankLine);
     for (const BlockTypeOrder& type : q.types) AppendBlockType(type, order.lines);
-    AppendRows(HouseRows, q, order.lines);
+    AppendHouseRows(q, order.lines);
     AppendRows(LintelRows, q.lintels, order.lines);
     AppendRows(LintelCostRows, q.lintelCosts, order.lines);
     auto notes = std::make_shared<OwnedLineForms>();
@@ -280,7 +356,10 @@ MaterialOrder FormHouseOrder(const Estimate& estimate, const HouseReport& report
     CheckOrderSettings(estimate.order);
     HouseOrderQuantities q;
     AddGroupParts(estimate, report, q);
-    FormBlocksAndDelivery(BlockTypesOf(report.totals), house, estimate.order, q);
+    const std::vector<BlockTypeFigures> types = BlockTypesOf(report.totals);
+    std::optional<HousePlanned> planned;
+    if (estimate.plan.orderFromPlan) planned = PlannedOf(estimate, report, types);
+    FormBlocksAndDelivery(types, house, estimate, planned, q);
     FormTotal(q);
     return OrderLines(q);
 }
@@ -316,6 +395,8 @@ std::span<const LineForm* const> HouseOrderLineForms() {
     static const std::vector<const LineForm*> forms = AllForms();
     return forms;
 }
+
+const LineForm& HouseOrderLevellingMixLineForm() { return LevellingMixLine; }
 
 std::span<const LineForm* const> HouseOrderBlockTypeLineForms() {
     static const std::vector<const LineForm*> forms = BlockTypeForms();

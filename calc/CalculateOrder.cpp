@@ -1,8 +1,10 @@
 #include "CalculateOrder.h"
 
+#include <optional>
 #include <vector>
 
 #include "AnswerFromReport.h"
+#include "FormMasonryPlan.h"
 #include "LintelOrder.h"
 #include "OrderArithmetic.h"
 #include "OrderRules.h"
@@ -19,6 +21,7 @@ struct OrderQuantities {
     Extended blocksToBuy;
     Extended pallets;
     Extended bags;
+    std::optional<Extended> levellingBags;  // only in an order from the plan
     Extended trips;
     Extended blocksCost;
     Extended depositCost;
@@ -50,17 +53,32 @@ void AddLintelsAndRingBeam(OrderQuantities& q, const LintelOrder& lintels, const
     q.rebarCost = costs.rebar;
 }
 
+// The plan's quantities for an order from the plan, none otherwise.
+std::optional<PlannedQuantities> PlannedFor(const OrderReportQuantities& report, const CalcInput& input,
+                                            const OrderSettings& settings, const PlanSettings& plan) {
+    if (!plan.orderFromPlan) return std::nullopt;
+    WallGroup group;
+    group.input = input;
+    return PlannedQuantitiesOf(FormMasonryPlan(group, plan, settings, report.blockCount));
+}
+
 OrderQuantities FormOrder(const OrderReportQuantities& report, Extended blocksPerPallet, const OrderBlock& block,
-                          const LintelOrder& lintels, const OrderSettings& settings) {
+                          const LintelOrder& lintels, const OrderSettings& settings, const PlanSettings& plan,
+                          const std::optional<PlannedQuantities>& planned) {
     OrderQuantities q;
     q.blocksPerPallet = blocksPerPallet;
-    const BlockPurchase purchase = BuyBlocks(report.blockCount, blocksPerPallet, settings);
+    const BlockPurchase purchase = planned ? BuyPlannedBlocks(planned->blocksUsed, blocksPerPallet, settings)
+                                           : BuyBlocks(report.blockCount, blocksPerPallet, settings);
     q.blocksWithReserve = purchase.blocksWithReserve;
     q.blocksToBuy = purchase.blocksToBuy;
     q.pallets = purchase.pallets;
     q.bags = BagsFor(report.mortarWeight, settings);
     const Extended blocksCargo = q.blocksToBuy * block.weight;
-    const Extended cargo = blocksCargo + q.bags * Extended(settings.bagMass);
+    Extended cargo = blocksCargo + q.bags * Extended(settings.bagMass);
+    if (planned) {
+        q.levellingBags = planned->levellingBags;
+        cargo = cargo + *q.levellingBags * Extended(plan.levellingBagMass);
+    }
     q.trips = TripsFor(cargo, settings);
 
     q.blocksCost = Roubles(q.blocksToBuy * block.price);
@@ -104,6 +122,10 @@ const OrderRow OrderRows[] = {
 
 const OrderRow TotalRow = {{"Итого по заказу: ", {"order_total_rub"}, " р"}, &OrderQuantities::total};
 
+// Follows the dry mix's bags, in an order from the plan only.
+const LineForm LevellingMixLine{"Мешков пескобетона для выравнивающего слоя: ", {"order_levelling_mix_bags"}, " шт"};
+const LineForm* const BagsForm = &OrderRows[2].form;
+
 ReportLine CheckedLine(const OrderRow& row, const OrderQuantities& q) {
     CheckInRange(q.*row.quantity);
     return UnroundedLine(row.form, q.*row.quantity);
@@ -111,30 +133,37 @@ ReportLine CheckedLine(const OrderRow& row, const OrderQuantities& q) {
 
 MaterialOrder OrderLines(const OrderQuantities& q) {
     MaterialOrder order;
-    for (const OrderRow& row : OrderRows) order.lines.push_back(CheckedLine(row, q));
+    for (const OrderRow& row : OrderRows) {
+        order.lines.push_back(CheckedLine(row, q));
+        if (&row.form == BagsForm && q.levellingBags) {
+            CheckInRange(*q.levellingBags);
+            order.lines.push_back(UnroundedLine(LevellingMixLine, *q.levellingBags));
+        }
+    }
     for (const LineForm* note : q.notes) order.lines.push_back(ReportLine{note, {}});
     order.lines.push_back(CheckedLine(TotalRow, q));
     return order;
 }
 
 MaterialOrder FormCheckedOrder(const OrderReportQuantities& report, const CalcInput& input,
-                               const OrderSettings& settings) {
+                               const OrderSettings& settings, const PlanSettings& plan) {
     const OrderBlock block = CheckedOrderBlock(input);
     const Extended blocksPerPallet =
         CheckedBlocksPerPallet(report.blockLength, report.blockWidth, report.blockHeight, settings);
     const LintelOrder lintels = FormLintelOrder(OrderWallFigures(report), input, settings);
-    return OrderLines(FormOrder(report, blocksPerPallet, block, lintels, settings));
+    const std::optional<PlannedQuantities> planned = PlannedFor(report, input, settings, plan);
+    return OrderLines(FormOrder(report, blocksPerPallet, block, lintels, settings, plan, planned));
 }
 
 }  // namespace
 
 MaterialOrder CalculateOrder(std::span<const ReportLine> report, const CalcInput& input,
-                             const OrderSettings& settings) {
+                             const OrderSettings& settings, const PlanSettings& plan) {
     return AnswerFromReport<MaterialOrder>(report, OrderWords, OrderReportFigures,
                                            [&](const OrderReportQuantities& quantities) {
                                                CheckOrderReport(quantities);
                                                CheckOrderSettings(settings);
-                                               return FormCheckedOrder(quantities, input, settings);
+                                               return FormCheckedOrder(quantities, input, settings, plan);
                                            });
 }
 
@@ -147,5 +176,7 @@ std::span<const LineForm* const> OrderLineForms() {
     }();
     return forms;
 }
+
+const LineForm& OrderLevellingMixLineForm() { return LevellingMixLine; }
 
 }  // namespace calc

@@ -4,18 +4,21 @@
 #include <vector>
 
 #include "OrderSettings.h"
+#include "PlanSettings.h"
 #include "ThermalSettings.h"
 #include "WallGroup.h"
 
 namespace calc {
 
 // One estimate: the wall groups of a house, in order (always at least one),
-// the settings of the house's order and of its walls' heat-protection
-// check. A file keeps all of it but the groups' last reports.
+// the settings of the house's order, of its walls' heat-protection check
+// and of its masonry plan. A file keeps all of it but the groups' last
+// reports.
 struct Estimate {
     std::vector<WallGroup> groups{WallGroup{}};
     OrderSettings order;
     ThermalSettings thermal{};
+    PlanSettings plan{};
 };
 
 // An estimate of one group, the outline the window shows, with the inputs

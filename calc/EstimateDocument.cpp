@@ -44,6 +44,12 @@ void EstimateDocument::SetOrder(const OrderSettings& order) {
     changed_ = true;
 }
 
+void EstimateDocument::SetPlan(const PlanSettings& plan) {
+    if (plan == contents_.plan) return;
+    contents_.plan = plan;
+    changed_ = true;
+}
+
 void EstimateDocument::SetThermal(const ThermalSettings& thermal) {
     if (thermal == contents_.thermal) return;
     contents_.thermal = thermal;

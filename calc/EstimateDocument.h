@@ -44,6 +44,7 @@ public:
     // Settings as a dialog shows them; the same settings again change nothing.
     void SetOrder(const OrderSettings& order);
     void SetThermal(const ThermalSettings& thermal);
+    void SetPlan(const PlanSettings& plan);
     void MarkChanged() { changed_ = true; }
     // The house edited: its groups (at least one) and the one the main
     // window shows (an index into them). Marks the estimate changed when

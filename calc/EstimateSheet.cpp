@@ -62,13 +62,9 @@ std::vector<std::string> TitleLines(const SheetTitle& title) {
 
 }  // namespace
 
-PlanSettings SheetPlanSettings(const Estimate&) {
-    return PlanSettings{};
-}
-
 EstimateSheet FormEstimateSheet(const Estimate& estimate, const SheetTitle& title) {
     const HouseReport report = CalculateHouse(estimate);
-    const HousePlan plan = CalculateHousePlan(estimate, report, SheetPlanSettings(estimate));
+    const HousePlan plan = CalculateHousePlan(estimate, report, estimate.plan);
     EstimateSheet sheet{title.name, TitleLines(title), {}, {}};
     AddGroupSections(sheet, estimate, report);
     sheet.sections.push_back({std::string(TotalsHeading), PartLines(report.totals)});

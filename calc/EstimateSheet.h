@@ -55,9 +55,6 @@ inline constexpr std::string_view OrderHeading = "Заказ материало�
 inline constexpr std::string_view ThermalHeading = "Теплозащита стен";
 inline constexpr std::string_view MasonryPlanHeading = "План кладки";
 
-// The settings the document's plan and drawings are formed with.
-PlanSettings SheetPlanSettings(const Estimate& estimate);
-
 // Every part is formed, whatever refuses or faults: a faulted group's
 // section ends in its fault, a refused part holds its refusal.
 EstimateSheet FormEstimateSheet(const Estimate& estimate, const SheetTitle& title);

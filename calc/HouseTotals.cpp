@@ -40,9 +40,6 @@ struct BlockType {
     Sum blocksPrice{};
 };
 
-// Types are told apart by value: "0,625" and "0.625" are the same size.
-bool SameValue(Extended a, Extended b) { return !a.IsNaN() && !b.IsNaN() && !(a < b) && !(b < a); }
-
 bool OfType(const BlockType& type, const MasonryQuantities& q) {
     return SameValue(type.length, q.blockLength) && SameValue(type.width, q.blockWidth) &&
            SameValue(type.height, q.blockHeight) && SameValue(type.weight, q.blockWeight) &&
@@ -151,6 +148,8 @@ void AppendHouse(std::span<const WallGroup> groups, std::span<const GroupCalcula
 }
 
 }  // namespace
+
+bool SameValue(Extended a, Extended b) { return !a.IsNaN() && !b.IsNaN() && !(a < b) && !(b < a); }
 
 void CalculateHouseTotals(std::span<const WallGroup> groups, std::span<const GroupCalculation> calculations,
                           CalcReport& report) {

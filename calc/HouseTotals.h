@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "CalcReport.h"
+#include "Extended.h"
 #include "GroupCalculation.h"
 #include "LineForm.h"
 #include "WallGroup.h"
@@ -21,6 +22,10 @@ namespace calc {
 // propagates, the lines before it staying in the report.
 void CalculateHouseTotals(std::span<const WallGroup> groups, std::span<const GroupCalculation> calculations,
                           CalcReport& report);
+
+// Whether two of a block's numbers are one type's: told apart by value,
+// "0,625" and "0.625" being the same size.
+bool SameValue(Extended a, Extended b);
 
 // The form of every totals line, in order (a block type's lines once).
 std::span<const LineForm* const> HouseTotalLineForms();

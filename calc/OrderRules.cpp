@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cmath>
+#include <optional>
+#include <string>
 
 #include "AnswerRefusal.h"
 #include "NumberText.h"
@@ -20,6 +22,8 @@ constexpr std::string_view BlockWithoutVolume = "у блока нет объем
 constexpr std::string_view NegativeBlockSize = "размеры блока не могут быть отрицательными";
 constexpr std::string_view NegativeMortarWeight = "вес раствора в отчете отрицателен";
 constexpr std::string_view NegativeBlockData = "вес и цена блока не могут быть отрицательными";
+// The order from the plan without one: the plan's reason follows.
+constexpr std::string_view NoPlan = "раскладка не составлена";
 constexpr std::string_view PalletOfTooManyBlocks = "на поддон помещается больше {} блоков";
 // Holds for blocks per pallet formed from the pallet volume as for a typed
 // number: beyond it a wall's share of one pallet could be lost in the
@@ -47,6 +51,22 @@ const SettingRule<OrderSettings> SettingRules[] = {
 
 // Formed only when the pallet's volume counts: a typed number of blocks
 // per pallet holds for a block of any size.
+// The blocks needed, already whole, bought in whole pallets where asked.
+BlockPurchase BuyWhole(Extended blocksNeeded, Extended blocksPerPallet, const OrderSettings& settings) {
+    BlockPurchase purchase;
+    purchase.blocksWithReserve = blocksNeeded;
+    purchase.blocksToBuy = settings.wholePallets
+                               ? WholeUp(purchase.blocksWithReserve / blocksPerPallet) * blocksPerPallet
+                               : purchase.blocksWithReserve;
+    purchase.pallets = WholeUp(purchase.blocksToBuy / blocksPerPallet);
+    return purchase;
+}
+
+const NamedFigure<PlannedQuantities> PlannedFigures[] = {
+    {"plan_blocks_used", &PlannedQuantities::blocksUsed},
+    {"plan_levelling_mix_bags", &PlannedQuantities::levellingBags},
+};
+
 Extended BlocksPerPallet(Extended length, Extended width, Extended height, const OrderSettings& settings) {
     if (settings.blocksPerPallet) return Extended(*settings.blocksPerPallet);
     const Extended blockVolume = (length * width) * height;
@@ -103,13 +123,22 @@ Extended WithReserve(Extended quantity, const OrderSettings& settings) {
 }
 
 BlockPurchase BuyBlocks(Extended blockCount, Extended blocksPerPallet, const OrderSettings& settings) {
-    BlockPurchase purchase;
-    purchase.blocksWithReserve = WholeUp(WithReserve(blockCount, settings));
-    purchase.blocksToBuy = settings.wholePallets
-                               ? WholeUp(purchase.blocksWithReserve / blocksPerPallet) * blocksPerPallet
-                               : purchase.blocksWithReserve;
-    purchase.pallets = WholeUp(purchase.blocksToBuy / blocksPerPallet);
-    return purchase;
+    return BuyWhole(WholeUp(WithReserve(blockCount, settings)), blocksPerPallet, settings);
+}
+
+PlannedQuantities PlannedQuantitiesOf(const MasonryPlan& plan) {
+    if (plan.refusal) {
+        std::string_view reason = *plan.refusal;
+        if (reason.starts_with(PlanRefusalStart)) reason.remove_prefix(PlanRefusalStart.size());
+        RefuseOrder(std::string(NoPlan) + ": " + std::string(reason));
+    }
+    const std::optional<PlannedQuantities> planned = ReadNamedFigures(plan.lines, PlannedFigures);
+    if (!planned) RefuseOrder(NoPlan);
+    return *planned;
+}
+
+BlockPurchase BuyPlannedBlocks(Extended blocksUsed, Extended blocksPerPallet, const OrderSettings& settings) {
+    return BuyWhole(blocksUsed, blocksPerPallet, settings);
 }
 
 Extended BagsFor(Extended mortarWeight, const OrderSettings& settings) {

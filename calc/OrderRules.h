@@ -7,6 +7,7 @@
 #include "CalcInput.h"
 #include "Extended.h"
 #include "LintelOrder.h"
+#include "MasonryPlan.h"
 #include "NamedFigures.h"
 #include "OrderSettings.h"
 
@@ -59,6 +60,20 @@ WallFigures OrderWallFigures(const OrderReportQuantities& report);
 // The quantity with the reserve added: q x (100 + r) / 100.
 Extended WithReserve(Extended quantity, const OrderSettings& settings);
 BlockPurchase BuyBlocks(Extended blockCount, Extended blocksPerPallet, const OrderSettings& settings);
+
+// What an order takes from a group's masonry plan when the plan settings
+// ask for it (order_from_plan): the blocks the plan uses, in place of the
+// block count with the reserve, and the bags of its levelling bed's mix, as
+// the plan prints them.
+struct PlannedQuantities {
+    Extended blocksUsed;
+    Extended levellingBags;
+};
+
+// The plan's quantities; refused with the plan's own reason when it has none.
+PlannedQuantities PlannedQuantitiesOf(const MasonryPlan& plan);
+// The blocks the plan uses bought without a reserve, in whole pallets or blocks.
+BlockPurchase BuyPlannedBlocks(Extended blocksUsed, Extended blocksPerPallet, const OrderSettings& settings);
 Extended BagsFor(Extended mortarWeight, const OrderSettings& settings);
 Extended TripsFor(Extended cargo, const OrderSettings& settings);
 

@@ -28,7 +28,7 @@ struct PlanSettingField {
 };
 
 // Every plan setting, in the order of the help.
-inline const std::array<PlanSettingField, 7> PlanSettingFields = {{
+inline const std::array<PlanSettingField, 8> PlanSettingFields = {{
     {"levelling_bed_mm", &PlanSettings::levellingBed, 5, 100, 0, "Выравнивающий слой под первым рядом, мм:",
      "cement-sand levelling bed under the first course, mm, {lowest} to {highest} ({start})"},
     {"bond_offset_m", &PlanSettings::bondOffset, LeastBondOffset, 1, 3, "Перевязка рядов, м:",
@@ -44,6 +44,10 @@ inline const std::array<PlanSettingField, 7> PlanSettingFields = {{
      "dry cement-sand mix one m3 of levelling bed takes, kg, {lowest} to {highest} ({start})"},
     {"fill_height_left", &PlanSettings::fillHeightLeft, 0, 0, 0, "Добирать высоту рядом, подрезанным по высоте",
      "the height whole courses leave laid as a course cut in height (true) or only reported (false) ({start})"},
+    {"order_from_plan", &PlanSettings::orderFromPlan, 0, 0, 0,
+     "Заказ блоков по плану кладки (вместо запаса в процентах)",
+     "the order buys each block type's blocks as the plan uses them, without the reserve, and the levelling "
+     "bed's bags of mix (true), or the block count with the reserve (false) ({start})"},
 }};
 
 inline bool IsFlag(const PlanSettingField& field) {

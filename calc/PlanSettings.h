@@ -16,6 +16,7 @@ struct PlanSettings {
     double levellingBagMass = 25.0;     // kg of cement-sand mix per bag
     double levellingMixPerM3 = 1800.0;  // kg of dry mix per m3 of bed
     bool fillHeightLeft = false;        // the height whole courses leave laid as a course cut in height
+    bool orderFromPlan = false;         // the order buys the blocks the plan uses, not the count with the reserve
 
     bool operator==(const PlanSettings&) const = default;
 };

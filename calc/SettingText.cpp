@@ -79,6 +79,10 @@ std::string RangeText(const ThermalSettingField& field) {
     return NumberText(field.lowest) + " to " + NumberText(field.highest);
 }
 
+std::string RangeText(const PlanSettingField& field) {
+    return NumberText(field.lowest) + " to " + NumberText(field.highest);
+}
+
 std::string SettingHelp(const OrderSettingField& field, bool manual) {
     return Filled(WordsOf(field.help, field.manual, manual), field.name, [&](std::string_view key) {
         if (key == "lowest") return NumberText(field.lowest);

@@ -16,6 +16,7 @@ std::string NumberText(double number);
 // "LOWEST to HIGHEST" of a setting's range.
 std::string RangeText(const OrderSettingField& field);
 std::string RangeText(const ThermalSettingField& field);
+std::string RangeText(const PlanSettingField& field);
 
 // What a setting is, for the help, with its row's numbers in place of
 // {lowest}, {highest} and {start}; with manual, the manual's fuller words

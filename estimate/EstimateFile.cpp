@@ -18,6 +18,7 @@
 #include "calc/CalcInputFields.h"
 #include "calc/OrderSettingFields.h"
 
+#include "PlanObject.h"
 #include "ThermalObject.h"
 #include "WallGroupsArray.h"
 
@@ -71,7 +72,7 @@ std::int64_t ReadVersion(const json& object) {
 }
 
 bool IsInputKey(const std::string& key) {
-    return key != FormatKey && key != VersionKey && key != OrderKey && key != ThermalKey;
+    return key != FormatKey && key != VersionKey && key != OrderKey && key != ThermalKey && key != PlanKey;
 }
 
 bool IsInputName(std::string_view key) {
@@ -240,6 +241,7 @@ std::string EstimateFile::Write(const calc::Estimate& estimate) {
     }
     object[OrderKey] = OrderObject(estimate.order);
     if (KeepsThermalObject(estimate.thermal)) object[ThermalKey] = ThermalObject(estimate.thermal);
+    if (KeepsPlanObject(estimate.plan)) object[PlanKey] = PlanObject(estimate.plan);
     std::string text;
     try {
         text = object.dump(2) + '\n';
@@ -276,6 +278,7 @@ calc::Estimate EstimateFile::FromObject(const nlohmann::json& object) {
     }
     estimate.order = ReadOrderSettings(object, reader);
     estimate.thermal = ReadThermalSettings(object, reader);
+    estimate.plan = ReadPlanSettings(object);
     return estimate;
 }
 

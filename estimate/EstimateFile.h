@@ -15,8 +15,9 @@ namespace estimate {
 // a version, the inputs of the estimate's wall groups, the order settings as
 // an object under "order", each under its name (see OrderSettingFields), and
 // the heat-protection settings under "thermal" (see ThermalObject.h) when
-// they differ from their start values; a file without the object has the
-// start values.
+// they differ from their start values, and the masonry plan's settings under
+// "plan" (see PlanObject.h) likewise; a file without either object has
+// their start values.
 // Version 2 holds the groups, in order, as an array under "groups" (see
 // WallGroupsArray.h):
 //   {"format": "blockcalc-estimate", "version": 2,

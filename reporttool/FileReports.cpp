@@ -14,6 +14,7 @@
 #include "HouseAnswer.h"
 #include "HouseCsv.h"
 #include "OneGroupReport.h"
+#include "PlanArguments.h"
 #include "PlanCsv.h"
 #include "ProgramName.h"
 
@@ -50,8 +51,14 @@ std::string ThermalText(std::string_view before, const calc::ThermalAnswer& answ
 }  // namespace
 
 FileReports::FileReports(std::ostream& out, std::ostream& err, OutputFormat format, bool withOrder,
-                         bool withThermal, const calc::PlanSettings* plan)
-    : out_(out), err_(err), format_(format), withOrder_(withOrder), withThermal_(withThermal), plan_(plan) {}
+                         bool withThermal, bool withPlan, std::span<const std::string_view> planArguments)
+    : out_(out),
+      err_(err),
+      format_(format),
+      withOrder_(withOrder),
+      withThermal_(withThermal),
+      withPlan_(withPlan),
+      planArguments_(planArguments) {}
 
 bool FileReports::IsFileArgument(std::string_view argument) {
     return !argument.starts_with('-') && argument.find('=') == std::string_view::npos;
@@ -94,11 +101,12 @@ bool FileReports::ReportOne(std::string_view file) {
         Refuse(file, error.what());
         return true;
     }
+    estimate.plan = PlanSettingsOver(estimate.plan, planArguments_);
     if (WhyNotOneGroupReport(estimate)) return ReportHouse(file, estimate);
     ReportOutcome outcome = CalculateOutcome(estimate.groups.front().input, withOrder_ ? &estimate.order : nullptr,
-                                             withThermal_ ? &estimate.thermal : nullptr);
-    if (plan_) AddPlan(outcome, estimate.groups.front().input, *plan_, estimate.order);
-    if (plan_ && format_ == OutputFormat::Csv) {
+                                             withThermal_ ? &estimate.thermal : nullptr, estimate.plan);
+    if (withPlan_) AddPlan(outcome, estimate.groups.front().input, estimate.plan, estimate.order);
+    if (withPlan_ && format_ == OutputFormat::Csv) {
         WriteAndFlush(out_, PlanCsv(estimate, std::span(&*outcome.plan, 1), nullptr));
     } else {
         WriteCsvHeader();
@@ -111,8 +119,8 @@ bool FileReports::ReportOne(std::string_view file) {
 
 // In csv a house is a table of its own, with its own header.
 bool FileReports::ReportHouse(std::string_view file, const calc::Estimate& estimate) {
-    const HouseAnswer answer(estimate, withOrder_, withThermal_, plan_);
-    if (plan_ && format_ == OutputFormat::Csv) {
+    const HouseAnswer answer(estimate, withOrder_, withThermal_, withPlan_ ? &estimate.plan : nullptr);
+    if (withPlan_ && format_ == OutputFormat::Csv) {
         WriteAndFlush(out_, PlanCsv(estimate, answer.Plan()->groups, &*answer.Plan()));
         return !answer.Fault();
     }

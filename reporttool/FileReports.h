@@ -24,10 +24,12 @@ namespace reporttool {
 // the heat-protection check, the check of the file's own settings.
 class FileReports {
 public:
-    // With plan settings, each answer has the masonry plan of the file's
-    // groups too (in csv the plan's table, PlanCsv, in place of the report's).
+    // With the plan, each answer has the masonry plan of the file's groups
+    // too (in csv the plan's table, PlanCsv, in place of the report's). The
+    // plan and the order take the file's plan settings with the plan
+    // arguments (TakePlanArguments) over them.
     FileReports(std::ostream& out, std::ostream& err, OutputFormat format, bool withOrder = false,
-                bool withThermal = false, const calc::PlanSettings* plan = nullptr);
+                bool withThermal = false, bool withPlan = false, std::span<const std::string_view> planArguments = {});
 
     // An argument that is neither an option ("-...") nor FIELD=VALUE.
     static bool IsFileArgument(std::string_view argument);
@@ -52,7 +54,8 @@ private:
     OutputFormat format_;
     bool withOrder_;
     bool withThermal_;
-    const calc::PlanSettings* plan_;
+    bool withPlan_;
+    std::span<const std::string_view> planArguments_;
     bool anyRefused_ = false;
     // In csv, the rows of one-group estimates stand under the header of
     // their columns; a house's table, with its own, comes between them.

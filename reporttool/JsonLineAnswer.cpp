@@ -37,8 +37,9 @@ bool ReplyToJsonLine(const InputLine& line, std::size_t lineNumber, OutputFormat
         calc::OrderSettings* orderSettings = parts.order ? &order : nullptr;
         calc::ThermalSettings thermal;
         calc::ThermalSettings* thermalSettings = parts.thermal ? &thermal : nullptr;
-        const calc::CalcInput input = ReadJsonLineInput(line.text, orderSettings, thermalSettings);
-        AppendEstimateRecord(reply, CalculateOutcome(input, orderSettings, thermalSettings), format);
+        calc::PlanSettings plan;
+        const calc::CalcInput input = ReadJsonLineInput(line.text, orderSettings, thermalSettings, &plan);
+        AppendEstimateRecord(reply, CalculateOutcome(input, orderSettings, thermalSettings, plan), format);
         return false;
     } catch (const InputError& error) {
         const std::string message = "line " + std::to_string(lineNumber) + ": " + error.what();

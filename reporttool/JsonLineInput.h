@@ -4,6 +4,7 @@
 
 #include "calc/CalcInput.h"
 #include "calc/OrderSettings.h"
+#include "calc/PlanSettings.h"
 #include "calc/ThermalSettings.h"
 
 namespace reporttool {
@@ -21,8 +22,9 @@ namespace reporttool {
 // number (null for one that may be absent), or a JSON boolean for a flag.
 // With heat-protection settings to fill, a key naming one of those sets it:
 // a JSON string for the town and the conditions, a JSON number (or null)
-// for the rest. An estimate file's object brings its own settings.
+// for the rest. An estimate file's object brings its own settings, its
+// plan settings too (for the order from the plan) where plan is given.
 calc::CalcInput ReadJsonLineInput(std::string_view line, calc::OrderSettings* order = nullptr,
-                                  calc::ThermalSettings* thermal = nullptr);
+                                  calc::ThermalSettings* thermal = nullptr, calc::PlanSettings* plan = nullptr);
 
 }  // namespace reporttool

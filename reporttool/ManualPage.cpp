@@ -4,6 +4,7 @@
 
 #include "TableFacts.h"
 #include "TextTemplate.h"
+#include "UsageText.h"
 #include "calc/CalculateOrder.h"
 #include "calc/OrderSettingFields.h"
 #include "calc/PlanFigures.h"
@@ -68,6 +69,7 @@ std::string ManualPage(std::string_view pageTemplate) {
     values["thermal_settings"] = SettingList(calc::ThermalSettingFields);
     values["figures"] = FigureList(calc::FigureLines());
     values["order_figures"] = FigureList(calc::OrderLineForms());
+    values["order_from_plan_figures"] = FigureList(OrderFromPlanLineForms());
     values["thermal_figures"] = FigureList(calc::ThermalLineForms());
     values["plan_settings"] = SettingList(calc::PlanSettingFields);
     values["plan_figures"] = FigureList(calc::PlanLineForms());

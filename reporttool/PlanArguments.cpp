@@ -34,25 +34,33 @@ bool ReadFlag(const calc::PlanSettingField& field, std::string_view value) {
     throw InputError(Shown(field.name, value) + ", not 0, 1, false or true");
 }
 
+// The plan setting an argument names, or null for any other argument.
+const calc::PlanSettingField* FieldOf(std::string_view argument) {
+    const auto equals = argument.find('=');
+    return equals == std::string_view::npos ? nullptr : calc::PlanSettingByName(argument.substr(0, equals));
+}
+
+void SetFrom(calc::PlanSettings& settings, const calc::PlanSettingField& field, std::string_view argument) {
+    const std::string_view value = argument.substr(argument.find('=') + 1);
+    calc::SetPlanSetting(
+        settings, field, [&] { return ReadNumber(field, value); }, [&] { return ReadFlag(field, value); });
+}
+
 }  // namespace
 
-calc::PlanSettings TakePlanSettings(std::vector<std::string_view>& arguments) {
-    calc::PlanSettings settings;
+std::vector<std::string_view> TakePlanArguments(std::vector<std::string_view>& arguments) {
+    std::vector<std::string_view> taken;
     std::vector<std::string_view> rest;
-    for (std::string_view argument : arguments) {
-        const auto equals = argument.find('=');
-        const calc::PlanSettingField* field =
-            equals == std::string_view::npos ? nullptr : calc::PlanSettingByName(argument.substr(0, equals));
-        if (!field) {
-            rest.push_back(argument);
-            continue;
-        }
-        const std::string_view value = argument.substr(equals + 1);
-        calc::SetPlanSetting(
-            settings, *field, [&] { return ReadNumber(*field, value); }, [&] { return ReadFlag(*field, value); });
-    }
+    for (std::string_view argument : arguments) (FieldOf(argument) ? taken : rest).push_back(argument);
+    // Checked at once, so that a bad value is refused before any answer.
+    PlanSettingsOver({}, taken);
     arguments = std::move(rest);
-    return settings;
+    return taken;
+}
+
+calc::PlanSettings PlanSettingsOver(calc::PlanSettings base, std::span<const std::string_view> planArguments) {
+    for (std::string_view argument : planArguments) SetFrom(base, *FieldOf(argument), argument);
+    return base;
 }
 
 }  // namespace reporttool

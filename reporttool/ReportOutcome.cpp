@@ -26,9 +26,9 @@ ReportOutcome CalculateReportOutcome(const calc::CalcInput& input) {
 }  // namespace
 
 ReportOutcome CalculateOutcome(const calc::CalcInput& input, const calc::OrderSettings* order,
-                               const calc::ThermalSettings* thermal) {
+                               const calc::ThermalSettings* thermal, const calc::PlanSettings& plan) {
     ReportOutcome outcome = CalculateReportOutcome(input);
-    if (order) outcome.order = calc::CalculateOrder(outcome.lines, input, *order);
+    if (order) outcome.order = calc::CalculateOrder(outcome.lines, input, *order, plan);
     if (thermal) outcome.thermal = calc::CalculateThermal(outcome.lines, input, *thermal);
     return outcome;
 }

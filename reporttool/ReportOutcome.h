@@ -30,9 +30,10 @@ struct ReportOutcome {
 // Runs the calculation on input. After a fault the arithmetic mode is set
 // again, so the next calculation starts as the first one did.
 // With order settings, the order for the report is formed too; with the
-// heat-protection settings, the check of the report's wall.
+// heat-protection settings, the check of the report's wall. The plan
+// settings say whether the order is from the plan.
 ReportOutcome CalculateOutcome(const calc::CalcInput& input, const calc::OrderSettings* order = nullptr,
-                               const calc::ThermalSettings* thermal = nullptr);
+                               const calc::ThermalSettings* thermal = nullptr, const calc::PlanSettings& plan = {});
 
 // Adds the masonry plan of the outcome's one outline group of input, with
 // the order settings' lintels and ring beam, beside the report's count.

@@ -35,6 +35,7 @@ namespace {
 constexpr std::string_view OrderOption = "--order";
 constexpr std::string_view ThermalOption = "--thermal";
 constexpr std::string_view PlanOption = "--plan";
+constexpr std::string_view OrderFromPlanOption = "--order-from-plan";
 
 // The answer of argument mode: the report lines, a JSON line or a CSV table.
 std::string ArgumentModeAnswer(const ReportOutcome& outcome, OutputFormat format) {
@@ -76,12 +77,15 @@ int ReportTool::RunMode(std::span<const std::string_view> allArguments) {
         return RejectInput(error.what());
     }
     format_ = choice.format;
-    withOrder_ = std::erase(choice.otherArguments, OrderOption) > 0;
+    const bool orderFromPlan = std::erase(choice.otherArguments, OrderFromPlanOption) > 0;
+    withOrder_ = std::erase(choice.otherArguments, OrderOption) > 0 || orderFromPlan;
     withThermal_ = std::erase(choice.otherArguments, ThermalOption) > 0;
     withPlan_ = std::erase(choice.otherArguments, PlanOption) > 0;
     try {
         drawing_ = DrawingFile::Take(choice.otherArguments);
-        if (withPlan_ || drawing_) planSettings_ = TakePlanSettings(choice.otherArguments);
+        if (withPlan_ || drawing_ || withOrder_) planArguments_ = TakePlanArguments(choice.otherArguments);
+        // The option is the setting given last, over a file's own.
+        if (orderFromPlan) planArguments_.push_back(OrderFromPlanArgument);
     } catch (const InputError& error) {
         return RejectInput(error.what());
     }
@@ -110,9 +114,11 @@ int ReportTool::ReportFromArguments(std::span<const std::string_view> arguments)
         // The plan reads the order's lintels and ring beam, asked for or not.
         const calc::CalcInput input =
             ReadArgumentInput(arguments, withOrder_ || withPlan_ || drawing_ ? &order : nullptr, thermalSettings);
-        outcome = CalculateOutcome(input, withOrder_ ? &order : nullptr, thermalSettings);
-        if (withPlan_) AddPlan(outcome, input, planSettings_, order);
+        const calc::PlanSettings plan = PlanSettingsOver({}, planArguments_);
+        outcome = CalculateOutcome(input, withOrder_ ? &order : nullptr, thermalSettings, plan);
+        if (withPlan_) AddPlan(outcome, input, plan, order);
         estimate = calc::EstimateOf(input, order);
+        estimate.plan = plan;
     } catch (const InputError& error) {
         return RejectInput(error.what());
     }
@@ -132,14 +138,14 @@ int ReportTool::ReportFromFiles(std::span<const std::string_view> arguments) {
     if (!std::ranges::all_of(arguments, FileReports::IsFileArgument))
         return RejectInput("estimate files cannot be mixed with FIELD=VALUE arguments or other options");
     const int status =
-        FileReports(out_, err_, format_, withOrder_, withThermal_, withPlan_ ? &planSettings_ : nullptr)
-            .Run(arguments);
+        FileReports(out_, err_, format_, withOrder_, withThermal_, withPlan_, planArguments_).Run(arguments);
     if (!drawing_) return status;
     // The files refused were reported above; the drawing holds the others'.
     std::vector<calc::Estimate> estimates;
     for (std::string_view file : arguments) {
         try {
             estimates.push_back(estimate::EstimateFile::Load(std::filesystem::path(file)));
+            estimates.back().plan = PlanSettingsOver(estimates.back().plan, planArguments_);
         } catch (const estimate::EstimateFileError&) {
         }
     }
@@ -151,7 +157,7 @@ bool ReportTool::WriteDrawing(std::span<const calc::Estimate> estimates) {
     std::vector<calc::Drawing> drawings;
     std::string refusal;
     for (const calc::Estimate& estimate : estimates)
-        if (std::optional<calc::Drawing> drawing = calc::DrawEstimatePlan(estimate, planSettings_, &refusal))
+        if (std::optional<calc::Drawing> drawing = calc::DrawEstimatePlan(estimate, estimate.plan, &refusal))
             drawings.push_back(std::move(*drawing));
     if (drawings.empty()) {
         RejectInput("--drawing: nothing to draw" + (refusal.empty() ? std::string() : ": " + refusal));

@@ -4,6 +4,7 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "calc/Estimate.h"
 #include "calc/PlanSettings.h"
@@ -40,7 +41,8 @@ private:
     bool withOrder_ = false;  // --order: the order list after each report
     bool withThermal_ = false;  // --thermal: the wall's heat-protection check after it
     bool withPlan_ = false;  // --plan: the masonry plan after them
-    calc::PlanSettings planSettings_;
+    // The plan settings' arguments, given over each estimate's own.
+    std::vector<std::string_view> planArguments_;
     std::optional<DrawingFile> drawing_;  // --drawing FILE.svg: the plan's drawing written there
 };
 

@@ -7,6 +7,7 @@
 #include "calc/PlanFigures.h"
 #include "calc/PlanSettingFields.h"
 #include "calc/CalcInputFields.h"
+#include "calc/CalculateHouseOrder.h"
 #include "calc/CalculateOrder.h"
 #include "calc/OrderSettingFields.h"
 #include "calc/ReportFigures.h"
@@ -84,12 +85,19 @@ std::string FigureListText(std::span<const calc::LineForm* const> forms) {
     return text;
 }
 
+std::span<const calc::LineForm* const> OrderFromPlanLineForms() {
+    static const calc::LineForm* const forms[] = {&calc::OrderLevellingMixLineForm(),
+                                                  &calc::HouseOrderLevellingMixLineForm()};
+    return forms;
+}
+
 std::string UsageText() {
     TemplateValues values = TableFacts();
     values["inputs"] = InputList();
     values["figures"] = FigureListText(calc::FigureLines());
     values["order_settings"] = OrderSettingList();
     values["order_figures"] = FigureListText(calc::OrderLineForms());
+    values["order_from_plan_figures"] = FigureListText(OrderFromPlanLineForms());
     values["thermal_settings"] = ThermalSettingList();
     values["thermal_figures"] = FigureListText(calc::ThermalLineForms());
     values["plan_settings"] = PlanSettingList();

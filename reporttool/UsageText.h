@@ -19,4 +19,8 @@ std::string_view ThermalKindName(const calc::ThermalSettingField& field);
 // figure's name in place of its number, one line under the other.
 std::string FigureListText(std::span<const calc::LineForm* const> forms);
 
+// The line an order from the plan adds, a group's then a house's, for the
+// help's and the manual's lists.
+std::span<const calc::LineForm* const> OrderFromPlanLineForms();
+
 }  // namespace reporttool

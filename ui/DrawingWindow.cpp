@@ -3,8 +3,10 @@
 #include "DrawingSheets.h"
 #include "DrawingView.h"
 #include "ExceptionDisplay.h"
+#include "PlanSettingsDialog.h"
 
 #include "calc/Estimate.h"
+#include "calc/EstimateDocument.h"
 #include "calc/FormMasonryPlan.h"
 
 #include "services/ReportFile.h"
@@ -36,7 +38,7 @@ std::vector<DrawingWindow::Sheet> DrawingWindow::SheetsOf(const calc::Estimate& 
 {
     std::vector<Sheet> sheets;
     for (const calc::WallGroup& group : estimate.groups) {
-        const calc::MasonryPlan plan = calc::FormMasonryPlan(group, calc::PlanSettings{}, estimate.order);
+        const calc::MasonryPlan plan = calc::FormMasonryPlan(group, estimate.plan, estimate.order);
         Sheet sheet{QString::fromStdString(group.name), std::nullopt, {}};
         if (plan.Complete())
             sheet.drawing = calc::DrawMasonryPlan(group, plan);
@@ -58,8 +60,7 @@ DrawingWindow::DrawingWindow(std::vector<Sheet> sheets, std::size_t current, QWi
     Groups->setObjectName(QStringLiteral("DrawingGroups"));
     Groups->setAccessibleName(QStringLiteral("Группы стен"));
     Groups->setTabBarAutoHide(true);
-    for (const Sheet& sheet : sheets_)
-        Groups->addTab(CreateSheetPage(sheet), sheet.name);
+    ShowSheets(std::move(sheets_));
     layout->addWidget(Groups, 1);
     if (current < sheets_.size())
         Groups->setCurrentIndex(static_cast<int>(current));
@@ -68,9 +69,48 @@ DrawingWindow::DrawingWindow(std::vector<Sheet> sheets, std::size_t current, QWi
     resize(WindowSize);
 }
 
+DrawingWindow::DrawingWindow(calc::EstimateDocument& estimate, std::size_t current, QWidget* parent)
+    : DrawingWindow(SheetsOf(estimate.Contents()), current, parent)
+{
+    estimate_ = &estimate;
+    QPushButton* settings = AddButton("PlanSettings", "Настройки плана кладки…", this);
+    connect(settings, &QPushButton::clicked, this, [this] { ExceptionDisplay::Guard([this] { OpenPlanSettings(); }); });
+    findChild<QWidget*>(QStringLiteral("DrawingButtons"))->layout()->addWidget(settings);
+}
+
+void DrawingWindow::OpenPlanSettings()
+{
+    if (!estimate_)
+        return;
+    auto* dialog = new PlanSettingsDialog(*estimate_, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::accepted, this, [this] {
+        ShowSheets(SheetsOf(estimate_->Contents()));
+        emit PlanSettingsChanged();
+    });
+    dialog->open();
+}
+
+// The tabs show the sheets, the same group's tab staying shown.
+void DrawingWindow::ShowSheets(std::vector<Sheet> sheets)
+{
+    const int current = Groups->currentIndex();
+    while (Groups->count() > 0) {
+        QWidget* page = Groups->widget(0);
+        Groups->removeTab(0);
+        page->deleteLater();
+    }
+    sheets_ = std::move(sheets);
+    for (const Sheet& sheet : sheets_)
+        Groups->addTab(CreateSheetPage(sheet), sheet.name);
+    if (current >= 0 && current < Groups->count())
+        Groups->setCurrentIndex(current);
+}
+
 QWidget* DrawingWindow::CreateButtons()
 {
     auto* row = new QWidget(this);
+    row->setObjectName(QStringLiteral("DrawingButtons"));
     auto* buttons = new QHBoxLayout(row);
     buttons->setContentsMargins(0, 0, 0, 0);
     const auto onView = [this](void (DrawingView::*zoom)()) {

@@ -15,6 +15,7 @@ class QPushButton;
 class QTabWidget;
 
 namespace calc {
+class EstimateDocument;
 struct Estimate;
 }
 
@@ -37,17 +38,22 @@ public:
         QString refusal;
     };
 
-    // Each group's plan with the start values of the plan's settings and the
-    // estimate's order, drawn.
+    // Each group's plan with the estimate's plan settings and order, drawn.
     static std::vector<Sheet> SheetsOf(const calc::Estimate& estimate);
 
     // Opens at the sheet numbered current.
     DrawingWindow(std::vector<Sheet> sheets, std::size_t current, QWidget* parent = nullptr);
+    // The estimate's drawings, with the button "Настройки плана кладки…"
+    // whose dialog changes the estimate's plan settings and draws again.
+    DrawingWindow(calc::EstimateDocument& estimate, std::size_t current, QWidget* parent = nullptr);
 
     // The shown group's view; null when its plan was refused.
     DrawingView* CurrentView() const;
     // The chosen print scale's denominator.
     int PrintScale() const;
+
+    // The plan settings' dialog; on its OK the sheets drawn again.
+    void OpenPlanSettings();
 
     void SaveSvg();
     void SavePdf();
@@ -60,14 +66,21 @@ public:
     QTabWidget* Groups;
     QComboBox* ScaleChoice;
 
+signals:
+    // The plan settings' dialog changed the estimate's settings, which the
+    // house's order is formed with too.
+    void PlanSettingsChanged();
+
 private:
     QWidget* CreateButtons();
     QPushButton* AddButton(const char* name, const char* text, QWidget* parent);
     QWidget* CreateSheetPage(const Sheet& sheet);
+    void ShowSheets(std::vector<Sheet> sheets);
     void EnableButtons();
     const Sheet* CurrentSheet() const;
     QString AskForSave(const char* caption, const char* extension, const char* filter);
 
     std::vector<Sheet> sheets_;
     std::vector<QPushButton*> drawingButtons_;
+    calc::EstimateDocument* estimate_ = nullptr;  // the estimate drawn, when its settings can be changed
 };

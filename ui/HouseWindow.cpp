@@ -500,8 +500,9 @@ void HouseWindow::DeleteGroup()
 // The drawings of the estimate's groups, the selected group's shown.
 void HouseWindow::OpenDrawing()
 {
-    auto* window = new DrawingWindow(DrawingWindow::SheetsOf(estimate_.Contents()), selected_, this);
+    auto* window = new DrawingWindow(estimate_, selected_, this);
     window->setAttribute(Qt::WA_DeleteOnClose);
+    connect(window, &DrawingWindow::PlanSettingsChanged, this, &HouseWindow::Refresh);
     window->show();
 }
 

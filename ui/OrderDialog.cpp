@@ -169,7 +169,7 @@ void OrderDialog::ReadSettings()
 void OrderDialog::Recalculate()
 {
     ReadSettings();
-    order_ = calc::CalculateOrder(report_.lines, report_.input, Settings());
+    order_ = calc::CalculateOrder(report_.lines, report_.input, Settings(), estimate_.Contents().plan);
     ShowAnswer();
 }
 

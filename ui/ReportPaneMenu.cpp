@@ -4,6 +4,7 @@
 #include "EstimateSheetCommands.h"
 #include "ExceptionDisplay.h"
 #include "OrderDialog.h"
+#include "PlanSettingsDialog.h"
 #include "ThermalDialog.h"
 #include "TRichEdit.h"
 
@@ -68,6 +69,9 @@ QMenu* ReportPaneMenu::CreateContextMenu(const QPoint& position)
                                        [this] { ExceptionDisplay::Guard([this] { OpenDrawing(); }); });
     drawing->setObjectName(QStringLiteral("MasonryDrawing"));
     drawing->setEnabled(HasCompleteReport());
+    QAction* plan = menu->addAction(QStringLiteral("Настройки плана кладки…"), this,
+                                    [this] { ExceptionDisplay::Guard([this] { OpenPlanSettings(); }); });
+    plan->setObjectName(QStringLiteral("PlanSettings"));
     QAction* share = menu->addAction(QStringLiteral("Поделиться ссылкой…"), this, &ReportPaneMenu::ShareLinkRequested);
     share->setObjectName(QStringLiteral("ShareLink"));
     // The order stays the menu's last item, where a keyboard user (and the
@@ -115,13 +119,21 @@ void ReportPaneMenu::OpenThermal()
     dialog->open();
 }
 
+void ReportPaneMenu::OpenPlanSettings()
+{
+    auto* dialog = new PlanSettingsDialog(estimate_, pane_.window());
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::finished, this, &ReportPaneMenu::SettingsDialogClosed);
+    dialog->open();
+}
+
 void ReportPaneMenu::OpenDrawing()
 {
     if (!HasCompleteReport())
         return;
-    auto* window = new DrawingWindow(DrawingWindow::SheetsOf(estimate_.Contents()), estimate_.ShownGroupIndex(),
-                                     pane_.window());
+    auto* window = new DrawingWindow(estimate_, estimate_.ShownGroupIndex(), pane_.window());
     window->setAttribute(Qt::WA_DeleteOnClose);
+    connect(window, &DrawingWindow::PlanSettingsChanged, this, &ReportPaneMenu::SettingsDialogClosed);
     window->show();
 }
 

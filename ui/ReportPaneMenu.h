@@ -60,6 +60,7 @@ private:
     void OpenOrder();
     // Opens the drawings of the estimate's groups at the shown group's.
     void OpenDrawing();
+    void OpenPlanSettings();
     // Opens the heat-protection check for the estimate's last report.
     void OpenThermal();
     bool HasCompleteReport() const;

@@ -83,9 +83,9 @@ class Engine {
 
     // The JSON answer of one of the module's calls that take a text and
     // answer in JSON (the house's, the link's, the estimate's document).
-    jsonAnswer(functionName, text) {
+    jsonAnswer(functionName, text, ...more) {
         return JSON.parse(this.withBytes(new TextEncoder().encode(text),
-            (address, length) => this.module[functionName](address, length)));
+            (address, length) => this.module[functionName](address, length, ...more)));
     }
 
     // Read after the call: memory may have grown, which replaces the view.
@@ -152,10 +152,13 @@ class FormCalc {
         for (const { count } of this.form.count_rules)
             this.counts[count] = new CountField(engine, byId(count), this.form.count_min, this.form.count_max,
                 () => this.applyRulesOf(count));
-        this.order = new OrderPane(engine, () => this.keep());
+        this.order = new OrderPane(engine, () => this.keep(), () => this.house?.house?.plan ?? engine.choices.plan_start);
         this.house = new HousePane(engine, this);
         // The house as the file text blockcalc_house is handed.
-        this.drawing = new DrawingPane(engine, () => this.houseText());
+        this.drawing = new DrawingPane(engine, () => {
+            this.house.formChanged();
+            return JSON.stringify(this.house.house);
+        }, () => this.house.house.groups.map((group) => group.name), (plan) => this.house.planChanged(plan));
         // The estimate's own name: the name of the file it was opened from.
         this.estimateName = null;
         this.sheet = new PrintSheet(engine, this);

@@ -103,10 +103,12 @@ class HousePane {
             groups: [{ ...this.fields.starts.outline }],
             order: { ...this.form.order.values },
             thermal: opened?.thermal ?? { ...this.engine.choices.thermal_start },
+            plan: opened?.plan ?? { ...this.engine.choices.plan_start },
         };
         this.current = 0;
         this.formChanged();
         this.thermal.show(this.house.thermal);
+        this.form.drawing?.showPlan(this.house.plan);
         this.showGroupFields();
         this.showList();
     }
@@ -164,10 +166,13 @@ class HousePane {
         return this.module.write(this.house);
     }
 
+    // A house kept before it kept the plan's settings has their start values.
     show(house, index) {
         this.house = house;
+        house.plan ??= { ...this.engine.choices.plan_start };
         this.form.order.show(house.order);
         this.thermal.show(house.thermal);
+        this.form.drawing?.showPlan(house.plan);
         this.openGroup(index);
     }
 
@@ -397,6 +402,17 @@ class HousePane {
         this.answer = this.module.answer(this.house);
         this.showAnswer();
         this.form.drawing?.refresh();
+    }
+
+    // The plan's settings change the drawing and, from the plan, the order.
+    planChanged(plan) {
+        this.house.plan = plan;
+        this.keep();
+        this.form.order.recalculate();
+        if (this.answer) {
+            this.answer = this.module.answer(this.house);
+            this.showAnswer();
+        }
     }
 
     thermalChanged() {

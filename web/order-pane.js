@@ -6,8 +6,10 @@
 const OrderJobName = "Заказ";
 
 class OrderPane {
-    // onChange() is called when the user changes a setting.
-    constructor(engine, onChange) {
+    // onChange() is called when the user changes a setting; plan() gives
+    // the house's plan settings, which may ask for the order from the plan.
+    constructor(engine, onChange, plan) {
+        this.plan = plan;
         this.engine = engine;
         this.settings = engine.choices.order_settings;
         this.values = { ...engine.choices.order_start };
@@ -96,7 +98,7 @@ class OrderPane {
 
     recalculate() {
         if (!this.reportInputs || !byId("OrderPane").open) return;
-        this.answer = this.engine.order(JSON.stringify({ ...this.reportInputs, ...this.values }));
+        this.answer = this.engine.order(JSON.stringify({ ...this.reportInputs, ...this.values, plan: this.plan() }));
         byId("OrderList").textContent = this.answer.error ?? this.answer.text;
         byId("OrderCopyDone").textContent = "";
     }

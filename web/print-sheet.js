@@ -73,7 +73,7 @@ class PrintSheet {
     // own texts, so that one taller than a page goes on over the next ones
     // with no page left blank.
     drawingPart(fileText) {
-        const answer = this.engine.jsonAnswer("_blockcalc_drawing", fileText);
+        const answer = this.engine.jsonAnswer("_blockcalc_drawing", fileText, AllGroups);
         const part = element("section", { className: "sheet-drawing" });
         if (answer.svg !== undefined)
             part.append(element("img", { src: svgImageAddress(answer.svg), alt: SheetDrawingCaption }));

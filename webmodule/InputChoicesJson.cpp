@@ -13,8 +13,10 @@
 #include "calc/CalcInput.h"
 #include "calc/CalcInputFields.h"
 #include "calc/OrderSettingFields.h"
+#include "calc/PlanSettingFields.h"
 #include "calc/ThermalSettingFields.h"
 #include "estimate/EstimateFile.h"
+#include "estimate/PlanObject.h"
 #include "estimate/ThermalObject.h"
 
 namespace webmodule {
@@ -80,6 +82,15 @@ json ThermalSettingControls() {
     return controls;
 }
 
+// The plan settings as the window's dialog shows them, in its order.
+json PlanSettingControls() {
+    json controls = json::array();
+    for (const calc::PlanSettingField& field : calc::PlanSettingFields)
+        controls.push_back({{"name", field.name},       {"label", field.label},     {"flag", calc::IsFlag(field)},
+                            {"lowest", field.lowest},   {"highest", field.highest}, {"decimals", field.decimals}});
+    return controls;
+}
+
 }  // namespace
 
 json InputValues(const calc::CalcInput& input) {
@@ -98,6 +109,8 @@ std::string InputChoicesJson() {
         {"order_start", OrderSettingValues(calc::OrderSettings{})},
         {"thermal_settings", ThermalSettingControls()},
         {"thermal_start", json::parse(estimate::ThermalObject(calc::ThermalSettings{}).dump())},
+        {"plan_settings", PlanSettingControls()},
+        {"plan_start", json::parse(estimate::PlanObject(calc::PlanSettings{}).dump())},
         {"group_form", GroupFormJson()},
         {"purchase_lines", PurchaseLinesJson()},
     };

@@ -10,7 +10,8 @@ namespace webmodule {
 // JSON object: {"text": the list as the window shows it, "csv": its figures
 // as the window saves them, "refused": true when no order was formed (the
 // text is then the reason)}, or {"error": "reason"} for a line the report
-// tool would refuse.
+// tool would refuse. The line may hold the house's plan settings under
+// "plan", as an estimate file does, for the order from the plan.
 std::string OrderListJson(std::string_view inputLine);
 
 }  // namespace webmodule

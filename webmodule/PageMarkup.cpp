@@ -14,6 +14,7 @@
 #include "calc/CalcInputFields.h"
 #include "calc/FormDescription.h"
 #include "calc/OrderSettingFields.h"
+#include "calc/PlanSettingFields.h"
 #include "calc/WallGroupFields.h"
 
 namespace webmodule {
@@ -249,6 +250,29 @@ std::string SettingRow(const calc::OrderSettingField& setting) {
     return Element("div", Attribute("class", "row"), Element("label", Attribute("for", name), label) + field);
 }
 
+// A plan setting's row, as an order setting's: its field named "Plan_" and
+// the setting's name.
+std::string PlanSettingRow(const calc::PlanSettingField& setting) {
+    const std::string name = "Plan_" + std::string(setting.name);
+    const std::string label = EscapedText(setting.label);
+    if (calc::IsFlag(setting)) {
+        return Element("div", Attribute("class", "row flag"),
+                       Element("span", Attribute("class", "check"),
+                               "<input" + Attribute("type", "checkbox") + Attribute("id", name) + ">" +
+                                   Element("label", Attribute("for", name), label)));
+    }
+    const std::string field = "<input" + Attribute("type", "text") + Attribute("id", name) +
+                              Attribute("autocomplete", "off") +
+                              Attribute("inputmode", setting.decimals == 0 ? "numeric" : "decimal") + ">";
+    return Element("div", Attribute("class", "row"), Element("label", Attribute("for", name), label) + field);
+}
+
+std::string PlanSettingRows() {
+    std::string rows;
+    for (const calc::PlanSettingField& setting : calc::PlanSettingFields) rows += PlanSettingRow(setting);
+    return rows;
+}
+
 std::string SettingRows(calc::OrderSettingGroup group) {
     std::string rows;
     for (const calc::OrderSettingField& setting : calc::OrderSettingFields)
@@ -291,6 +315,7 @@ std::string FilledPage(std::string_view page) {
     Replace(filled, "<!--@BLOCK_SETTINGS@-->", SettingRows(calc::OrderSettingGroup::Blocks));
     Replace(filled, "<!--@LINTELS_TITLE@-->", EscapedText(calc::LintelsAndRingBeamTitle));
     Replace(filled, "<!--@LINTELS_SETTINGS@-->", SettingRows(calc::OrderSettingGroup::LintelsAndRingBeam));
+    Replace(filled, "<!--@PLAN_SETTINGS@-->", PlanSettingRows());
     return filled;
 }
 

@@ -16,9 +16,10 @@ namespace {
 using nlohmann::json;
 
 // The figures that decide a purchase, by how their names end: a block
-// type's size (its first number) and count, pallets, bags, the total cost.
-constexpr std::array<std::string_view, 5> PurchaseFigureEndings = {"block_length_m", "block_count", "pallet_count",
-                                                                   "bag_count", "total_rub"};
+// type's size (its first number) and count, pallets, bags (the levelling
+// bed's too, in an order from the plan), the total cost.
+constexpr std::array<std::string_view, 6> PurchaseFigureEndings = {
+    "block_length_m", "block_count", "pallet_count", "bag_count", "levelling_mix_bags", "total_rub"};
 
 bool DecidesPurchase(const calc::LineForm& form) {
     return std::any_of(PurchaseFigureEndings.begin(), PurchaseFigureEndings.end(),
@@ -39,6 +40,8 @@ json PurchaseLinesJson() {
     json order = json::array();
     AddLabels(order, calc::HouseOrderBlockTypeLineForms());
     AddLabels(order, calc::HouseOrderLineForms());
+    const calc::LineForm* const fromPlan[] = {&calc::HouseOrderLevellingMixLineForm()};
+    AddLabels(order, fromPlan);
     return {{"house", house}, {"order", order}};
 }
 

@@ -95,10 +95,11 @@ EMSCRIPTEN_KEEPALIVE const char* blockcalc_write_house(const char* text, std::si
 }
 
 // The drawing of the house's plan for an estimate file's text (see
-// HouseJson.h), blockcalc_answer_length() bytes long; formed only when the
-// page asks for it.
-EMSCRIPTEN_KEEPALIVE const char* blockcalc_drawing(const char* text, std::size_t length) {
-    answer = webmodule::HouseDrawingJson(std::string_view(text, length));
+// HouseJson.h), of the group numbered group or of all for -1,
+// blockcalc_answer_length() bytes long; formed only when the page asks
+// for it.
+EMSCRIPTEN_KEEPALIVE const char* blockcalc_drawing(const char* text, std::size_t length, int group) {
+    answer = webmodule::HouseDrawingJson(std::string_view(text, length), group);
     return answer.data();
 }
 

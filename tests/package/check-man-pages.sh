@@ -51,7 +51,7 @@ same_list input \
 # in the page's ORDER section before its figures.
 same_list "order setting" \
     "$(sed -n '/^Order settings/,/^Order figures/p' <<<"$help" | sed -nE 's/^  ([a-z0-9_]+), [a-z]+:$/\1/p')" \
-    "$(sed -n '/^\.SH ORDER/,/^\.SH /p' <<<"$page" | sed -nE 's/^\.B ([a-z0-9_]+)$/\1/p' | grep -v '^order_')" \
+    "$(sed -n '/^\.SH ORDER/,/^\.SH /p' <<<"$page" | sed -nE 's/^\.B ([a-z0-9_]+)$/\1/p' | grep -vE '^(house_)?order_')" \
     || status=1
 
 # The heat-protection settings: "  town (text):" in --help, ".B town" in the

@@ -176,3 +176,78 @@ TEST(PlanHouse, EachGroupsPlanAndTheSum) {
     EXPECT_EQ(text.out.substr(without.out.size()), calc::HousePlanText(house, calc::CalculateHousePlan(
                                                                                   house, calc::CalculateHouse(house), {})));
 }
+
+namespace {
+
+std::string SmallHouseFile(const calc::PlanSettings& plan, const std::string& name) {
+    calc::Estimate estimate = calc::EstimateOf(SmallHouseGroup().input, NoRingBeam());
+    estimate.plan = plan;
+    return WriteFile(estimate, name);
+}
+
+calc::PlanSettings LaidOtherwise() {
+    calc::PlanSettings plan;
+    plan.levellingBed = 30;
+    plan.bondOffset = 0.15;
+    return plan;
+}
+
+}  // namespace
+
+// A file's plan is laid by the file's own settings; an argument given over
+// them changes that setting alone.
+TEST(PlanSettingsFromFile, AreTheFilesWithTheArgumentsOverThem) {
+    const std::string file = SmallHouseFile(LaidOtherwise(), "laid-otherwise.blockcalc");
+    const auto planText = [](const calc::PlanSettings& settings) {
+        return calc::PlanText(calc::FormMasonryPlan(SmallHouseGroup(), settings, NoRingBeam(), calc::Extended(97.0)));
+    };
+    calc::PlanSettings overridden = LaidOtherwise();
+    overridden.bondOffset = 0.1;
+    struct Case {
+        std::vector<std::string> arguments;
+        calc::PlanSettings expected;
+    };
+    for (const Case& c : {Case{{"--plan", file}, LaidOtherwise()},
+                          Case{{"--plan", "bond_offset_m=0.1", file}, overridden}}) {
+        const ToolRun run = RunInProcess(c.arguments);
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_TRUE(run.out.ends_with(planText(c.expected))) << run.out;
+    }
+}
+
+// The order from the plan: the file's setting, the option over a file
+// without it, and the setting turned off by an argument over the file's.
+TEST(PlanSettingsFromFile, OrderFromThePlan) {
+    calc::PlanSettings fromPlan;
+    fromPlan.orderFromPlan = true;
+    const std::string withSetting = SmallHouseFile(fromPlan, "order-from-plan.blockcalc");
+    const std::string without = SmallHouseFile({}, "order-with-reserve.blockcalc");
+    const std::string levelling = "Мешков пескобетона для выравнивающего слоя: 9 шт\n";
+    struct Case {
+        std::vector<std::string> arguments;
+        bool fromPlan;
+    };
+    for (const Case& c : {Case{{"--order", withSetting}, true}, Case{{"--order-from-plan", without}, true},
+                          Case{{"--order", "order_from_plan=0", withSetting}, false},
+                          Case{{"--order", without}, false}}) {
+        const ToolRun run = RunInProcess(c.arguments);
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.out.find(levelling) != std::string::npos, c.fromPlan) << run.out;
+        // The plan's 90 blocks in whole pallets of 38, or 97 with 5 % in them.
+        EXPECT_NE(run.out.find("Блоков к покупке: 114 шт\n"), std::string::npos) << run.out;
+    }
+    const ToolRun json = RunInProcess({"--order-from-plan", "--format", "json", without});
+    ASSERT_EQ(json.status, 0) << json.err;
+    EXPECT_EQ(json::parse(json.out)["order"]["order_levelling_mix_bags"], 9);
+}
+
+// A --jsonl line holding an estimate file's object brings its plan settings
+// to the order, as the file does.
+TEST(PlanSettingsFromFile, JsonLineObjectBringsThemToTheOrder) {
+    calc::Estimate estimate = calc::EstimateOf(SmallHouseGroup().input, NoRingBeam());
+    estimate.plan.orderFromPlan = true;
+    const std::string line = json::parse(estimate::EstimateFile::Write(estimate)).dump() + "\n";
+    const ToolRun run = RunInProcess({"--jsonl", "--order", "--format", "json"}, line);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(json::parse(run.out)["order"]["order_levelling_mix_bags"], 9) << run.out;
+}

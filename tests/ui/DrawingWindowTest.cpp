@@ -6,6 +6,7 @@
 #include "ReportMenuWindow.h"
 
 #include "calc/EstimateDocument.h"
+#include "calc/PlanSettingFields.h"
 #include "calc/PlanDrawing.h"
 #include "ui/CalcApplication.h"
 #include "ui/DrawingPages.h"
@@ -13,8 +14,12 @@
 #include "ui/DrawingView.h"
 #include "ui/DrawingWindow.h"
 #include "ui/HouseWindow.h"
+#include "ui/OrderDialog.h"
+#include "ui/PlanSettingsDialog.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QDoubleSpinBox>
 #include <QApplication>
 #include <QMouseEvent>
 #include <QWheelEvent>
@@ -23,6 +28,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -77,6 +83,9 @@ private slots:
     void refusedPlanShowsItsReason();
     void menuOffersTheDrawingOnlyWithACompleteReport();
     void houseWindowOpensTheSelectedGroup();
+    void planSettingsChangeTheEstimateAndTheDrawing();
+    void orderFromThePlanThroughTheMenu();
+    void houseOrderFollowsThePlanSettings();
 
 private:
     QStringList boxes;
@@ -293,6 +302,77 @@ void DrawingWindowTest::houseWindowOpensTheSelectedGroup()
     QCOMPARE(windows.front()->Groups->count(), 2);
     QCOMPARE(windows.front()->Groups->currentIndex(), 1);
     QCOMPARE(windows.front()->Groups->tabText(1), QString::fromStdString(estimate.Contents().groups[1].name));
+}
+
+// The window's button opens the settings: Cancel leaves the estimate as it
+// was, OK keeps what the boxes hold and draws again (a bond offset above
+// half the block refuses the plan).
+void DrawingWindowTest::planSettingsChangeTheEstimateAndTheDrawing()
+{
+    calc::EstimateDocument estimate;
+    DrawingWindow window(estimate, 0);
+    QVERIFY(window.CurrentView() != nullptr);
+    const auto open = [&window] {
+        window.findChild<QPushButton*>(QStringLiteral("PlanSettings"))->click();
+        const auto dialogs = window.findChildren<PlanSettingsDialog*>();
+        return dialogs.isEmpty() ? nullptr : dialogs.back();
+    };
+    PlanSettingsDialog* dialog = open();
+    QVERIFY(dialog != nullptr);
+    QCOMPARE(dialog->findChildren<QDoubleSpinBox*>().size() + dialog->findChildren<QCheckBox*>().size(),
+             calc::PlanSettingFields.size());
+    dialog->findChild<QDoubleSpinBox*>(QStringLiteral("bond_offset_m"))->setValue(0.4);
+    dialog->reject();
+    QVERIFY(!estimate.Changed());
+    QCOMPARE(estimate.Contents().plan, calc::PlanSettings{});
+
+    dialog = open();
+    QCOMPARE(dialog->findChild<QDoubleSpinBox*>(QStringLiteral("bond_offset_m"))->value(), 0.1);
+    dialog->findChild<QDoubleSpinBox*>(QStringLiteral("bond_offset_m"))->setValue(0.4);
+    dialog->findChild<QCheckBox*>(QStringLiteral("order_from_plan"))->setChecked(true);
+    dialog->accept();
+    QVERIFY(estimate.Changed());
+    QCOMPARE(estimate.Contents().plan.bondOffset, 0.4);
+    QVERIFY(estimate.Contents().plan.orderFromPlan);
+    QVERIFY(window.CurrentView() == nullptr);
+    QVERIFY(window.findChild<QLabel*>(QStringLiteral("PlanRefusal"))->text().contains(
+        QStringLiteral("перевязка больше половины длины блока")));
+}
+
+// The report pane's menu offers the settings; with the order from the plan
+// the order dialog shows the levelling bed's bags.
+void DrawingWindowTest::orderFromThePlanThroughTheMenu()
+{
+    ReportMenuWindow window;
+    window.form->ButtonCalc->click();
+    auto* settings = window.Open<PlanSettingsDialog>(QStringLiteral("PlanSettings"));
+    QVERIFY(settings != nullptr);
+    settings->findChild<QCheckBox*>(QStringLiteral("order_from_plan"))->setChecked(true);
+    settings->accept();
+    QVERIFY(window.form->Estimate.Contents().plan.orderFromPlan);
+    auto* order = window.Open<OrderDialog>(QStringLiteral("MaterialOrder"));
+    QVERIFY(order != nullptr);
+    QVERIFY2(order->AnswerText().contains(QStringLiteral("Мешков пескобетона для выравнивающего слоя: ")),
+             qPrintable(order->AnswerText()));
+}
+
+// Set from the house window's drawings, the order from the plan is the
+// house's order at once.
+void DrawingWindowTest::houseOrderFollowsThePlanSettings()
+{
+    calc::EstimateDocument estimate;
+    HouseWindow house(estimate, [] { return calc::CalcInput{}; });
+    const QString levelling = QStringLiteral("Мешков пескобетона для выравнивающего слоя: ");
+    QVERIFY(!house.OrderPane->toPlainText().contains(levelling));
+    house.findChild<QAction*>(QStringLiteral("OpenDrawing"))->trigger();
+    DrawingWindow* window = house.findChild<DrawingWindow*>();
+    QVERIFY(window != nullptr);
+    window->findChild<QPushButton*>(QStringLiteral("PlanSettings"))->click();
+    auto* dialog = window->findChild<PlanSettingsDialog*>();
+    QVERIFY(dialog != nullptr);
+    dialog->findChild<QCheckBox*>(QStringLiteral("order_from_plan"))->setChecked(true);
+    dialog->accept();
+    QVERIFY2(house.OrderPane->toPlainText().contains(levelling), qPrintable(house.OrderPane->toPlainText()));
 }
 
 int main(int argc, char** argv)

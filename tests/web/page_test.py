@@ -792,6 +792,50 @@ class HouseTest(HousePageTest):
             By.CSS_SELECTOR, "#DrawingView svg .dimension text")), "the drawing formed again")
 
 
+    def test_drawing_of_the_chosen_group(self):
+        self.open_house(size=PHONE)
+        self.open_drawing()
+        groups = Select(self.browser.find_element(By.ID, "DrawingGroup"))
+        self.assertEqual([option.text for option in groups.options], ["Все группы"] + self.group_names())
+        title = lambda: self.browser.find_element(By.CSS_SELECTOR, "#DrawingView svg title").get_attribute("textContent")
+        for name in self.group_names() + ["Все группы"]:
+            groups.select_by_visible_text(name)
+            expected = "Раскладка по дому" if name == "Все группы" else name
+            self.wait_until(lambda: title() == expected, f"the drawing of {name}")
+        widths = self.widths()
+        self.assertLessEqual(widths["page"], widths["window"], "the page scrolls sideways")
+
+    def test_plan_settings_kept_and_saved(self):
+        with tempfile.TemporaryDirectory() as folder:
+            self.open_house()
+            self.open_drawing()
+            self.browser.find_element(By.CSS_SELECTOR, "#PlanSettingsBox > summary").click()
+            self.assertEqual(self.browser.find_element(By.ID, "Plan_levelling_bed_mm").get_attribute("value"), "20")
+            # As the window's box takes it: a comma, rounded to the box's decimals.
+            self.retype({"Plan_levelling_bed_mm": "30,4"})
+            self.browser.find_element(By.ID, "Plan_order_from_plan").click()
+            self.wait_until(lambda: "Мешков пескобетона для выравнивающего слоя: " in self.text("HouseOrderList"),
+                            "the order from the plan")
+            self.assertIn("Мешков пескобетона для выравнивающего слоя: ", self.text("PurchaseLines"))
+            # The report's own order too.
+            self.browser.find_element(By.ID, "ButtonCalc").click()
+            self.browser.find_element(By.CSS_SELECTOR, "#OrderPane > summary").click()
+            self.wait_until(lambda: "Мешков пескобетона для выравнивающего слоя: " in self.text("OrderList"),
+                            "the report's order from the plan")
+            saved = self.save(folder)
+            plan = json.loads(saved.read_text(encoding="utf-8"))["plan"]
+            self.assertEqual(plan, {"levelling_bed_mm": 30, "bond_offset_m": 0.1, "min_piece_m": 0.1,
+                                    "sill_height_m": 0.9, "levelling_bag_mass_kg": 25, "levelling_mix_kg_m3": 1800,
+                                    "fill_height_left": False, "order_from_plan": True})
+            self.assert_shows_house(saved)
+            # Kept for the next visit.
+            self.browser.refresh()
+            self.browser.execute_async_script(
+                "const done = arguments[0]; window.blockcalc.then(() => done(true), (e) => done(String(e)));")
+            self.assertTrue(self.browser.find_element(By.ID, "Plan_order_from_plan").is_selected())
+            self.assertEqual(self.browser.find_element(By.ID, "Plan_levelling_bed_mm").get_attribute("value"), "30")
+
+
 def link_fragment(file_bytes, mark=b"e1."):
     """A link's fragment made here as the page's link holds a file: raw deflate, base64url without padding."""
     packer = zlib.compressobj(9, zlib.DEFLATED, -15)

@@ -1,5 +1,6 @@
 #include "PdfCommand.h"
 
+#include "WindowlessCommand.h"
 #include "estimate/EstimateFile.h"
 #include "estimate/EstimateFileError.h"
 #include "reporttool/ExitStatus.h"
@@ -11,43 +12,16 @@
 #include <QFileInfo>
 #include <QtGlobal>
 
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <string>
 
-#ifdef _WIN32
-#include <windows.h>
-#endif
-
 namespace PdfCommand {
 
 namespace {
 
-constexpr const char* ProgramName = "blockcalc";
 constexpr const char* Usage = "usage: blockcalc --pdf ESTIMATE.blockcalc OUT.pdf";
-
-int Fail(const std::string& message, int status)
-{
-    std::cerr << ProgramName << ": " << message << std::endl;
-    return status;
-}
-
-// A program of the Windows desktop has no standard error of its own: run
-// from a console it writes to that console's, unless the caller gave it
-// one (redirected to a file or a pipe).
-void UseTheCallersConsole()
-{
-#ifdef _WIN32
-    const HANDLE given = GetStdHandle(STD_ERROR_HANDLE);
-    if ((given == nullptr || given == INVALID_HANDLE_VALUE) && AttachConsole(ATTACH_PARENT_PROCESS)) {
-        std::FILE* ignored = nullptr;
-        freopen_s(&ignored, "CONOUT$", "w", stderr);
-        std::cerr.clear();
-    }
-#endif
-}
 
 // A display is not needed to write a PDF.
 void UseOffscreenWithoutChoice()
@@ -72,25 +46,27 @@ bool Requested(int argc, char** argv) { return argc > 1 && std::strcmp(argv[1], 
 
 int Run(int argc, char** argv)
 {
-    UseTheCallersConsole();
+    WindowlessCommand::UseTheCallersConsole();
     if (argc != 4)
-        return Fail(Usage, reporttool::ExitStatus::InputError);
+        return WindowlessCommand::Fail(Usage, reporttool::ExitStatus::InputError);
     const std::string file = argv[2];
     const std::string out = argv[3];
     calc::Estimate estimate;
     try {
-        estimate = estimate::EstimateFile::Load(std::filesystem::path(file));
+        estimate = WindowlessCommand::ReadEstimate(file);
     } catch (const estimate::EstimateFileError& error) {
-        return Fail(file + ": " + error.what(), reporttool::ExitStatus::InputError);
+        return WindowlessCommand::Fail(file + ": " + error.what(), reporttool::ExitStatus::InputError);
     }
     UseOffscreenWithoutChoice();
     qInstallMessageHandler(&QuietQtNotes);
     CalcApplication application(argc, argv);
-    const QString name = QFileInfo(QString::fromLocal8Bit(file)).completeBaseName();
+    // A link's estimate is kept in no file, as in the window.
+    const QString name = WindowlessCommand::NamesLink(file) ? EstimateSheetCommands::UnsavedName()
+                                                            : QFileInfo(QString::fromLocal8Bit(file)).completeBaseName();
     try {
         EstimateSheetPages::SavePdf(EstimateSheetCommands::SheetOf(estimate, name), QString::fromLocal8Bit(out));
     } catch (const services::SaveError& error) {
-        return Fail(error.what(), reporttool::ExitStatus::StreamError);
+        return WindowlessCommand::Fail(error.what(), reporttool::ExitStatus::StreamError);
     }
     return reporttool::ExitStatus::Success;
 }

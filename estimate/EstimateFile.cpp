@@ -282,6 +282,8 @@ calc::Estimate EstimateFile::FromObject(const nlohmann::json& object) {
     return estimate;
 }
 
-calc::Estimate EstimateFile::Load(const std::filesystem::path& path) { return Read(ReadRegularFile(path)); }
+calc::Estimate EstimateFile::Load(const std::filesystem::path& path) { return Read(LoadText(path)); }
+
+std::string EstimateFile::LoadText(const std::filesystem::path& path) { return ReadRegularFile(path); }
 
 }  // namespace estimate

@@ -78,6 +78,10 @@ public:
     // EstimateFileError when the file cannot be read, is not a regular file
     // (a FIFO, a device: refused without waiting on it) or is too large.
     static calc::Estimate Load(const std::filesystem::path& path);
+
+    // The text of the file at path, read as Load() reads it, not yet read as
+    // an estimate; throws an EstimateFileError as Load() does.
+    static std::string LoadText(const std::filesystem::path& path);
 };
 
 }  // namespace estimate

@@ -1007,6 +1007,17 @@ class ShareTest(HousePageTest):
         self.browser.get(link)
         self.wait_for_engine()
 
+    def test_links_of_the_window_and_the_page_open_in_each_other(self):
+        window = [str(NATIVE / "bin" / "blockcalc"), "--link"]
+        # The window's link for a house file, its address the page's here: the page shows that house.
+        made = subprocess.run([*window, str(HOUSE_FILE)], capture_output=True, check=True, text=True).stdout.strip()
+        self.open_link(self.server.url + "#" + made.partition("#")[2])
+        self.assert_shows_house(HOUSE_FILE)
+        # The page's link of the house it shows: the window reads the same file from it, byte for byte.
+        link = self.shared_link()
+        self.assertEqual(subprocess.run([*window, link], capture_output=True, check=True, text=True).stdout.strip(),
+                         made)
+
     def test_the_link_opens_the_estimate_in_another_browser(self):
         with tempfile.TemporaryDirectory() as folder:
             self.type_a_house()

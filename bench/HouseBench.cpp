@@ -78,11 +78,12 @@ void HouseBench(benchmark::State& state) {
     state.SetComplexityN(state.range(0));
 }
 
-// The order alone, from a report formed once: every group's lintels and ring
-// beam, the block types' purchases, the bags and the trips.
-void HouseOrderBench(benchmark::State& state) {
+// The order from a report formed once, as the house's order is formed in the
+// window: with its blocks bought with a reserve or as the plans lay them.
+void OrderOfHouse(benchmark::State& state, bool fromPlan) {
     calc::SetArithmeticMode();
-    const calc::Estimate estimate = HouseOf(state.range(0));
+    calc::Estimate estimate = HouseOf(state.range(0));
+    estimate.plan.orderFromPlan = fromPlan;
     const calc::HouseReport house = calc::CalculateHouse(estimate);
     if (calc::CalculateHouseOrder(estimate, house).Refused()) return state.SkipWithError("the order is refused");
     for (auto _ : state) {
@@ -93,21 +94,13 @@ void HouseOrderBench(benchmark::State& state) {
     state.SetComplexityN(state.range(0));
 }
 
-// The order from the plan alone, from a report formed once: the order's
-// work above and every group's masonry plan, whose blocks it buys.
-void HouseOrderFromPlanBench(benchmark::State& state) {
-    calc::SetArithmeticMode();
-    calc::Estimate estimate = HouseOf(state.range(0));
-    estimate.plan.orderFromPlan = true;
-    const calc::HouseReport house = calc::CalculateHouse(estimate);
-    if (calc::CalculateHouseOrder(estimate, house).Refused()) return state.SkipWithError("the order is refused");
-    for (auto _ : state) {
-        calc::MaterialOrder order = calc::CalculateHouseOrder(estimate, house);
-        benchmark::DoNotOptimize(order.lines.data());
-    }
-    state.SetItemsProcessed(state.iterations() * state.range(0));
-    state.SetComplexityN(state.range(0));
-}
+// The order alone: every group's lintels and ring beam, the block types'
+// purchases, the bags and the trips.
+void HouseOrderBench(benchmark::State& state) { OrderOfHouse(state, false); }
+
+// The order from the plan: the order's work above and every group's masonry
+// plan, whose blocks it buys.
+void HouseOrderFromPlanBench(benchmark::State& state) { OrderOfHouse(state, true); }
 
 // The check alone, from a report formed once: two groups in three are
 // outline groups, each checked.

@@ -1,6 +1,7 @@
 #include "PageMarkup.h"
 
 #include <algorithm>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -233,38 +234,34 @@ std::string Section(const calc::FormSection& section, const StartState& state) {
     return Element("fieldset", Attribute("id", section.name), legend + rows);
 }
 
-// An order setting's row: a check box with its text, or a label and a
-// field that shows the setting's absent text while empty.
-std::string SettingRow(const calc::OrderSettingField& setting) {
-    const std::string name(setting.name);
-    const std::string label = EscapedText(setting.label);
-    if (calc::IsFlag(setting)) {
+// A setting's row under its field's id: a check box with its text, or a
+// label and a field that shows the placeholder (if it has one) while empty.
+std::string SettingRow(const std::string& id, std::string_view label, bool flag,
+                       std::optional<std::string_view> placeholder, int decimals) {
+    const std::string caption = Element("label", Attribute("for", id), EscapedText(label));
+    if (flag) {
         return Element("div", Attribute("class", "row flag"),
                        Element("span", Attribute("class", "check"),
-                               "<input" + Attribute("type", "checkbox") + Attribute("id", name) + ">" +
-                                   Element("label", Attribute("for", name), label)));
+                               "<input" + Attribute("type", "checkbox") + Attribute("id", id) + ">" + caption));
     }
-    const std::string field = "<input" + Attribute("type", "text") + Attribute("id", name) +
-                              Attribute("autocomplete", "off") + Attribute("placeholder", setting.absent) +
-                              Attribute("inputmode", setting.decimals == 0 ? "numeric" : "decimal") + ">";
-    return Element("div", Attribute("class", "row"), Element("label", Attribute("for", name), label) + field);
+    const std::string field = "<input" + Attribute("type", "text") + Attribute("id", id) +
+                              Attribute("autocomplete", "off") +
+                              (placeholder ? Attribute("placeholder", *placeholder) : std::string()) +
+                              Attribute("inputmode", decimals == 0 ? "numeric" : "decimal") + ">";
+    return Element("div", Attribute("class", "row"), caption + field);
 }
 
-// A plan setting's row, as an order setting's: its field named "Plan_" and
-// the setting's name.
+// An order setting's row, its field named as the setting, empty showing the
+// setting's absent text.
+std::string SettingRow(const calc::OrderSettingField& setting) {
+    return SettingRow(std::string(setting.name), setting.label, calc::IsFlag(setting), setting.absent,
+                      setting.decimals);
+}
+
+// A plan setting's row: its field named "Plan_" and the setting's name.
 std::string PlanSettingRow(const calc::PlanSettingField& setting) {
-    const std::string name = "Plan_" + std::string(setting.name);
-    const std::string label = EscapedText(setting.label);
-    if (calc::IsFlag(setting)) {
-        return Element("div", Attribute("class", "row flag"),
-                       Element("span", Attribute("class", "check"),
-                               "<input" + Attribute("type", "checkbox") + Attribute("id", name) + ">" +
-                                   Element("label", Attribute("for", name), label)));
-    }
-    const std::string field = "<input" + Attribute("type", "text") + Attribute("id", name) +
-                              Attribute("autocomplete", "off") +
-                              Attribute("inputmode", setting.decimals == 0 ? "numeric" : "decimal") + ">";
-    return Element("div", Attribute("class", "row"), Element("label", Attribute("for", name), label) + field);
+    return SettingRow("Plan_" + std::string(setting.name), setting.label, calc::IsFlag(setting), std::nullopt,
+                      setting.decimals);
 }
 
 std::string PlanSettingRows() {

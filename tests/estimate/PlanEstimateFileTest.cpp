@@ -9,6 +9,7 @@
 
 #include "estimate/EstimateFile.h"
 #include "estimate/EstimateFileError.h"
+#include "SettingsObjectRefusals.h"
 
 namespace {
 
@@ -65,14 +66,8 @@ TEST(PlanEstimateFile, MissingSettingsKeepTheirStartValues) {
     EXPECT_EQ(EstimateFile::Read(object.dump()).plan, expected);
 }
 
-struct Refusal {
-    const char* name;
-    ordered_json plan;
-    const char* reason;
-};
-
 TEST(PlanEstimateFile, RefusesBadObjectsSayingWhy) {
-    const Refusal refusals[] = {
+    const SettingsObjectRefusal refusals[] = {
         {"not an object", 20, "\"plan\" is 20, not an object"},
         {"unknown key", {{"bond_m", 0.1}}, "unknown plan setting \"bond_m\""},
         {"number as text", {{"levelling_bed_mm", "20"}}, "\"levelling_bed_mm\" is \"20\", not a number from 5 to 100"},
@@ -82,17 +77,7 @@ TEST(PlanEstimateFile, RefusesBadObjectsSayingWhy) {
         {"flag as number", {{"order_from_plan", 1}}, "\"order_from_plan\" is 1"},
         {"flag as text", {{"fill_height_left", "true"}}, "\"fill_height_left\" is \"true\""},
     };
-    for (const Refusal& refusal : refusals) {
-        SCOPED_TRACE(refusal.name);
-        ordered_json object = ordered_json::parse(EstimateFile::Write({}));
-        object["plan"] = refusal.plan;
-        try {
-            EstimateFile::Read(object.dump());
-            ADD_FAILURE() << "read without complaint";
-        } catch (const estimate::EstimateFileError& error) {
-            EXPECT_NE(std::string(error.what()).find(refusal.reason), std::string::npos) << error.what();
-        }
-    }
+    ExpectEachRefused("plan", refusals);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "estimate/EstimateFile.h"
 #include "estimate/EstimateFileError.h"
+#include "SettingsObjectRefusals.h"
 
 namespace {
 
@@ -67,14 +68,8 @@ TEST(ThermalEstimateFile, KeepsTheConductivityRangesEnds) {
     }
 }
 
-struct Refusal {
-    const char* name;
-    ordered_json thermal;
-    const char* reason;
-};
-
 TEST(ThermalEstimateFile, RefusesBadObjectsSayingWhy) {
-    const Refusal refusals[] = {
+    const SettingsObjectRefusal refusals[] = {
         {"not an object", "Москва", "\"thermal\" is \"\\u041c\\u043e\\u0441\\u043a\\u0432\\u0430\", not an object"},
         {"unknown key", {{"city", "Москва"}}, "unknown thermal setting \"city\""},
         {"conditions C", {{"conditions", "C"}}, "\"conditions\" is \"C\", not A or B"},
@@ -85,17 +80,7 @@ TEST(ThermalEstimateFile, RefusesBadObjectsSayingWhy) {
          "\"conductivity_w_mk\" is 0.0199, outside 0.02 to 3"},
         {"conductivity above any material's", {{"conductivity_w_mk", 3.5}}, "\"conductivity_w_mk\" is 3.5, outside 0.02 to 3"},
     };
-    for (const Refusal& refusal : refusals) {
-        SCOPED_TRACE(refusal.name);
-        ordered_json object = ordered_json::parse(EstimateFile::Write({}));
-        object["thermal"] = refusal.thermal;
-        try {
-            EstimateFile::Read(object.dump());
-            ADD_FAILURE() << "read without complaint";
-        } catch (const estimate::EstimateFileError& error) {
-            EXPECT_NE(std::string(error.what()).find(refusal.reason), std::string::npos) << error.what();
-        }
-    }
+    ExpectEachRefused("thermal", refusals);
 }
 
 }  // namespace

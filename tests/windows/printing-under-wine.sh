@@ -131,25 +131,20 @@ expect_job() {
     echo "job $number: \"$arrived\", $(newest_job_text | wc -l) lines, as shown"
 }
 
-# The longest run of dark pixels in a row and in a column of the page's
-# picture (a PGM file): letters make short runs only, lines of a drawing
-# long ones.
-longest_dark_runs() {
+# The longest run of dark pixels in a row of the page's picture (a PGM
+# file): letters make short runs only, the lines of a drawing long ones.
+longest_dark_run() {
     python3 - "$1" << 'PYTHON'
 import sys
-data = open(sys.argv[1], "rb").read()
-magic, width, height, depth, pixels = data.split(maxsplit=4)
+magic, width, height, depth, pixels = open(sys.argv[1], "rb").read().split(maxsplit=4)
 width, height = int(width), int(height)
-dark = [[value < 160 for value in pixels[row * width:(row + 1) * width]] for row in range(height)]
-def longest(lines):
-    best = 0
-    for line in lines:
-        run = 0
-        for is_dark in line:
-            run = run + 1 if is_dark else 0
-            best = max(best, run)
-    return best
-print(longest(dark), longest(zip(*dark)))
+best = 0
+for row in range(height):
+    run = 0
+    for value in pixels[row * width:(row + 1) * width]:
+        run = run + 1 if value < 160 else 0
+        best = max(best, run)
+print(best)
 PYTHON
 }
 
@@ -167,20 +162,19 @@ expect_estimate_document() {
     echo "job 4: \"$arrived_name\", $pages pages with the title and every line of the report"
 }
 
-# The drawing: its first page headed, with lines at least 2 cm long both
-# ways (at 150 dots per inch).
+# The drawing: its first page headed, with a line at least 2 cm long (at
+# 150 dots per inch). Its upright lines are a block's height each, parted
+# by the joints.
 expect_drawing_pages() {
-    local text runs
+    local text longest
     text=$(pdf_text "$printed_pdf")
     echo "$text" | grep -q " — Масштаб 1:50 — Лист 1 из [0-9]*\$" || fail "the drawing's page has no heading: $text"
-    pdftoppm -r 150 -gray -f 1 -l 1 -singlefile "$printed_pdf" "$state/drawing"
-    runs=$(longest_dark_runs "$state/drawing.pgm")
-    read -r across down <<< "$runs"
-    [ "$across" -ge 118 ] && [ "$down" -ge 118 ] \
-        || fail "the drawing's page has no lines of a drawing (longest dark runs $across across, $down down)"
     [ -z "${BLOCKCALC_PRINTED_DRAWING:-}" ] \
         || pdftoppm -r 60 -png -f 1 -l 1 -singlefile "$printed_pdf" "${BLOCKCALC_PRINTED_DRAWING%.png}"
-    echo "job 5: \"$arrived_name\", headed, lines of $across and $down pixels at 150 dpi"
+    pdftoppm -r 150 -gray -f 1 -l 1 -singlefile "$printed_pdf" "$state/drawing"
+    longest=$(longest_dark_run "$state/drawing.pgm")
+    [ "$longest" -ge 118 ] || fail "the drawing's page has no lines of a drawing (its longest line $longest pixels)"
+    echo "job 5: \"$arrived_name\", headed, its longest line $longest pixels at 150 dpi"
 }
 
 # Presses "Печать" and expects a box saying that printing failed.

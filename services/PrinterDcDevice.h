@@ -1,22 +1,28 @@
 #pragma once
 
-#include <QPaintDevice>
+#include <functional>
+
+#include <QPagedPaintDevice>
 #include <QSizeF>
 
 #include <windows.h>
 
-#include "PrinterDcTextEngine.h"
+#include "PrinterDcEngine.h"
 
 namespace services {
 
-// A printer's device context as a paint device: its printable area at its
-// resolution, painted by PrinterDcTextEngine. Its pages are started and
-// ended by whoever holds the print job (SpoolerJob).
-class PrinterDcDevice : public QPaintDevice {
+// A printer's device context as a paged paint device: its paper with the
+// printable area as the part inside the margins, at its resolution, painted
+// by PrinterDcEngine with the page's origin at the printable area's top
+// left. Its pages are started and ended by whoever holds the print job
+// (SpoolerJob): newPage() runs startNextPage, which ends the page and starts
+// the next one, or throws.
+class PrinterDcDevice : public QPagedPaintDevice {
 public:
-    explicit PrinterDcDevice(HDC dc);
+    PrinterDcDevice(HDC dc, std::function<void()> startNextPage);
 
     QPaintEngine* paintEngine() const override;
+    bool newPage() override;
     // The printable area in device pixels, the text area of a page.
     QSizeF PrintableArea() const;
 
@@ -25,7 +31,8 @@ protected:
 
 private:
     HDC dc_;
-    mutable PrinterDcTextEngine engine_;
+    std::function<void()> startNextPage_;
+    mutable PrinterDcEngine engine_;
 };
 
 }  // namespace services

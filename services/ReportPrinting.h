@@ -38,8 +38,7 @@ public:
 
     // Prints the pages painted on the default printer's paper with its
     // default settings, without a dialog, as a job named jobName; fails as
-    // PrintDocument does. Outside Windows only: there the printer's device
-    // context is painted with text alone (PagesPrintable).
+    // PrintDocument does.
     virtual void PrintPages(const PagePainter& paint, const QString& jobName) = 0;
 
 protected:
@@ -50,12 +49,5 @@ protected:
 // loader's reason, when its module cannot be loaded; the next call tries
 // again.
 ReportPrinting& Printing();
-
-// Whether PrintPages prints on this system.
-#ifdef Q_OS_WIN
-inline constexpr bool PagesPrintable = false;
-#else
-inline constexpr bool PagesPrintable = true;
-#endif
 
 }  // namespace services

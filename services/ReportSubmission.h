@@ -18,8 +18,7 @@ namespace services {
 void SubmitReport(const QTextDocument& document, const QString& jobName,
                   const QPrinterInfo& defaultPrinter, QPrinter& printer);
 
-// The same for pages painted on the printer's paper (outside Windows only;
-// on Windows it throws PrintError).
+// The same for pages painted on the printer's paper.
 void SubmitPages(const ReportPrinting::PagePainter& paint, const QString& jobName,
                  const QPrinterInfo& defaultPrinter, QPrinter& printer);
 

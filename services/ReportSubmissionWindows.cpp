@@ -38,6 +38,15 @@ DeviceContext OpenPrinter(const QPrinterInfo& printer)
     return dc;
 }
 
+// Ends the page and starts the next; events are handled in between, as on
+// the other systems.
+void StartNextPage(SpoolerJob& job)
+{
+    QCoreApplication::processEvents();
+    job.EndPage();
+    job.StartPage();
+}
+
 }  // namespace
 
 // The spooler's own calls rather than Qt's print engine, which neither
@@ -46,15 +55,13 @@ void SubmitReport(const QTextDocument& document, const QString& jobName,
                   const QPrinterInfo& defaultPrinter, QPrinter&)
 {
     const DeviceContext dc = OpenPrinter(defaultPrinter);
-    PrinterDcDevice device(dc.get());
     SpoolerJob job(dc.get(), jobName);
+    PrinterDcDevice device(dc.get(), [&job] { StartNextPage(job); });
     job.StartPage();
     {
         QPainter painter(&device);
         PaintReportPages(document, device, device.PrintableArea(), painter, [&] {
-            QCoreApplication::processEvents();
-            job.EndPage();
-            job.StartPage();
+            StartNextPage(job);
             return true;
         });
     }
@@ -62,10 +69,18 @@ void SubmitReport(const QTextDocument& document, const QString& jobName,
     job.Finish();
 }
 
-// The printer's device context here draws text only (PrinterDcTextEngine).
-void SubmitPages(const ReportPrinting::PagePainter&, const QString&, const QPrinterInfo&, QPrinter&)
+// Painted straight into the printer's device context, on its paper, through
+// the same kind of job as the report.
+void SubmitPages(const ReportPrinting::PagePainter& paint, const QString& jobName,
+                 const QPrinterInfo& defaultPrinter, QPrinter&)
 {
-    throw PrintingFailed("drawings are not printed on this system");
+    const DeviceContext dc = OpenPrinter(defaultPrinter);
+    SpoolerJob job(dc.get(), jobName);
+    PrinterDcDevice device(dc.get(), [&job] { StartNextPage(job); });
+    job.StartPage();
+    paint(device);
+    job.EndPage();
+    job.Finish();
 }
 
 }  // namespace services

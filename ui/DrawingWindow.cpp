@@ -144,15 +144,11 @@ QWidget* DrawingWindow::CreateButtons()
     connect(svg, &QPushButton::clicked, this, [this] { ExceptionDisplay::Guard([this] { SaveSvg(); }); });
     QPushButton* pdf = AddButton("SavePdf", "Сохранить PDF…", row);
     connect(pdf, &QPushButton::clicked, this, [this] { ExceptionDisplay::Guard([this] { SavePdf(); }); });
-    buttons->addWidget(svg);
-    buttons->addWidget(pdf);
-    drawingButtons_ = {zoomIn, zoomOut, fit, svg, pdf};
-    if (services::PagesPrintable) {
-        QPushButton* print = AddButton("Print", "Печать…", row);
-        connect(print, &QPushButton::clicked, this, [this] { ExceptionDisplay::Guard([this] { Print(); }); });
-        buttons->addWidget(print);
-        drawingButtons_.push_back(print);
-    }
+    QPushButton* print = AddButton("Print", "Печать…", row);
+    connect(print, &QPushButton::clicked, this, [this] { ExceptionDisplay::Guard([this] { Print(); }); });
+    for (QPushButton* button : {svg, pdf, print})
+        buttons->addWidget(button);
+    drawingButtons_ = {zoomIn, zoomOut, fit, svg, pdf, print};
     return row;
 }
 

@@ -23,9 +23,8 @@ struct Estimate;
 // by group (one group: just its drawing), each zoomed and panned on its
 // own; a group whose plan is refused shows the refusal instead. The shown
 // drawing is saved as SVG ("Сохранить SVG…") or as PDF pages at the chosen
-// print scale ("Сохранить PDF…") or printed at that scale ("Печать…", where
-// the system's printing takes painted pages); a failed save or print shows
-// the error box.
+// print scale ("Сохранить PDF…") or printed at that scale ("Печать…"); a
+// failed save or print shows the error box.
 class DrawingWindow : public QWidget
 {
     Q_OBJECT

@@ -64,14 +64,6 @@ void Print(const calc::EstimateDocument& estimate)
         QString::fromUtf8(EstimateSheetPages::DocumentName));
 }
 
-void SetPrintAvailability(QAction& print)
-{
-    if (services::PagesPrintable)
-        return;
-    print.setEnabled(false);
-    print.setToolTip(QString::fromUtf8(PrintUnavailableText));
-}
-
 Actions CreateActions(QWidget* owner, const calc::EstimateDocument& estimate, const FileChooser& chooseFile)
 {
     auto* save = new QAction(QString::fromUtf8(SaveItemText), owner);
@@ -83,7 +75,6 @@ Actions CreateActions(QWidget* owner, const calc::EstimateDocument& estimate, co
     print->setObjectName(QString::fromLatin1(PrintActionName));
     QObject::connect(print, &QAction::triggered, owner,
                      [&estimate] { ExceptionDisplay::Guard([&] { Print(estimate); }); });
-    SetPrintAvailability(*print);
     return {save, print};
 }
 

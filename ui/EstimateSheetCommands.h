@@ -24,9 +24,6 @@ inline constexpr const char* SaveItemText = "Сохранить смету (PDF)
 inline constexpr const char* PrintItemText = "Печать сметы";
 inline constexpr const char* SaveActionName = "SaveEstimatePdf";
 inline constexpr const char* PrintActionName = "PrintEstimate";
-// Why printing the document is off where pages cannot be printed.
-inline constexpr const char* PrintUnavailableText =
-    "Печать сметы в этой системе пока недоступна: сохраните смету в PDF и напечатайте файл.";
 
 // The name a document of an estimate kept in no file has.
 QString UnsavedName();
@@ -45,10 +42,6 @@ void Save(QWidget* parent, const calc::EstimateDocument& estimate, const FileCho
 
 // Prints the document; throws services::PrintError when it cannot.
 void Print(const calc::EstimateDocument& estimate);
-
-// The print action disabled, with PrintUnavailableText as its tooltip,
-// where pages cannot be printed.
-void SetPrintAvailability(QAction& print);
 
 // The two actions, named SaveActionName and PrintActionName, owned by
 // owner, each guarded by the error box; chooseFile is read when saving.

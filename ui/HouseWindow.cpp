@@ -143,7 +143,6 @@ void HouseWindow::CreateActions()
                            &HouseWindow::SaveEstimatePdf);
     printSheet_ = AddAction(EstimateSheetCommands::PrintActionName, EstimateSheetCommands::PrintItemText, {},
                             &HouseWindow::PrintEstimate);
-    EstimateSheetCommands::SetPrintAvailability(*printSheet_);
     undo_ = Edits->createUndoAction(this, Text("Отменить"));
     undo_->setObjectName(QStringLiteral("UndoEdit"));
     undo_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));

@@ -5,6 +5,11 @@
 # installed window):
 #   - the report prints as one job whose pages carry the report's text;
 #   - the order dialog's "Печать" prints the order list as a job of its own;
+#   - the report pane's "Печать сметы" prints the estimate's document, its
+#     title, every line of the report and its numbered pages, as the job
+#     "Смета"; the drawing window's "Печать…" prints the drawing, its pages
+#     headed and its lines drawn, as the job "Чертеж" (both through
+#     print-pages.exe, the window driven in its own process);
 #   - a queue that refuses jobs, and a print server that is gone, give a box
 #     with the reason, and no job is printed;
 #   - the job's name arrives as far as Wine passes it: Wine drops the last
@@ -14,6 +19,9 @@
 # the machine's is never used.
 #
 #   printing-under-wine.sh PROGRAM CAPTION WINDOWS_BUILD EXPECTED_REPORT
+#
+# BLOCKCALC_PRINTED_DRAWING, when set, names a PNG file that the drawing's
+# first printed page is written to.
 set -Eeuo pipefail
 export LC_ALL=C.UTF-8
 
@@ -83,9 +91,15 @@ trimmed() {
     sed 's/^ *//; s/ *$//; s/  */ /g' | grep -v '^$'
 }
 
-# Waits for job number N to be kept, and checks its name and text.
-expect_job() {
-    local number=$1 name=$2 text=$3
+# The document's text, one trimmed line per non-empty line.
+pdf_text() {
+    pdftotext -layout "$1" - | tr -d '\f' | trimmed
+}
+
+# Waits for job number N to be kept, and checks its name; printed_pdf is
+# then the document the server kept.
+expect_named_job() {
+    local number=$1 name=$2
     wait_for 60 bash -c "[ \$(find '$jobs_folder' -name '*.pdf' | wc -l) -ge $number ]" \
         || fail "no job $number reached the print server"
     [ "$(job_count)" -eq "$number" ] || fail "$(job_count) jobs where $number were expected"
@@ -101,11 +115,66 @@ expect_job() {
     done
     [ "$arrived" = "${name%?}" ] \
         || fail "job $number arrived named \"$arrived\" for \"$name\"; the server's jobs: $(finished_jobs)"
+    printed_pdf=$(ls -t "$jobs_folder"/*.pdf | head -1)
+    arrived_name=$arrived
+}
+
+# Waits for job number N to be kept, and checks its name and text.
+expect_job() {
+    local number=$1 name=$2 text=$3
+    expect_named_job "$number" "$name"
+    local arrived=$arrived_name
     if ! diff <(echo "$text" | trimmed) <(newest_job_text) > "$state/text.diff"; then
         head -20 "$state/text.diff"
         fail "the text of job $number differs from what was printed"
     fi
     echo "job $number: \"$arrived\", $(newest_job_text | wc -l) lines, as shown"
+}
+
+# The longest run of dark pixels in a row of the page's picture (a PGM
+# file): letters make short runs only, the lines of a drawing long ones.
+longest_dark_run() {
+    python3 - "$1" << 'PYTHON'
+import sys
+magic, width, height, depth, pixels = open(sys.argv[1], "rb").read().split(maxsplit=4)
+width, height = int(width), int(height)
+best = 0
+for row in range(height):
+    run = 0
+    for value in pixels[row * width:(row + 1) * width]:
+        run = run + 1 if value < 160 else 0
+        best = max(best, run)
+print(best)
+PYTHON
+}
+
+# The estimate's document: its title, every line of the window's report
+# and the footer of its last page.
+expect_estimate_document() {
+    local text pages line
+    text=$(pdf_text "$printed_pdf")
+    echo "$text" | grep -qx "Смета" || fail "the estimate's document has no title \"Смета\""
+    while IFS= read -r line; do
+        echo "$text" | grep -qxF "$line" || fail "the estimate's document lacks the report's line \"$line\""
+    done < <(echo "$expected_report" | trimmed)
+    pages=$(pdfinfo "$printed_pdf" | awk '/^Pages:/ { print $2 }')
+    echo "$text" | grep -qx "Расчет — стр. $pages из $pages" || fail "no footer \"стр. $pages из $pages\""
+    echo "job 4: \"$arrived_name\", $pages pages with the title and every line of the report"
+}
+
+# The drawing: its first page headed, with a line at least 2 cm long (at
+# 150 dots per inch). Its upright lines are a block's height each, parted
+# by the joints.
+expect_drawing_pages() {
+    local text longest
+    text=$(pdf_text "$printed_pdf")
+    echo "$text" | grep -q " — Масштаб 1:50 — Лист 1 из [0-9]*\$" || fail "the drawing's page has no heading: $text"
+    [ -z "${BLOCKCALC_PRINTED_DRAWING:-}" ] \
+        || pdftoppm -r 60 -png -f 1 -l 1 -singlefile "$printed_pdf" "${BLOCKCALC_PRINTED_DRAWING%.png}"
+    pdftoppm -r 150 -gray -f 1 -l 1 -singlefile "$printed_pdf" "$state/drawing"
+    longest=$(longest_dark_run "$state/drawing.pgm")
+    [ "$longest" -ge 118 ] || fail "the drawing's page has no lines of a drawing (its longest line $longest pixels)"
+    echo "job 5: \"$arrived_name\", headed, its longest line $longest pixels at 150 dpi"
 }
 
 # Presses "Печать" and expects a box saying that printing failed.
@@ -142,6 +211,16 @@ order_text=$(copy_order_list)
 press_order_print
 expect_job 3 "Заказ" "$order_text"
 close_order_dialog
+
+echo "-- \"Печать сметы\": the estimate's document"
+wine64 "$windows_build/bin/print-pages.exe" estimate || fail "the window could not print the estimate's document"
+expect_named_job 4 "Смета"
+expect_estimate_document
+
+echo "-- the drawing window's \"Печать…\""
+wine64 "$windows_build/bin/print-pages.exe" drawing || fail "the window could not print the drawing"
+expect_named_job 5 "Чертеж"
+expect_drawing_pages
 
 echo "-- a queue that refuses jobs"
 /usr/sbin/cupsreject -r "closed for the test" BlockcalcCapture

@@ -28,10 +28,8 @@ void WriteHouseFigures(JsonWriter& json, std::span<const calc::ReportLine> lines
     const calc::BlockTypeLines split = calc::SplitBlockTypes(lines, blockTypeForms);
     json.Key("figures");
     WriteFigureObject(json, split.house);
-    json.Key("block_types");
-    json.BeginArray();
-    for (const std::vector<calc::ReportLine>& type : split.types) WriteFigureObject(json, type);
-    json.EndArray();
+    json.Array("block_types", split.types,
+               [&json](const std::vector<calc::ReportLine>& type) { WriteFigureObject(json, type); });
 }
 
 void WriteText(JsonWriter& json, std::string_view key, const std::string& text) {
@@ -96,11 +94,9 @@ void WriteThermal(JsonWriter& json, const calc::Estimate& estimate, const calc::
     if (thermal.Refused()) {
         WriteText(json, "refusal", thermal.refusal);
     } else {
-        json.Key("groups");
-        json.BeginArray();
-        for (const calc::HouseThermalAnswer::Group& group : thermal.groups)
+        json.Array("groups", thermal.groups, [&](const calc::HouseThermalAnswer::Group& group) {
             WriteThermalGroup(json, estimate.groups[group.group], group.answer);
-        json.EndArray();
+        });
     }
     json.EndObject();
 }

@@ -24,6 +24,14 @@ public:
     void EndArray();
     void Key(std::string_view name);
     void String(std::string_view text);
+    // The member key: an array of the items, each written by writeItem(item).
+    template <class Items, class WriteItem>
+    void Array(std::string_view key, const Items& items, WriteItem writeItem) {
+        Key(key);
+        BeginArray();
+        for (const auto& item : items) writeItem(item);
+        EndArray();
+    }
     // A string whose text write(out) appends to the output string out, from
     // pieces the caller has found plain one by one: plain texts joined are
     // plain, so the text is written without a copy or another look.

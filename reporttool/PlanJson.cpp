@@ -48,16 +48,13 @@ void WriteCourse(JsonWriter& json, const calc::PlanCourse& course) {
     Text(json, "bed", course.bed == calc::CourseBed::Levelling ? "levelling" : "joint");
     Text(json, "kind", KindName(course.kind));
     Flag(json, "mesh", course.mesh);
-    json.Key("pieces");
-    json.BeginArray();
-    for (const calc::PlanPiece& piece : course.pieces) {
+    json.Array("pieces", course.pieces, [&json](const calc::PlanPiece& piece) {
         json.BeginObject();
         Metres(json, "x_m", piece.x);
         Metres(json, "length_m", piece.length);
         Flag(json, "cut", piece.cut);
         json.EndObject();
-    }
-    json.EndArray();
+    });
     json.EndObject();
 }
 
@@ -80,21 +77,13 @@ void WriteWall(JsonWriter& json, const calc::PlanWall& wall) {
     Metres(json, "length_m", wall.length);
     Flag(json, "gable", wall.gable);
     Metres(json, "base_m", wall.base);
-    json.Key("courses");
-    json.BeginArray();
-    for (const calc::PlanCourse& course : wall.courses) WriteCourse(json, course);
-    json.EndArray();
-    json.Key("openings");
-    json.BeginArray();
-    for (const calc::PlanOpening& opening : wall.openings) WriteOpening(json, opening);
-    json.EndArray();
+    json.Array("courses", wall.courses, [&json](const calc::PlanCourse& course) { WriteCourse(json, course); });
+    json.Array("openings", wall.openings, [&json](const calc::PlanOpening& opening) { WriteOpening(json, opening); });
     json.EndObject();
 }
 
 void WriteCutList(JsonWriter& json, const calc::MasonryPlan& plan) {
-    json.Key("cut_list");
-    json.BeginArray();
-    for (const calc::CutGroup& group : plan.cutList) {
+    json.Array("cut_list", plan.cutList, [&json](const calc::CutGroup& group) {
         json.BeginObject();
         Metres(json, "length_m", group.length);
         Metres(json, "height_m", group.height);
@@ -102,15 +91,11 @@ void WriteCutList(JsonWriter& json, const calc::MasonryPlan& plan) {
         Whole(json, "from_blocks", group.fromBlocks);
         Whole(json, "from_offcuts", group.fromOffcuts);
         json.EndObject();
-    }
-    json.EndArray();
+    });
 }
 
 void WriteStrings(JsonWriter& json, std::string_view key, const std::vector<std::string>& texts) {
-    json.Key(key);
-    json.BeginArray();
-    for (const std::string& text : texts) json.String(text);
-    json.EndArray();
+    json.Array(key, texts, [&json](const std::string& text) { json.String(text); });
 }
 
 }  // namespace
@@ -136,10 +121,7 @@ void WritePlan(JsonWriter& json, const calc::MasonryPlan& plan) {
     Metres(json, "block_length_m", plan.blockLength);
     Metres(json, "block_height_m", plan.blockHeight);
     Metres(json, "joint_m", plan.joint);
-    json.Key("walls");
-    json.BeginArray();
-    for (const calc::PlanWall& wall : plan.walls) WriteWall(json, wall);
-    json.EndArray();
+    json.Array("walls", plan.walls, [&json](const calc::PlanWall& wall) { WriteWall(json, wall); });
     WriteCutList(json, plan);
     json.Key("figures");
     WriteFigureObject(json, plan.lines);

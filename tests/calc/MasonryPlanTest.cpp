@@ -133,14 +133,7 @@ TEST(MasonryPlan, RingBeamOnTopAndTheHeightLeftCutInHeight) {
 // (bottom 9 x 260 = 2340, the first at or above the door's 2100; course 9,
 // bottom 2080, still stands beside the door).
 TEST(MasonryPlan, PartitionWithADoorWorkedByHand) {
-    WallGroup group;
-    group.kind = WallGroupKind::Walls;
-    group.wallLength = "3";
-    group.wallHeight = "2.8";
-    group = WithBlocks(group, "100");
-    group.input.CSpinEdit_DoorCount = 1;
-    group.input.Edit_DoorHeight = "2.1";
-    group.input.Edit_DoorWidth = "0.9";
+    const WallGroup group = PartitionWithADoor();
     const MasonryPlan plan = FormMasonryPlan(group, {}, OrderSettings{});
     ASSERT_FALSE(plan.refusal) << *plan.refusal;
     ASSERT_EQ(plan.walls.size(), 1u);

@@ -20,16 +20,10 @@ namespace {
 
 using namespace plan_examples;
 
-WallGroup PartitionWithADoor() {
-    WallGroup group;
+// The partition, under a name the SVG must escape.
+WallGroup NamedPartition() {
+    WallGroup group = PartitionWithADoor();
     group.name = "Перегородка <1> & \"кухня\"";
-    group.kind = WallGroupKind::Walls;
-    group.wallLength = "3";
-    group.wallHeight = "2.8";
-    group = WithBlocks(group, "100");
-    group.input.CSpinEdit_DoorCount = 1;
-    group.input.Edit_DoorHeight = "2.1";
-    group.input.Edit_DoorWidth = "0.9";
     return group;
 }
 
@@ -86,7 +80,7 @@ TEST(PlanDrawing, SixByFourHouseDrawsThePlansPieces) {
 // The door as the plan places it (1050, 900 x 2100) and its lintel from 800
 // to 2200 in course 10, no piece drawn in either.
 TEST(PlanDrawing, PartitionDrawsItsDoorAndLintel) {
-    const WallGroup group = PartitionWithADoor();
+    const WallGroup group = NamedPartition();
     const MasonryPlan plan = FormMasonryPlan(group, {}, OrderSettings{});
     ASSERT_FALSE(plan.refusal) << *plan.refusal;
     const Drawing drawing = DrawMasonryPlan(group, plan);
@@ -127,7 +121,7 @@ TEST(PlanDrawing, LegendNamesEveryStyleThatHasWords) {
 // building's millimetres as its view box, a group per mark drawn, the texts
 // escaped.
 TEST(PlanDrawing, SvgHoldsTheDrawing) {
-    const WallGroup group = PartitionWithADoor();
+    const WallGroup group = NamedPartition();
     const Drawing drawing = DrawMasonryPlan(group, FormMasonryPlan(group, {}, OrderSettings{}));
     const std::string svg = DrawingSvg(drawing);
     EXPECT_EQ(svg.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\"", 0),
@@ -152,7 +146,7 @@ TEST(PlanDrawing, SvgHoldsTheDrawing) {
 // heights above them.
 TEST(PlanDrawing, StackedDrawingsLieOneUnderTheOther) {
     const WallGroup house = SmallHouse();
-    const WallGroup partition = PartitionWithADoor();
+    const WallGroup partition = NamedPartition();
     const std::vector<Drawing> drawings = {DrawMasonryPlan(house, FormMasonryPlan(house, {}, NoRingBeam())),
                                            DrawMasonryPlan(partition, FormMasonryPlan(partition, {}, {}))};
     const Drawing stacked = StackedDrawing("Дом", drawings);

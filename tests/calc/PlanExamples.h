@@ -27,6 +27,20 @@ inline calc::WallGroup SmallHouse(const char* height = "0.8") {
     return WithBlocks(group);
 }
 
+// A partition 3 m long and 2.8 m high of 625 x 100 x 250 blocks with a door
+// 0.9 x 2.1 m.
+inline calc::WallGroup PartitionWithADoor() {
+    calc::WallGroup group;
+    group.kind = calc::WallGroupKind::Walls;
+    group.wallLength = "3";
+    group.wallHeight = "2.8";
+    group = WithBlocks(group, "100");
+    group.input.CSpinEdit_DoorCount = 1;
+    group.input.Edit_DoorHeight = "2.1";
+    group.input.Edit_DoorWidth = "0.9";
+    return group;
+}
+
 inline calc::OrderSettings NoRingBeam() {
     calc::OrderSettings order;
     order.ringBeam = false;
